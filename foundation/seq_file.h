@@ -1,0 +1,63 @@
+// The sequential text file the game keeps its data in: one value per line, CRLF line
+// ends, read back field by field. The save file and the scene part files both use it.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace plink {
+
+/// Why reading or writing a data file failed.
+class FileError : public std::runtime_error {
+ public:
+  enum class Kind { OpenFailed, Missing, EndOfFile, NotANumber, Overflow, WriteFailed };
+  FileError(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
+  Kind kind() const { return kind_; }
+
+ private:
+  Kind kind_;
+};
+
+/// Reads fields in order. A field ends at a comma or a line end (CRLF, LF or CR) and the
+/// spaces and tabs around it are dropped, so a comma inside a value splits it in two.
+class SeqReader {
+ public:
+  explicit SeqReader(std::string contents, std::string name = "");
+  /// Reads the whole file; a missing file is FileError::Kind::Missing.
+  static SeqReader Open(const std::string& path);
+
+  std::string ReadString();
+  /// A 16-bit signed integer; anything else is NotANumber or Overflow.
+  int16_t ReadInteger();
+  /// A whole number of any size the game keeps (scores).
+  int64_t ReadNumber();
+  bool AtEnd() const { return pos_ >= text_.size(); }
+
+ private:
+  std::string text_;
+  std::string name_;
+  size_t pos_ = 0;
+};
+
+/// Parses a whole decimal number with an optional sign; false when it is not one.
+bool ParseWholeNumber(std::string_view text, int64_t& value);
+
+/// Collects lines and writes them out in one go.
+class SeqWriter {
+ public:
+  /// A text value, unchanged, and a line end.
+  void Write(std::string_view text);
+  /// A number: a space where a minus sign would stand, the digits, a space behind.
+  void WriteNumber(int64_t number);
+  const std::string& contents() const { return text_; }
+  /// Writes the file through a temporary file in the same folder and a rename, so a
+  /// crash or a full disk leaves either the old file or the new one, never half of one.
+  void SaveAtomically(const std::string& path) const;
+
+ private:
+  std::string text_;
+};
+
+}  // namespace plink

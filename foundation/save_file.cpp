@@ -1,0 +1,226 @@
+#include "foundation/save_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "foundation/seq_file.h"
+
+namespace plink {
+
+using namespace save_codes;
+
+std::string CheckValue(int entry, int64_t score) {
+  const CheckConstants& k = kCheck.at(static_cast<size_t>(entry));
+  const double value = std::floor((static_cast<double>(score) / k.divisor + k.addend) * k.multiplier);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.0f", value);
+  return text;
+}
+
+std::string_view ModesMarker(int level) { return kModesMarkers[static_cast<size_t>(std::clamp(level, 0, 2))]; }
+
+std::string SecretsCode(int level) {
+  level = std::clamp(level, 0, 7);
+  return level == 0 ? "0" : std::to_string(kSecretsCodes[static_cast<size_t>(level - 1)]);
+}
+
+int16_t SecretsLevelOf(int64_t code) {
+  for (size_t i = 0; i < kSecretsCodes.size(); ++i) {
+    if (kSecretsCodes[i] == code) return static_cast<int16_t>(i + 1);
+  }
+  return 0;
+}
+
+namespace {
+
+/// The header or a check value did not match.
+struct Damaged {};
+
+struct Entry {
+  int64_t HighScoreTable::*score;
+  std::string HighScoreTable::*name;
+};
+constexpr std::array<Entry, 3> kEntries = {{
+    {&HighScoreTable::HighScore1, &HighScoreTable::HighScore1Name},
+    {&HighScoreTable::HighScore2, &HighScoreTable::HighScore2Name},
+    {&HighScoreTable::HighScore3, &HighScoreTable::HighScore3Name},
+}};
+
+/// Lines 1 to 12. The levels and each entry go into memory as they are read, so when a
+/// later check fails they stay there (the reset only puts the table back).
+void ReadTable(SeqReader& in, HighScoreTable& t) {
+  if (in.ReadString() != kHeader) throw Damaged{};
+  const std::string marker = in.ReadString();
+  for (size_t level = 0; level < kModesMarkers.size(); ++level) {
+    if (marker == kModesMarkers[level]) t.ModesUnlocked = static_cast<int16_t>(level);
+  }
+  t.SecretsUnlocked = 0;
+  t.SecretsUnlocked = SecretsLevelOf(in.ReadNumber());
+  for (size_t i = 0; i < kEntries.size(); ++i) {
+    t.*kEntries[i].score = in.ReadNumber();
+    t.*kEntries[i].name = in.ReadString();
+    if (in.ReadString() != CheckValue(static_cast<int>(i), t.*kEntries[i].score)) throw Damaged{};
+  }
+}
+
+void WriteTable(SeqWriter& out, const HighScoreTable& t) {
+  out.Write(kHeader);
+  out.Write(ModesMarker(t.ModesUnlocked));
+  out.Write(SecretsCode(t.SecretsUnlocked));
+  for (size_t i = 0; i < kEntries.size(); ++i) {
+    out.WriteNumber(t.*kEntries[i].score);
+    out.Write(t.*kEntries[i].name);
+    out.Write(CheckValue(static_cast<int>(i), t.*kEntries[i].score));
+  }
+}
+
+void WriteSettings(SeqWriter& out, const SecretSettings& s) {
+  out.Write(s.GroinShotSetting);
+  out.Write(s.AutoReloadSetting);
+  out.WriteNumber(s.CreditSetting);
+  out.Write(s.ShootHostagesSetting);
+  out.Write(s.GodModeSetting);
+  out.Write(s.BulletProofSetting);
+  out.Write(s.DebugModeSetting);
+}
+
+void Save(const SeqWriter& out, const std::string& path, const ShowMessage& show) {
+  try {
+    out.SaveAtomically(path);
+  } catch (const FileError& e) {
+    show(std::string("Cannot save the high scores: ") + e.what());
+  }
+}
+
+/// The default file; the two windows differ only in how they write the secrets level.
+void ResetFile(HighScoreTable& t, bool secretsAsNumber, const std::string& path, const ShowMessage& show) {
+  SeqWriter out;
+  out.Write(kHeader);
+  out.Write(ModesMarker(0));
+  if (secretsAsNumber) {
+    out.WriteNumber(0);
+  } else {
+    out.Write("0");
+  }
+  for (size_t i = 0; i < kEntries.size(); ++i) {
+    out.WriteNumber(kDefaultScores[i]);
+    out.Write(kDefaultNames[i]);
+    out.Write(CheckValue(static_cast<int>(i), kDefaultScores[i]));
+  }
+  out.Write("");
+  out.Write("");
+  out.Write("2");
+  for (int i = 0; i < 5; ++i) out.Write("");
+  for (int i = 0; i < 6; ++i) out.Write("0");
+  Save(out, path, show);
+  for (size_t i = 0; i < kEntries.size(); ++i) {
+    t.*kEntries[i].score = kDefaultScores[i];
+    t.*kEntries[i].name = std::string(kDefaultNames[i]);
+  }
+}
+
+/// Opens the file, reads the table and then the window's own lines. A missing file is a
+/// first run and gets the default content quietly; anything short, garbled or failing a
+/// check is reported and reset.
+template <typename Variables, typename ReadRest>
+void ReadWith(Variables& v, const std::string& path, const ShowMessage& show, ReadRest readRest) {
+  try {
+    SeqReader in = SeqReader::Open(path);
+    ReadTable(in, v);
+    readRest(in);
+    return;
+  } catch (const FileError& e) {
+    if (e.kind() == FileError::Kind::Missing) {
+      ResetSaveFile(v, path, show);
+      return;
+    }
+  } catch (const Damaged&) {
+  }
+  show(std::string(kDamagedMessage));
+  ResetSaveFile(v, path, show);
+}
+
+}  // namespace
+
+void ReadSaveFile(TitleSaveVariables& v, const std::string& path, const ShowMessage& show) {
+  ReadWith(v, path, show, [&v](SeqReader& in) {
+    for (int line = 13; line <= 20; ++line) in.ReadString();
+    v.ReturnAction = in.ReadInteger();
+    v.LastScore = in.ReadNumber();
+    v.LastHits = in.ReadInteger();
+    v.LastHostagesShot = in.ReadInteger();
+    v.LastMisses = in.ReadInteger();
+  });
+}
+
+void ResetSaveFile(TitleSaveVariables& v, const std::string& path, const ShowMessage& show) {
+  ResetFile(v, false, path, show);
+}
+
+void WriteSaveFile(TitleSaveVariables& v, const std::string& path, const ShowMessage& show) {
+  // Enter the pending score; an equal score goes below the entry it equals.
+  if (v.LastScore > v.HighScore1) {
+    v.HighScore3 = v.HighScore2;
+    v.HighScore3Name = v.HighScore2Name;
+    v.HighScore2 = v.HighScore1;
+    v.HighScore2Name = v.HighScore1Name;
+    v.HighScore1 = v.LastScore;
+    v.HighScore1Name = v.EnteredName;
+  } else if (v.LastScore > v.HighScore2) {
+    v.HighScore3 = v.HighScore2;
+    v.HighScore3Name = v.HighScore2Name;
+    v.HighScore2 = v.LastScore;
+    v.HighScore2Name = v.EnteredName;
+  } else if (v.LastScore > v.HighScore3) {
+    v.HighScore3 = v.LastScore;
+    v.HighScore3Name = v.EnteredName;
+  }
+  v.LastScore = 0;
+  v.EnteredName.clear();
+
+  SeqWriter out;
+  WriteTable(out, v);
+  WriteSettings(out, v);
+  out.Write(v.GameMode);
+  for (int i = 0; i < 5; ++i) out.Write("0");
+  out.WriteNumber(v.ChallengeNumber);
+  Save(out, path, show);
+}
+
+void ReadSaveFile(PlaySaveVariables& v, const std::string& path, const ShowMessage& show) {
+  ReadWith(v, path, show, [&v](SeqReader& in) {
+    v.GroinShotSetting = in.ReadString();
+    v.AutoReloadSetting = in.ReadString();
+    v.CreditSetting = in.ReadInteger();
+    v.ShootHostagesSetting = in.ReadString();
+    v.GodModeSetting = in.ReadString();
+    v.BulletProofSetting = in.ReadString();
+    v.DebugModeSetting = in.ReadString();
+    const std::string mode = in.ReadString();
+    if (mode == "Training") v.TrainingStep = 1;
+    if (mode == "Remix") v.RemixMode = 1;
+    for (int line = 21; line <= 25; ++line) in.ReadString();
+    v.ChallengeNumber = in.ReadInteger();
+  });
+}
+
+void ResetSaveFile(PlaySaveVariables& v, const std::string& path, const ShowMessage& show) {
+  ResetFile(v, true, path, show);
+}
+
+void WriteSaveFile(PlaySaveVariables& v, const std::string& path, const ShowMessage& show) {
+  SeqWriter out;
+  WriteTable(out, v);
+  WriteSettings(out, v);
+  out.Write("");
+  out.WriteNumber(v.ReturnAction);
+  out.WriteNumber(v.Score);
+  out.WriteNumber(v.Hits);
+  out.WriteNumber(v.HostagesShot);
+  out.WriteNumber(v.Misses);
+  out.Write("0");
+  Save(out, path, show);
+}
+
+}  // namespace plink

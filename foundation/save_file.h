@@ -1,0 +1,114 @@
+// The save file "l1hs.dat": 26 lines holding the unlock levels, the high-score table with
+// its check values, the secret settings and what the two windows hand to each other.
+// Each window has its own copy of the variables and its own read, reset and write.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace plink {
+
+/// The fixed texts and numbers of the anti-cheating scheme, shared by every reader and writer.
+namespace save_codes {
+inline constexpr std::string_view kFileName = "l1hs.dat";
+inline constexpr std::string_view kHeader = "Plinkerton Scores - Built In Anti Cheating System";
+inline constexpr std::string_view kDamagedMessage = "High Score Error - Click to reset";
+
+/// Divisor, addend and multiplier of one table entry's check value.
+struct CheckConstants {
+  double divisor;
+  double addend;
+  double multiplier;
+};
+inline constexpr std::array<CheckConstants, 3> kCheck = {{
+    {7.0, 1493.0, 13.0},
+    {3.0, 2711.0, 29.0},
+    {11.0, 877.0, 41.0},
+}};
+
+/// The modes level (0, 1, 2) is stored as one of these markers.
+inline constexpr std::array<std::string_view, 3> kModesMarkers = {
+    "QX7L-PLNK-0R", "MZ4T-PLNK-1V", "JW9C-PLNK-2K"};
+
+/// The secrets levels 1..7 are stored as these code numbers; level 0 as "0".
+inline constexpr std::array<int16_t, 7> kSecretsCodes = {4817, 2953, 7361, 1598, 6024, 3745, 8190};
+
+/// Default table: score and name of entries 1..3.
+inline constexpr std::array<int64_t, 3> kDefaultScores = {10000, 5000, 2500};
+inline constexpr std::array<std::string_view, 3> kDefaultNames = {"Sonic", "Tails", "Knuckles"};
+}  // namespace save_codes
+
+/// The check value of a score in table entry 0..2, as it is written in the file.
+std::string CheckValue(int entry, int64_t score);
+/// The line that stores a modes level (clamped to 0..2).
+std::string_view ModesMarker(int level);
+/// The line that stores a secrets level (clamped to 0..7).
+std::string SecretsCode(int level);
+/// The secrets level a stored code number stands for; 0 for any other number.
+int16_t SecretsLevelOf(int64_t code);
+
+/// The part of a window's state that both windows keep in the file.
+struct HighScoreTable {
+  int16_t ModesUnlocked = 0;
+  int16_t SecretsUnlocked = 0;
+  int64_t HighScore1 = 0;
+  std::string HighScore1Name;
+  int64_t HighScore2 = 0;
+  std::string HighScore2Name;
+  int64_t HighScore3 = 0;
+  std::string HighScore3Name;
+};
+
+/// The seven secret settings as stored: "On", "Off" or empty, and a number of credits.
+struct SecretSettings {
+  std::string GroinShotSetting;
+  std::string AutoReloadSetting;
+  int16_t CreditSetting = 0;
+  std::string ShootHostagesSetting;
+  std::string GodModeSetting;
+  std::string BulletProofSetting;
+  std::string DebugModeSetting;
+};
+
+/// What the title window reads from and writes to the file.
+struct TitleSaveVariables : HighScoreTable, SecretSettings {
+  std::string GameMode;
+  int16_t ChallengeNumber = 0;
+  int16_t ReturnAction = 0;
+  int64_t LastScore = 0;
+  int16_t LastHits = 0;
+  int16_t LastHostagesShot = 0;
+  int16_t LastMisses = 0;
+  std::string EnteredName;
+};
+
+/// What the play window reads from and writes to the file.
+struct PlaySaveVariables : HighScoreTable, SecretSettings {
+  int16_t ChallengeNumber = 0;
+  int16_t TrainingStep = 0;
+  int16_t RemixMode = 0;
+  int16_t ReturnAction = 0;
+  int64_t Score = 0;
+  int16_t Hits = 0;
+  int16_t HostagesShot = 0;
+  int16_t Misses = 0;
+};
+
+/// How a save procedure tells the player something: a modal message box.
+using ShowMessage = std::function<void(const std::string&)>;
+
+/// The three procedures of each window. A missing file is created with the default
+/// content without a word (first run); a damaged one is reported, then reset; a file that
+/// cannot be written is reported, and the game goes on with what it has in memory.
+void ReadSaveFile(TitleSaveVariables& v, const std::string& path, const ShowMessage& show);
+void ResetSaveFile(TitleSaveVariables& v, const std::string& path, const ShowMessage& show);
+void WriteSaveFile(TitleSaveVariables& v, const std::string& path, const ShowMessage& show);
+
+void ReadSaveFile(PlaySaveVariables& v, const std::string& path, const ShowMessage& show);
+void ResetSaveFile(PlaySaveVariables& v, const std::string& path, const ShowMessage& show);
+void WriteSaveFile(PlaySaveVariables& v, const std::string& path, const ShowMessage& show);
+
+}  // namespace plink

@@ -1,0 +1,280 @@
+#include "foundation/save_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "foundation/seq_file.h"
+
+namespace plink {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(testing::TempDir()) /
+           (std::string("save_") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    path_ = (dir_ / "l1hs.dat").string();
+  }
+
+  ShowMessage Recorder() {
+    return [this](const std::string& text) { messages_.push_back(text); };
+  }
+
+  std::vector<std::string> Lines() const {
+    std::ifstream in(path_, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    std::vector<std::string> lines;
+    std::string text = all.str(), line;
+    for (size_t at = 0; at < text.size();) {
+      const size_t end = text.find("\r\n", at);
+      EXPECT_NE(end, std::string::npos) << "every line ends with CRLF";
+      if (end == std::string::npos) break;
+      lines.push_back(text.substr(at, end - at));
+      at = end + 2;
+    }
+    return lines;
+  }
+
+  void WriteLines(const std::vector<std::string>& lines) const {
+    std::ofstream out(path_, std::ios::binary);
+    for (const auto& l : lines) out << l << "\r\n";
+  }
+
+  /// A valid file with the given levels and first score, the rest default.
+  std::vector<std::string> ValidLines(int modes, int secrets, int64_t score1 = 10000) const {
+    return {std::string(save_codes::kHeader), std::string(ModesMarker(modes)), SecretsCode(secrets),
+            " " + std::to_string(score1) + " ", "Amy", CheckValue(0, score1),
+            " 5000 ", "Tails", CheckValue(1, 5000),
+            " 2500 ", "Knuckles", CheckValue(2, 2500),
+            "On", "Off", " 4 ", "On", "Off", "On", "Off", "Remix",
+            " 2 ", " 12345 ", " 7 ", " 1 ", " 3 ", " 5 "};
+  }
+
+  fs::path dir_;
+  std::string path_;
+  std::vector<std::string> messages_;
+};
+
+TEST_F(SaveFileTest, CodesAreDistinctAndCheckValuesAreWholeNumbers) {
+  EXPECT_NE(ModesMarker(0), ModesMarker(1));
+  EXPECT_NE(ModesMarker(1), ModesMarker(2));
+  EXPECT_NE(ModesMarker(0), ModesMarker(2));
+  for (int level = 0; level <= 7; ++level) EXPECT_EQ(SecretsLevelOf(std::stoll(SecretsCode(level))), level);
+  EXPECT_EQ(SecretsCode(0), "0");
+  EXPECT_EQ(SecretsLevelOf(1234), 0);  // a number in no entry
+  for (int entry = 0; entry < 3; ++entry) {
+    const auto& k = save_codes::kCheck[static_cast<size_t>(entry)];
+    const std::string v = CheckValue(entry, 10001);
+    EXPECT_EQ(v, std::to_string(static_cast<int64_t>((10001 / k.divisor + k.addend) * k.multiplier)));
+    EXPECT_EQ(v.find_first_not_of("0123456789"), std::string::npos) << v;
+    EXPECT_NE(CheckValue(entry, 10000), CheckValue(entry, 10010));
+  }
+}
+
+TEST_F(SaveFileTest, MissingFileIsCreatedWithDefaultsQuietlyAndReadsBack) {
+  TitleSaveVariables title;
+  ReadSaveFile(title, path_, Recorder());
+  EXPECT_TRUE(messages_.empty());
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 26u);
+  EXPECT_EQ(lines[0], save_codes::kHeader);
+  EXPECT_EQ(lines[2], "0");
+  EXPECT_EQ(lines[3], " 10000 ");
+  EXPECT_EQ(lines[14], "2");
+  for (int i = 12; i < 20; ++i) EXPECT_EQ(lines[static_cast<size_t>(i)], i == 14 ? "2" : "") << i;
+  for (int i = 20; i < 26; ++i) EXPECT_EQ(lines[static_cast<size_t>(i)], "0") << i;
+
+  TitleSaveVariables again;
+  again.ModesUnlocked = 2;
+  ReadSaveFile(again, path_, Recorder());
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(again.ModesUnlocked, 0);
+  EXPECT_EQ(again.SecretsUnlocked, 0);
+  EXPECT_EQ(again.HighScore1, 10000);
+  EXPECT_EQ(again.HighScore1Name, "Sonic");
+  EXPECT_EQ(again.HighScore2, 5000);
+  EXPECT_EQ(again.HighScore2Name, "Tails");
+  EXPECT_EQ(again.HighScore3, 2500);
+  EXPECT_EQ(again.HighScore3Name, "Knuckles");
+
+  PlaySaveVariables play;
+  ResetSaveFile(play, path_, Recorder());
+  EXPECT_EQ(Lines()[2], " 0 ");  // the play window writes the secrets level as a number
+  ReadSaveFile(play, path_, Recorder());
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(play.CreditSetting, 2);
+  EXPECT_EQ(play.ChallengeNumber, 0);
+}
+
+TEST_F(SaveFileTest, EachWindowReadsItsOwnLines) {
+  WriteLines(ValidLines(2, 5, 20000));
+  TitleSaveVariables title;
+  ReadSaveFile(title, path_, Recorder());
+  EXPECT_EQ(title.ModesUnlocked, 2);
+  EXPECT_EQ(title.SecretsUnlocked, 5);
+  EXPECT_EQ(title.HighScore1, 20000);
+  EXPECT_EQ(title.HighScore1Name, "Amy");
+  EXPECT_EQ(title.GroinShotSetting, "");  // lines 13..20 are not read by the title window
+  EXPECT_EQ(title.ReturnAction, 2);
+  EXPECT_EQ(title.LastScore, 12345);
+  EXPECT_EQ(title.LastHits, 7);
+  EXPECT_EQ(title.LastHostagesShot, 1);
+  EXPECT_EQ(title.LastMisses, 3);
+  EXPECT_EQ(title.ChallengeNumber, 0);  // line 26 is not read by the title window
+
+  PlaySaveVariables play;
+  ReadSaveFile(play, path_, Recorder());
+  EXPECT_EQ(play.GroinShotSetting, "On");
+  EXPECT_EQ(play.AutoReloadSetting, "Off");
+  EXPECT_EQ(play.CreditSetting, 4);
+  EXPECT_EQ(play.ShootHostagesSetting, "On");
+  EXPECT_EQ(play.DebugModeSetting, "Off");
+  EXPECT_EQ(play.RemixMode, 1);
+  EXPECT_EQ(play.TrainingStep, 0);
+  EXPECT_EQ(play.ChallengeNumber, 5);
+  EXPECT_EQ(play.ReturnAction, 0);  // lines 21..25 are dropped by the play window
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(SaveFileTest, UnknownMarkerKeepsTheLevelAndUnknownCodeGivesZero) {
+  auto lines = ValidLines(1, 3);
+  lines[1] = "no such marker";
+  lines[2] = "9999";
+  WriteLines(lines);
+  TitleSaveVariables title;
+  title.ModesUnlocked = 1;
+  title.SecretsUnlocked = 4;
+  ReadSaveFile(title, path_, Recorder());
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(title.ModesUnlocked, 1);
+  EXPECT_EQ(title.SecretsUnlocked, 0);
+}
+
+TEST_F(SaveFileTest, DamagedFilesAreReportedAndReset) {
+  struct Case {
+    const char* what;
+    size_t line;  // 0-based line to change; 26 means "cut the file there"
+    std::string value;
+    int16_t modesAfter;  // levels read before the failure stay in memory
+  };
+  const Case cases[] = {
+      {"header", 0, "Plinkerton Scores", 0},
+      {"score changed without its check", 6, " 9000 ", 2},
+      {"third check", 11, "123", 2},
+      {"score not a number", 3, "lots", 2},
+      {"secrets not a number", 2, "abc", 2},
+      {"credits not a number (play) ", 14, "many", 2},
+      {"challenge out of range", 25, "40000", 2},
+      {"short file", 9, "", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages_.clear();
+    auto lines = ValidLines(2, 5);
+    if (std::string(c.what) == "short file") {
+      lines.resize(c.line);
+    } else {
+      lines[c.line] = c.value;
+    }
+    WriteLines(lines);
+    PlaySaveVariables play;
+    ReadSaveFile(play, path_, Recorder());
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0], "High Score Error - Click to reset");
+    EXPECT_EQ(play.HighScore1, 10000);
+    EXPECT_EQ(play.HighScore1Name, "Sonic");
+    EXPECT_EQ(play.HighScore3Name, "Knuckles");
+    EXPECT_EQ(play.ModesUnlocked, c.modesAfter);
+    const auto written = Lines();
+    ASSERT_EQ(written.size(), 26u);
+    EXPECT_EQ(written[1], ModesMarker(0));  // the file itself is back to its defaults
+    EXPECT_EQ(written[4], "Sonic");
+  }
+}
+
+TEST_F(SaveFileTest, TitleWriteEntersThePendingScore) {
+  struct Case {
+    int64_t pending;
+    std::array<int64_t, 3> scores;
+    std::array<const char*, 3> names;
+  };
+  const Case cases[] = {
+      {0, {10000, 5000, 2500}, {"Sonic", "Tails", "Knuckles"}},
+      {5000, {10000, 5000, 5000}, {"Sonic", "Tails", "Eve"}},
+      {2500, {10000, 5000, 2500}, {"Sonic", "Tails", "Knuckles"}},
+      {2501, {10000, 5000, 2501}, {"Sonic", "Tails", "Eve"}},
+      {10000, {10000, 10000, 5000}, {"Sonic", "Eve", "Tails"}},
+      {10001, {10001, 10000, 5000}, {"Eve", "Sonic", "Tails"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pending);
+    TitleSaveVariables t;
+    ResetSaveFile(t, path_, Recorder());
+    t.LastScore = c.pending;
+    t.EnteredName = "Eve";
+    t.ChallengeNumber = 3;
+    t.GameMode = "Normal";
+    WriteSaveFile(t, path_, Recorder());
+    EXPECT_EQ(t.LastScore, 0);
+    EXPECT_EQ(t.EnteredName, "");
+    TitleSaveVariables back;
+    ReadSaveFile(back, path_, Recorder());
+    EXPECT_EQ((std::array<int64_t, 3>{back.HighScore1, back.HighScore2, back.HighScore3}), c.scores);
+    EXPECT_EQ(back.HighScore1Name, c.names[0]);
+    EXPECT_EQ(back.HighScore2Name, c.names[1]);
+    EXPECT_EQ(back.HighScore3Name, c.names[2]);
+    const auto lines = Lines();
+    EXPECT_EQ(lines[19], "Normal");
+    EXPECT_EQ(lines[25], " 3 ");
+  }
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(SaveFileTest, PlayWriteHandsResultsBackAndClearsModeAndChallenge) {
+  WriteLines(ValidLines(1, 2));
+  PlaySaveVariables play;
+  ReadSaveFile(play, path_, Recorder());
+  play.ReturnAction = 2;
+  play.Score = 123456789012LL;
+  play.Hits = 40;
+  play.HostagesShot = 2;
+  play.Misses = -1;
+  WriteSaveFile(play, path_, Recorder());
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 26u);
+  EXPECT_EQ(lines[1], ModesMarker(1));
+  EXPECT_EQ(lines[14], " 4 ");
+  EXPECT_EQ(lines[19], "");
+  EXPECT_EQ(lines[20], " 2 ");
+  EXPECT_EQ(lines[21], " 123456789012 ");
+  EXPECT_EQ(lines[24], "-1 ");
+  EXPECT_EQ(lines[25], "0");
+
+  TitleSaveVariables title;
+  ReadSaveFile(title, path_, Recorder());
+  EXPECT_EQ(title.LastScore, 123456789012LL);
+  EXPECT_EQ(title.ReturnAction, 2);
+  EXPECT_EQ(title.SecretsUnlocked, 2);
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(SaveFileTest, UnwritableFolderIsReported) {
+  TitleSaveVariables t;
+  const std::string nowhere = (dir_ / "missing folder" / "l1hs.dat").string();
+  ReadSaveFile(t, nowhere, Recorder());  // missing: tries to create it, and cannot
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_NE(messages_[0].find("Cannot save the high scores"), std::string::npos);
+  EXPECT_EQ(t.HighScore1, 10000);  // play goes on with the defaults in memory
+}
+
+}  // namespace
+}  // namespace plink

@@ -1,0 +1,40 @@
+// The one event loop of the program, on the logical clock: timers fire in deadline order,
+// each with the clock at its deadline, and an input stamped T is handled after every timer
+// due at or before T. Live and headless runs differ only in how they wait between events.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "foundation/environment.h"
+
+namespace plink {
+
+class Timer;
+
+class EventLoop {
+ public:
+  explicit EventLoop(Environment& env) : env_(env) {}
+
+  /// The earliest deadline of an enabled timer of a loaded window, or Timer::kNever.
+  int64_t NextDeadline() const;
+  /// True when some timer is so late at `now` that it would fire twice in a row: the
+  /// program was stalled (a slow disk, a suspended machine, a debugger).
+  bool Stalled(int64_t now) const;
+  /// Fires every timer due at or before `until`, in deadline order.
+  void RunTimersUntil(int64_t until);
+  /// Runs the timers due up to `time`, then the handler with the clock at `time`.
+  void At(int64_t time, const std::function<void()>& handler);
+
+  bool Finished() const { return env_.Ended(); }
+
+ private:
+  Timer* NextDue(int64_t until) const;
+  /// Runs a handler: "End" stops everything after it, and an unexpected error is shown and
+  /// ends the program with a failure status. When no window is left, the program ends.
+  void Guarded(const std::function<void()>& handler);
+
+  Environment& env_;
+};
+
+}  // namespace plink

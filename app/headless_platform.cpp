@@ -1,0 +1,12 @@
+#include "app/headless_platform.h"
+
+#include <cstdio>
+
+namespace plink {
+
+void HeadlessPlatform::ShowMessage(const std::string& text) {
+  messages_.push_back(text);
+  if (echo_) std::fprintf(stderr, "message: %s\n", text.c_str());
+}
+
+}  // namespace plink

@@ -1,0 +1,256 @@
+#include "app/live_app.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+
+#include "foundation/form.h"
+#include "foundation/keys.h"
+#include "foundation/timer.h"
+
+namespace plink {
+
+namespace {
+
+int ShiftOf(Uint16 mod) {
+  return ((mod & KMOD_SHIFT) != 0 ? kShiftMask : 0) | ((mod & KMOD_CTRL) != 0 ? kCtrlMask : 0) |
+         ((mod & KMOD_ALT) != 0 ? kAltMask : 0);
+}
+
+}  // namespace
+
+LiveApp::LiveApp(const Folders& folders, std::vector<InputEvent> replay, const std::string& recordFile)
+    : session_(platform_, folders), replay_(std::move(replay)) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("No display: ") + SDL_GetError());
+  window_.reset(SDL_CreateWindow("Plinkerton", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kClientWidth,
+                                 kClientHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window_) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer_) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
+  // The picture keeps its shape: scaled to fit, with black bars, and the pointer mapped back.
+  SDL_RenderSetLogicalSize(renderer_.get(), kClientWidth, kClientHeight);
+  texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kClientWidth,
+                                   kClientHeight));
+  if (!texture_) throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
+  SDL_SetWindowMinimumSize(window_.get(), kClientWidth / 2, kClientHeight / 2);
+  platform_.SetWindow(window_.get());
+  platform_.onModal = [this](int64_t ms) { lag_ += ms; };
+  platform_.SetReplaying(!replay_.empty());
+
+  if (!recordFile.empty()) {
+    record_.open(recordFile, std::ios::binary);
+    if (!record_) throw std::runtime_error("Cannot write " + recordFile);
+    record_ << "# Plinkerton input: logical milliseconds, event\n";
+    session_.onInput = [this](const InputEvent& e) { record_ << FormatInputEvent(e) << '\n' << std::flush; };
+  }
+  SDL_StartTextInput();
+}
+
+LiveApp::~LiveApp() = default;
+
+int64_t LiveApp::LogicalNow() const { return static_cast<int64_t>(SDL_GetTicks64() - start_) - lag_; }
+
+void LiveApp::Deliver(const InputEvent& event) {
+  session_.Deliver(event);
+  needRedraw_ = needRedraw_ || event.type == InputEvent::Type::Quit;
+}
+
+void LiveApp::FlushMove() {
+  if (!pendingMove_) return;
+  pendingMove_ = false;
+  InputEvent e;
+  e.time = LogicalNow();
+  e.type = InputEvent::Type::Move;
+  e.x = moveTo_.x;
+  e.y = moveTo_.y;
+  Deliver(e);
+}
+
+void LiveApp::HandleEvent(const SDL_Event& ev) {
+  const bool live = replayNext_ >= replay_.size();
+  if (ev.type != SDL_MOUSEMOTION) FlushMove();
+  InputEvent e;
+  e.time = LogicalNow();
+  switch (ev.type) {
+    case SDL_QUIT:
+      e.type = InputEvent::Type::Quit;
+      Deliver(e);
+      break;
+    case SDL_WINDOWEVENT:
+      if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
+        e.type = InputEvent::Type::Quit;
+        Deliver(e);
+      } else if (ev.window.event == SDL_WINDOWEVENT_MOVED) {
+        if (Form* form = session_.ActiveForm()) {
+          form->Place(ev.window.data1, ev.window.data2);
+          placedAt_ = {ev.window.data1, ev.window.data2};
+        }
+      } else {
+        needRedraw_ = true;  // exposed, resized, restored: draw again
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (!live) break;
+      pendingMove_ = true;
+      moveTo_ = {ev.motion.x, ev.motion.y};
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (!live || ev.button.button != SDL_BUTTON_LEFT) break;
+      e.type = InputEvent::Type::Click;
+      e.x = ev.button.x;
+      e.y = ev.button.y;
+      Deliver(e);
+      break;
+    case SDL_KEYDOWN: {
+      const SDL_Keycode sym = ev.key.keysym.sym;
+      const bool alt = (ev.key.keysym.mod & KMOD_ALT) != 0;
+      if (ev.key.repeat == 0 && (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER)))) {
+        const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        needRedraw_ = true;
+      }
+      if (ev.key.repeat == 0 && sym == SDLK_F12) SaveScreenshot();
+      if (!live || ev.key.repeat != 0) break;
+      const int code = KeyCodeFromName(SDL_GetKeyName(sym));
+      if (code == 0) break;
+      e.type = InputEvent::Type::Key;
+      e.text = FormatKeyChord(code, ShiftOf(ev.key.keysym.mod));
+      Deliver(e);
+      break;
+    }
+    case SDL_TEXTINPUT:
+      if (!live) break;
+      e.type = InputEvent::Type::Text;
+      e.text = ev.text.text;
+      Deliver(e);
+      break;
+    default:
+      break;
+  }
+}
+
+void LiveApp::SyncWindow() {
+  Form* form = session_.ActiveForm();
+  if (form == nullptr) {
+    if (windowShown_) SDL_HideWindow(window_.get());
+    windowShown_ = false;
+    shownForm_ = nullptr;
+    return;
+  }
+  const FormDefinition& def = form->Definition();
+  if (form != shownForm_) {
+    shownForm_ = form;
+    SDL_SetWindowTitle(window_.get(), std::string(def.caption).c_str());
+    const std::string assets = session_.env().AssetFolder();
+    if (!def.icon.empty()) {
+      if (SDL_Surface* icon = IMG_Load((assets + std::string(def.icon)).c_str())) {
+        SDL_SetWindowIcon(window_.get(), icon);
+        SDL_FreeSurface(icon);
+      }
+    }
+    SDL_Cursor* cursor = nullptr;
+    if (!def.cursor.empty()) {
+      if (SDL_Surface* image = IMG_Load((assets + std::string(def.cursor)).c_str())) {
+        cursor = SDL_CreateColorCursor(image, def.cursorHotSpot.x, def.cursorHotSpot.y);
+        SDL_FreeSurface(image);
+      }
+    }
+    if (cursor != nullptr) {
+      cursors_.emplace_back(cursor);
+      SDL_SetCursor(cursor);
+    } else {
+      SDL_SetCursor(SDL_GetDefaultCursor());
+    }
+    needRedraw_ = true;
+  }
+  const Point at{form->ScreenLeft(), form->ScreenTop()};
+  if (at != placedAt_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
+    SDL_SetWindowPosition(window_.get(), at.x, at.y);
+    placedAt_ = at;
+  }
+  if (!windowShown_) {
+    SDL_ShowWindow(window_.get());
+    SDL_RaiseWindow(window_.get());
+    windowShown_ = true;
+    needRedraw_ = true;
+  }
+}
+
+void LiveApp::Present(bool force) {
+  Form* form = session_.ActiveForm();
+  const uint64_t signature = form != nullptr ? form->DrawSignature() : 0;
+  if (!force && signature == drawnSignature_) return;
+  drawnSignature_ = signature;
+  SDL_Surface* frame = session_.Render();
+  SDL_UpdateTexture(texture_.get(), nullptr, frame->pixels, frame->pitch);
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+  SDL_RenderClear(renderer_.get());
+  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+  SDL_RenderPresent(renderer_.get());
+}
+
+void LiveApp::SaveScreenshot() {
+  std::string name;
+  do {
+    name = "plinkerton-" + std::to_string(++shots_) + ".png";
+  } while (std::filesystem::exists(name));
+  std::string why;
+  if (Renderer::SavePng(session_.Render(), name, &why)) {
+    std::printf("Screenshot saved to %s\n", name.c_str());
+  } else {
+    std::fprintf(stderr, "plinkerton: cannot save %s: %s\n", name.c_str(), why.c_str());
+  }
+}
+
+int LiveApp::Run() {
+  start_ = SDL_GetTicks64();
+  session_.Start();
+  while (!session_.Finished()) {
+    SyncWindow();
+    if (windowShown_) {
+      Present(needRedraw_);
+      needRedraw_ = false;
+    }
+
+    // Sleep until the next timer, hover text or replayed event, or until input arrives.
+    int64_t wake = session_.loop().NextDeadline();
+    if (Form* form = session_.ActiveForm()) wake = std::min(wake, form->ToolTipDeadline());
+    if (replayNext_ < replay_.size()) wake = std::min(wake, replay_[replayNext_].time);
+    SDL_Event ev;
+    bool got = false;
+    if (wake == Timer::kNever) {
+      got = SDL_WaitEvent(&ev) != 0;
+    } else {
+      const int64_t wait = std::max<int64_t>(0, wake - LogicalNow());
+      got = SDL_WaitEventTimeout(&ev, static_cast<int>(std::min<int64_t>(wait, 1 << 30))) != 0;
+    }
+
+    // A stall (the machine slept, a disk hung) pauses the game rather than rushing it.
+    if (session_.loop().Stalled(LogicalNow())) lag_ += LogicalNow() - session_.loop().NextDeadline();
+
+    // Replayed events keep their own times; the clock catches up with real time after them.
+    while (replayNext_ < replay_.size() && replay_[replayNext_].time <= LogicalNow() && !session_.Finished()) {
+      try {
+        session_.Deliver(replay_[replayNext_++]);
+      } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "plinkerton: %s\n", e.what());
+      }
+      if (replayNext_ == replay_.size()) platform_.SetReplaying(false);
+    }
+    session_.AdvanceTo(LogicalNow());
+    while (got && !session_.Finished()) {
+      HandleEvent(ev);
+      got = SDL_PollEvent(&ev) != 0;
+    }
+    FlushMove();
+  }
+  return static_cast<int>(session_.Status());
+}
+
+}  // namespace plink

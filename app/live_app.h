@@ -1,0 +1,73 @@
+// The program in a real window: the SDL window, the live logical clock, the wait for the
+// next timer or input, and the redraw when (and only when) the picture changed.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/input_script.h"
+#include "app/options.h"
+#include "app/sdl_platform.h"
+#include "app/session.h"
+
+namespace plink {
+
+class Form;
+
+class LiveApp {
+ public:
+  /// `replay` is played first, in real time; live input takes over after its last event.
+  LiveApp(const Folders& folders, std::vector<InputEvent> replay, const std::string& recordFile);
+  ~LiveApp();
+  LiveApp(const LiveApp&) = delete;
+  LiveApp& operator=(const LiveApp&) = delete;
+
+  /// Runs until the program ends; returns the exit status.
+  int Run();
+
+ private:
+  struct SdlDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+    void operator()(SDL_Cursor* c) const { SDL_FreeCursor(c); }
+  };
+
+  /// The logical clock: real time since the start, less the time the game stood still.
+  int64_t LogicalNow() const;
+  void Deliver(const InputEvent& event);
+  void HandleEvent(const SDL_Event& event);
+  void FlushMove();
+  /// Shows, hides, places and dresses the window after the visible form.
+  void SyncWindow();
+  void Present(bool force);
+  void SaveScreenshot();
+
+  SdlPlatform platform_;
+  Session session_;
+  std::unique_ptr<SDL_Window, SdlDeleter> window_;
+  std::unique_ptr<SDL_Renderer, SdlDeleter> renderer_;
+  std::unique_ptr<SDL_Texture, SdlDeleter> texture_;
+  std::vector<std::unique_ptr<SDL_Cursor, SdlDeleter>> cursors_;
+  std::vector<InputEvent> replay_;
+  size_t replayNext_ = 0;
+  std::ofstream record_;
+
+  Uint64 start_ = 0;
+  int64_t lag_ = 0;
+  bool pendingMove_ = false;
+  Point moveTo_;
+  const Form* shownForm_ = nullptr;
+  Point placedAt_{-100000, -100000};
+  bool windowShown_ = false;
+  bool needRedraw_ = true;
+  uint64_t drawnSignature_ = 0;
+  int shots_ = 0;
+};
+
+}  // namespace plink

@@ -1,0 +1,107 @@
+// Plinkerton: the command line, then either a real window or a headless replay.
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/headless_platform.h"
+#include "app/input_script.h"
+#include "app/live_app.h"
+#include "app/options.h"
+#include "app/session.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+std::string ProgramFolder() {
+  char* base = SDL_GetBasePath();
+  std::string folder = base != nullptr ? base : "./";
+  SDL_free(base);
+  return folder;
+}
+
+int RunHeadless(const plink::Folders& folders, const std::vector<plink::InputEvent>& events,
+                const std::string& recordFile) {
+  plink::HeadlessPlatform platform(/*echo=*/true);
+  plink::Session session(platform, folders);
+  std::ofstream record;
+  if (!recordFile.empty()) {
+    record.open(recordFile, std::ios::binary);
+    if (!record) {
+      std::fprintf(stderr, "plinkerton: cannot write %s\n", recordFile.c_str());
+      return kUsageError;
+    }
+    session.onInput = [&record](const plink::InputEvent& e) { record << plink::FormatInputEvent(e) << '\n'; };
+  }
+  session.Start();
+  for (const plink::InputEvent& e : events) {
+    if (session.Finished()) break;
+    try {
+      session.Deliver(e);
+    } catch (const std::runtime_error& error) {
+      std::fprintf(stderr, "plinkerton: %s\n", error.what());
+      return kUsageError;
+    }
+  }
+  return static_cast<int>(session.Status());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  plink::Options options;
+  try {
+    options = plink::ParseOptions(argc, argv);
+  } catch (const plink::OptionsError& e) {
+    std::fprintf(stderr, "plinkerton: %s\n\n%s", e.what(), plink::UsageText().c_str());
+    return kUsageError;
+  }
+  if (options.help) {
+    std::fputs(plink::UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("Plinkerton %s\n", PLINK_VERSION);
+    return 0;
+  }
+
+  const std::string programFolder = ProgramFolder();
+  plink::Folders folders{options.dataFolder.empty() ? programFolder + "Data" : options.dataFolder,
+                         programFolder + "assets"};
+  if (!std::filesystem::is_directory(folders.data)) {
+    std::fprintf(stderr, "plinkerton: the Data folder %s is missing (build the game, or give --data DIR)\n",
+                 folders.data.c_str());
+    return kUsageError;
+  }
+
+  std::vector<plink::InputEvent> replay;
+  if (!options.replayFile.empty()) {
+    std::ifstream in(options.replayFile, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "plinkerton: cannot read %s\n", options.replayFile.c_str());
+      return kUsageError;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+      replay = plink::ParseInputScript(text.str(), options.replayFile);
+    } catch (const plink::InputScriptError& e) {
+      std::fprintf(stderr, "plinkerton: %s\n", e.what());
+      return kUsageError;
+    }
+  }
+
+  try {
+    if (options.headless) return RunHeadless(folders, replay, options.recordFile);
+    plink::LiveApp app(folders, std::move(replay), options.recordFile);
+    const int status = app.Run();
+    SDL_Quit();
+    return status;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "plinkerton: %s\n", e.what());
+    return 1;
+  }
+}

@@ -1,0 +1,26 @@
+// The application object: owns the game's windows and opens the first one.
+#pragma once
+
+#include <memory>
+
+#include "foundation/environment.h"
+
+namespace plink {
+
+class DemoForm;
+
+class Program {
+ public:
+  explicit Program(Environment& env);
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  /// Opens the first window.
+  void Start();
+
+ private:
+  std::unique_ptr<DemoForm> demo_;
+};
+
+}  // namespace plink

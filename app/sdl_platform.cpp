@@ -1,0 +1,56 @@
+#include "app/sdl_platform.h"
+
+#include <cstdio>
+
+namespace plink {
+
+SdlPlatform::SdlPlatform() {
+  // No sound device is no reason not to play: the game just stays silent.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
+    audio_ = true;
+  } else {
+    std::fprintf(stderr, "plinkerton: no sound (%s)\n", SDL_GetError());
+  }
+}
+
+SdlPlatform::~SdlPlatform() {
+  if (audio_) {
+    Mix_HaltChannel(-1);
+    sounds_.clear();
+    Mix_CloseAudio();
+  }
+}
+
+void SdlPlatform::ShowMessage(const std::string& text) {
+  if (replaying_) {
+    std::fprintf(stderr, "message: %s\n", text.c_str());
+    return;
+  }
+  const Uint64 start = SDL_GetTicks64();
+  const SDL_MessageBoxButtonData ok{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+                                    0, "OK"};
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window_, "Plinkerton", text.c_str(), 1, &ok, nullptr};
+  int pressed = 0;
+  if (SDL_ShowMessageBox(&box, &pressed) != 0) std::fprintf(stderr, "message: %s\n", text.c_str());
+  if (onModal) onModal(static_cast<int64_t>(SDL_GetTicks64() - start));
+}
+
+void SdlPlatform::PlaySound(const std::string& path) {
+  if (!audio_) return;
+  auto found = sounds_.find(path);
+  if (found == sounds_.end()) {
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());  // nullptr for a missing file: kept, and silent
+    found = sounds_.emplace(path, std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk)).first;
+  }
+  Mix_HaltChannel(-1);
+  if (found->second) Mix_PlayChannel(0, found->second.get(), 0);
+}
+
+Point SdlPlatform::ScreenSize() const {
+  SDL_DisplayMode mode;
+  const int display = window_ != nullptr ? SDL_GetWindowDisplayIndex(window_) : 0;
+  if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) != 0) return {1024, 768};
+  return {mode.w, mode.h};
+}
+
+}  // namespace plink

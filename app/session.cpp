@@ -1,0 +1,140 @@
+#include "app/session.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "foundation/form.h"
+#include "foundation/json_writer.h"
+#include "foundation/keys.h"
+
+namespace plink {
+
+Session::Session(Platform& platform, const Folders& folders)
+    : env_(platform, folders.data, folders.assets), loop_(env_), program_(std::make_unique<Program>(env_)) {}
+
+Session::~Session() = default;
+
+void Session::Start() {
+  loop_.At(0, [this] { program_->Start(); });
+}
+
+void Session::AdvanceTo(int64_t time) {
+  if (time > Now()) loop_.RunTimersUntil(time);
+}
+
+Form* Session::FindForm(const std::string& name) const {
+  for (Form* form : env_.Forms()) {
+    if (form->Name() == name) return form;
+  }
+  return nullptr;
+}
+
+namespace {
+
+/// The code points of a UTF-8 text (bytes that are not UTF-8 count as themselves).
+std::vector<int> CodePoints(const std::string& text) {
+  std::vector<int> points;
+  for (size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    int point = extra == 0 ? c : c & (0x3F >> extra);
+    size_t j = 1;
+    for (; j <= static_cast<size_t>(extra) && i + j < text.size(); ++j) {
+      point = (point << 6) | (static_cast<unsigned char>(text[i + j]) & 0x3F);
+    }
+    points.push_back(point);
+    i += j;
+  }
+  return points;
+}
+
+}  // namespace
+
+void Session::Handle(const InputEvent& e) {
+  Form* form = env_.ActiveForm();
+  switch (e.type) {
+    case InputEvent::Type::Move:
+      env_.pointer = {e.x, e.y};
+      if (form != nullptr) form->PointerMove(env_.pointer, env_.buttons, 0);
+      break;
+    case InputEvent::Type::Click:
+      if (env_.pointer != Point{e.x, e.y}) {
+        env_.pointer = {e.x, e.y};
+        if (form != nullptr) form->PointerMove(env_.pointer, env_.buttons, 0);
+        form = env_.ActiveForm();
+      }
+      if (form != nullptr) form->PointerDown(env_.pointer, kLeftButton, 0);
+      break;
+    case InputEvent::Type::Key: {
+      int code = 0, shift = 0;
+      if (!ParseKeyChord(e.text, code, shift) || form == nullptr) break;
+      form->KeyDown(code, shift);
+      if (const int character = ControlCharacterOfKey(code); character != 0) {
+        if (Form* now = env_.ActiveForm()) now->KeyPress(character);
+      }
+      break;
+    }
+    case InputEvent::Type::Text:
+      for (const int point : CodePoints(e.text)) {
+        if (Form* now = env_.ActiveForm()) now->KeyPress(point);
+      }
+      break;
+    case InputEvent::Type::Quit:
+      if (form != nullptr) form->Unload();
+      break;
+    case InputEvent::Type::Shot:
+    case InputEvent::Type::Dump:
+      break;
+  }
+}
+
+void Session::Deliver(const InputEvent& e) {
+  if (e.type == InputEvent::Type::Shot || e.type == InputEvent::Type::Dump) {
+    AdvanceTo(e.time);
+    if (e.type == InputEvent::Type::Shot) {
+      std::string why;
+      if (!Renderer::SavePng(Render(), e.text, &why)) throw std::runtime_error("Cannot write " + e.text + ": " + why);
+    } else {
+      std::ofstream out(e.text, std::ios::binary);
+      out << DumpJson();
+      if (!out.flush()) throw std::runtime_error("Cannot write " + e.text);
+    }
+    return;
+  }
+  if (Finished()) return;
+  if (onInput) onInput(e);
+  loop_.At(e.time, [this, &e] { Handle(e); });
+}
+
+std::string Session::DumpJson() const {
+  JsonWriter out;
+  out.BeginObject();
+  out.Field("time", Now());
+  out.Key("windows");
+  out.BeginObject();
+  for (const Form* form : env_.Forms()) {
+    out.Key(form->Name());
+    form->Dump(out);
+  }
+  out.EndObject();
+  out.EndObject();
+  return out.str();
+}
+
+Renderer& Session::renderer() {
+  if (!renderer_) renderer_ = std::make_unique<Renderer>();
+  return *renderer_;
+}
+
+SDL_Surface* Session::Render() {
+  if (!frame_) frame_ = Renderer::NewFrame();
+  Form* form = env_.ActiveForm();
+  if (form != nullptr) {
+    renderer().Draw(*form, frame_.get());
+  } else {
+    renderer().Clear(frame_.get());
+  }
+  return frame_.get();
+}
+
+}  // namespace plink

@@ -1,0 +1,71 @@
+// One run of the program, live or headless: the environment, the windows, the event loop,
+// and the delivery of input events, screenshots and state dumps at their logical times.
+// The headless driver of the tests and the --headless command line are both built on it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/event_loop.h"
+#include "app/input_script.h"
+#include "app/program.h"
+#include "foundation/environment.h"
+#include "foundation/render.h"
+
+namespace plink {
+
+class Form;
+
+struct Folders {
+  std::string data;    ///< the Data folder
+  std::string assets;  ///< the built-in pictures
+};
+
+class Session {
+ public:
+  Session(Platform& platform, const Folders& folders);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  /// Opens the first window, at logical time 0.
+  void Start();
+  /// Fires the timers due up to the event's time, then handles the event. Shots and dumps
+  /// that cannot be written throw std::runtime_error.
+  void Deliver(const InputEvent& event);
+  /// Lets the logical clock run to `time`, firing the timers on the way.
+  void AdvanceTo(int64_t time);
+
+  bool Finished() const { return env_.Ended(); }
+  ExitStatus Status() const { return env_.Status(); }
+  int64_t Now() const { return env_.clock().Now(); }
+
+  Environment& env() { return env_; }
+  const Environment& env() const { return env_; }
+  Program& program() { return *program_; }
+  EventLoop& loop() { return loop_; }
+  /// The window that takes the input, or nullptr.
+  Form* ActiveForm() const { return env_.ActiveForm(); }
+  Form* FindForm(const std::string& name) const;
+
+  /// The state of every window as JSON.
+  std::string DumpJson() const;
+  /// Draws the visible window (black when there is none) and returns the frame.
+  SDL_Surface* Render();
+  Renderer& renderer();
+
+  /// Called with every input event handled (the recorder).
+  std::function<void(const InputEvent&)> onInput;
+
+ private:
+  void Handle(const InputEvent& event);
+
+  Environment env_;
+  EventLoop loop_;
+  std::unique_ptr<Program> program_;
+  std::unique_ptr<Renderer> renderer_;
+  SurfacePtr frame_;
+};
+
+}  // namespace plink

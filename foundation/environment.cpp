@@ -1,0 +1,51 @@
+#include "foundation/environment.h"
+
+#include <algorithm>
+
+#include "foundation/form.h"
+
+namespace plink {
+
+double Random::Next() {
+  // splitmix64: small, fast and good enough for a game, and the same everywhere.
+  uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  z ^= z >> 31;
+  return static_cast<double>(z >> 11) * 0x1.0p-53;
+}
+
+namespace {
+
+std::string WithSlash(std::string folder) {
+  if (!folder.empty() && folder.back() != '/') folder.push_back('/');
+  return folder;
+}
+
+}  // namespace
+
+Environment::Environment(Platform& platform, std::string dataFolder, std::string assetFolder)
+    : platform_(platform),
+      dataFolder_(WithSlash(std::move(dataFolder))),
+      assetFolder_(WithSlash(std::move(assetFolder))),
+      pictures_({dataFolder_, assetFolder_}) {}
+
+void Environment::End(ExitStatus status) {
+  ended_ = true;
+  status_ = status;
+  throw ProgramEnded{status};
+}
+
+Form* Environment::ActiveForm() const {
+  for (auto it = shownOrder_.rbegin(); it != shownOrder_.rend(); ++it) {
+    if ((*it)->IsVisible()) return *it;
+  }
+  return nullptr;
+}
+
+void Environment::NoteShown(Form& form) {
+  shownOrder_.erase(std::remove(shownOrder_.begin(), shownOrder_.end(), &form), shownOrder_.end());
+  shownOrder_.push_back(&form);
+}
+
+}  // namespace plink

@@ -1,0 +1,83 @@
+// Pictures: shared handles to decoded images, and the cache that decodes each file once.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace plink {
+
+/// A decoded image. Only the renderer looks at its pixels.
+class Image {
+ public:
+  Image(std::string name, SDL_Surface* surface);
+  ~Image();
+  Image(const Image&) = delete;
+  Image& operator=(const Image&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  /// The file it came from, relative to its root folder, with "/" separators.
+  const std::string& name() const { return name_; }
+  SDL_Surface* surface() const { return surface_; }
+
+ private:
+  std::string name_;
+  SDL_Surface* surface_;
+  int width_;
+  int height_;
+};
+
+/// What an element shows. Copying shares the same image; two pictures are the same
+/// picture when they share it, whatever their pixels.
+class Picture {
+ public:
+  Picture() = default;
+  explicit Picture(std::shared_ptr<const Image> image) : image_(std::move(image)) {}
+
+  bool empty() const { return image_ == nullptr; }
+  int width() const { return image_ ? image_->width() : 0; }
+  int height() const { return image_ ? image_->height() : 0; }
+  /// "" for the empty picture.
+  const std::string& name() const;
+  const Image* image() const { return image_.get(); }
+
+ private:
+  std::shared_ptr<const Image> image_;
+};
+
+inline bool operator==(const Picture& a, const Picture& b) { return a.image() == b.image(); }
+
+/// A picture file that could not be read.
+class PictureError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Decodes picture files once and hands out shared pictures afterwards.
+class PictureStore {
+ public:
+  /// Folders whose files are named relative to them (the Data folder, the built-in assets).
+  explicit PictureStore(std::vector<std::string> roots);
+  ~PictureStore();
+
+  /// "" gives the empty picture. Backslashes in the path are folder separators.
+  /// Throws PictureError when the file is missing or not a picture.
+  Picture Load(const std::string& path);
+  size_t decoded_count() const { return cache_.size(); }
+
+ private:
+  std::string RelativeName(const std::string& path) const;
+
+  std::vector<std::string> roots_;
+  std::map<std::string, Picture> cache_;
+};
+
+/// Turns a game path ("...\Data\graphics\l1bg1.gif") into a host path.
+std::string HostPath(std::string path);
+
+}  // namespace plink

@@ -1,0 +1,327 @@
+#include "foundation/render.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "foundation/element.h"
+#include "foundation/form.h"
+
+namespace plink {
+
+void SurfaceDeleter::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+
+// --- fonts ---
+
+namespace {
+
+/// The layouts name classic Windows faces; these are the nearest ones a Debian machine has.
+std::string InstalledFamily(const std::string& name) {
+  if (name == "MS Sans Serif" || name == "Arial" || name.empty()) return "Liberation Sans";
+  if (name == "Impact") return "Bebas Neue";
+  return name;
+}
+
+/// Points at 96 dpi to pixels.
+int PixelSize(double points) { return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))); }
+
+}  // namespace
+
+FontBook::FontBook() {
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
+}
+
+FontBook::~FontBook() {
+  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+}
+
+const FontBook::Face& FontBook::FindFace(const std::string& name, bool bold, bool italic) {
+  const auto key = std::make_tuple(name, bold, italic);
+  if (auto found = faces_.find(key); found != faces_.end()) return found->second;
+
+  const std::string family = InstalledFamily(name);
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  Face face{"", false, false};
+  if (match != nullptr) {
+    FcChar8* file = nullptr;
+    int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) face.file = reinterpret_cast<char*>(file);
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+    FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+    face.boldFace = weight >= FC_WEIGHT_DEMIBOLD;
+    face.italicFace = slant != FC_SLANT_ROMAN;
+    FcPatternDestroy(match);
+  }
+  if (face.file.empty()) throw std::runtime_error("No font found for " + name + "; is fontconfig set up?");
+  return faces_.emplace(key, face).first->second;
+}
+
+std::string FontBook::FileFor(const std::string& name, bool bold, bool italic) {
+  return FindFace(name, bold, italic).file;
+}
+
+TTF_Font* FontBook::Get(const TextStyle& style) {
+  const int pixels = PixelSize(style.FontSize);
+  const auto key = std::make_tuple(style.FontName, pixels, style.FontBold, style.FontItalic);
+  if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+  const Face& face = FindFace(style.FontName, style.FontBold, style.FontItalic);
+  TTF_Font* font = TTF_OpenFont(face.file.c_str(), pixels);
+  if (font == nullptr) throw std::runtime_error("Cannot open the font " + face.file + ": " + TTF_GetError());
+  // A face without a bold or italic cut gets one drawn for it.
+  int synthetic = TTF_STYLE_NORMAL;
+  if (style.FontBold && !face.boldFace) synthetic |= TTF_STYLE_BOLD;
+  if (style.FontItalic && !face.italicFace) synthetic |= TTF_STYLE_ITALIC;
+  TTF_SetFontStyle(font, synthetic);
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  fonts_.emplace(key, font);
+  return font;
+}
+
+// --- drawing helpers ---
+
+namespace {
+
+Uint32 Map(SDL_Surface* frame, Color c) { return SDL_MapRGB(frame->format, c.r, c.g, c.b); }
+
+void Fill(SDL_Surface* frame, Rect r, Color c) {
+  SDL_Rect box{r.x, r.y, r.w, r.h};
+  SDL_FillRect(frame, &box, Map(frame, c));
+}
+
+/// A border `width` pixels wide, drawn inside the rectangle.
+void Outline(SDL_Surface* frame, Rect r, int width, Color c) {
+  width = std::min({width, (r.w + 1) / 2, (r.h + 1) / 2});
+  if (width <= 0) return;
+  Fill(frame, {r.x, r.y, r.w, width}, c);
+  Fill(frame, {r.x, r.y + r.h - width, r.w, width}, c);
+  Fill(frame, {r.x, r.y, width, r.h}, c);
+  Fill(frame, {r.x + r.w - width, r.y, width, r.h}, c);
+}
+
+/// Diagonal lines both ways, eight pixels apart, fixed to the window so that neighbouring
+/// hatched areas line up.
+void CrossHatch(SDL_Surface* frame, Rect r, Color c) {
+  const Rect clip = ClipToClient(r);
+  const Uint32 pixel = Map(frame, c);
+  for (int y = clip.y; y < clip.y + clip.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame->pixels) + y * frame->pitch);
+    for (int x = clip.x; x < clip.x + clip.w; ++x) {
+      if ((x + y) % 8 == 0 || (x - y + 8 * kClientHeight) % 8 == 0) row[x] = pixel;
+    }
+  }
+}
+
+void Blit(SDL_Surface* source, SDL_Surface* frame, int x, int y) {
+  SDL_Rect at{x, y, source->w, source->h};
+  SDL_BlitSurface(source, nullptr, frame, &at);
+}
+
+/// Clips drawing to a rectangle for the lifetime of the object.
+class ClipTo {
+ public:
+  ClipTo(SDL_Surface* frame, Rect r) : frame_(frame) {
+    SDL_Rect box{r.x, r.y, r.w, r.h};
+    SDL_SetClipRect(frame, &box);
+  }
+  ~ClipTo() { SDL_SetClipRect(frame_, nullptr); }
+  ClipTo(const ClipTo&) = delete;
+  ClipTo& operator=(const ClipTo&) = delete;
+
+ private:
+  SDL_Surface* frame_;
+};
+
+const Color kButtonFace = Color::Hex(0xC0C0C0);
+const Color kButtonShadow = Color::Hex(0x808080);
+const Color kWhite = Color::Hex(0xFFFFFF);
+const Color kBlack = Color::Hex(0x000000);
+
+/// A caption without its "&" marks, and where the access key stands in it (or npos).
+std::pair<std::string, size_t> WithoutAccessMark(const std::string& caption) {
+  std::string text;
+  size_t mark = std::string::npos;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) {
+      ++i;
+      if (caption[i] != '&' && mark == std::string::npos) mark = text.size();
+    }
+    text.push_back(caption[i]);
+  }
+  return {text, mark};
+}
+
+}  // namespace
+
+// --- the renderer ---
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+SurfacePtr Renderer::NewFrame() {
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, kClientWidth, kClientHeight, 32, SDL_PIXELFORMAT_RGB888);
+  if (frame == nullptr) throw std::runtime_error(std::string("Cannot make a frame: ") + SDL_GetError());
+  return SurfacePtr(frame);
+}
+
+SDL_Surface* Renderer::Text(const TextStyle& style, const std::string& text, Color color, int wrapWidth, int align) {
+  const uint32_t rgb = static_cast<uint32_t>(color.r << 16 | color.g << 8 | color.b);
+  auto key = std::make_tuple(text, style.FontName, style.FontSize, style.FontBold, style.FontItalic, rgb, wrapWidth,
+                             align);
+  if (auto found = texts_.find(key); found != texts_.end()) return found->second.get();
+  if (texts_.size() > 400) texts_.clear();  // captions change slowly; keep the recent ones
+
+  TTF_Font* font = fonts_.Get(style);
+  TTF_SetFontWrappedAlign(font, align);
+  const SDL_Color fg{color.r, color.g, color.b, 255};
+  SDL_Surface* rendered = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), fg, wrapWidth)
+                                        : TTF_RenderUTF8_Blended(font, text.c_str(), fg);
+  if (rendered == nullptr) return nullptr;
+  return texts_.emplace(std::move(key), SurfacePtr(rendered)).first->second.get();
+}
+
+void Renderer::Clear(SDL_Surface* frame) {
+  SDL_SetClipRect(frame, nullptr);
+  Fill(frame, {0, 0, kClientWidth, kClientHeight}, kBlack);
+}
+
+void Renderer::Draw(const Form& form, SDL_Surface* frame) {
+  SDL_SetClipRect(frame, nullptr);
+  Fill(frame, {0, 0, kClientWidth, kClientHeight}, form.BackColor);
+  if (!form.IsLoaded()) return;
+  if (const Image* back = form.Picture.image()) Blit(back->surface(), frame, 0, 0);
+
+  const auto& elements = form.Elements();
+  for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+    const Element& e = **it;
+    const Rect area = ClipToClient(e.Bounds());
+    if (!e.Visible || area.w == 0) continue;
+    ClipTo clip(frame, area);
+    switch (e.Kind()) {
+      case ElementKind::Picture: {
+        const auto& p = static_cast<const PictureBox&>(e);
+        const Image* image = p.Picture.get().image();
+        if (image == nullptr) break;
+        if (p.Stretch && (image->width() != e.Width || image->height() != e.Height)) {
+          SDL_Rect to{e.Left, e.Top, e.Width, e.Height};
+          SDL_BlitScaled(image->surface(), nullptr, frame, &to);
+        } else {
+          Blit(image->surface(), frame, e.Left, e.Top);
+        }
+        break;
+      }
+      case ElementKind::Label: {
+        const auto& l = static_cast<const Label&>(e);
+        if (l.Opaque) Fill(frame, e.Bounds(), l.BackColor);
+        if (l.Caption.empty()) break;
+        const int align = l.Alignment == Align::Center ? TTF_WRAPPED_ALIGN_CENTER
+                          : l.Alignment == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                        : TTF_WRAPPED_ALIGN_LEFT;
+        SDL_Surface* text = Text(l, l.Caption, l.ForeColor, std::max(1, e.Width), align);
+        if (text == nullptr) break;
+        int x = e.Left;
+        if (l.Alignment == Align::Center) x += (e.Width - text->w) / 2;
+        if (l.Alignment == Align::Right) x += e.Width - text->w;
+        Blit(text, frame, x, e.Top);
+        break;
+      }
+      case ElementKind::Rectangle: {
+        const auto& s = static_cast<const Shape&>(e);
+        if (s.Fill == FillStyle::Solid) Fill(frame, e.Bounds(), s.FillColor);
+        if (s.Fill == FillStyle::DiagonalCross) CrossHatch(frame, e.Bounds(), s.FillColor);
+        if (s.BorderVisible) Outline(frame, e.Bounds(), s.BorderWidth, s.BorderColor);
+        break;
+      }
+      case ElementKind::Button: {
+        const auto& b = static_cast<const Button&>(e);
+        const Rect r = e.Bounds();
+        Fill(frame, r, kButtonFace);
+        Outline(frame, r, 1, kBlack);
+        Fill(frame, {r.x + 1, r.y + 1, r.w - 2, 1}, kWhite);
+        Fill(frame, {r.x + 1, r.y + 1, 1, r.h - 2}, kWhite);
+        Fill(frame, {r.x + 1, r.y + r.h - 2, r.w - 2, 1}, kButtonShadow);
+        Fill(frame, {r.x + r.w - 2, r.y + 1, 1, r.h - 2}, kButtonShadow);
+        const auto [caption, mark] = WithoutAccessMark(b.Caption);
+        if (caption.empty()) break;
+        const Color ink = b.Enabled ? kBlack : kButtonShadow;
+        SDL_Surface* text = Text(b, caption, ink, 0, TTF_WRAPPED_ALIGN_LEFT);
+        if (text == nullptr) break;
+        const int x = r.x + (r.w - text->w) / 2, y = r.y + (r.h - text->h) / 2;
+        Blit(text, frame, x, y);
+        if (mark != std::string::npos) {
+          TTF_Font* font = fonts_.Get(b);
+          int before = 0, through = 0, h = 0;
+          TTF_SizeUTF8(font, caption.substr(0, mark).c_str(), &before, &h);
+          TTF_SizeUTF8(font, caption.substr(0, mark + 1).c_str(), &through, &h);
+          Fill(frame, {x + before, y + TTF_FontAscent(font) + 1, through - before, 1}, ink);
+        }
+        break;
+      }
+      case ElementKind::TextBox: {
+        const auto& t = static_cast<const TextBox&>(e);
+        const Rect r = e.Bounds();
+        Fill(frame, r, t.BackColor);
+        Fill(frame, {r.x, r.y, r.w, 1}, kButtonShadow);
+        Fill(frame, {r.x, r.y, 1, r.h}, kButtonShadow);
+        Fill(frame, {r.x + 1, r.y + 1, r.w - 2, 1}, kBlack);
+        Fill(frame, {r.x + 1, r.y + 1, 1, r.h - 2}, kBlack);
+        Fill(frame, {r.x, r.y + r.h - 1, r.w, 1}, kWhite);
+        Fill(frame, {r.x + r.w - 1, r.y, 1, r.h}, kWhite);
+        TTF_Font* font = fonts_.Get(t);
+        const int lineHeight = TTF_FontHeight(font);
+        const int y = r.y + (r.h - lineHeight) / 2;
+        int width = 0;
+        if (!t.Text.empty()) {
+          if (SDL_Surface* text = Text(t, t.Text, t.ForeColor, 0, TTF_WRAPPED_ALIGN_LEFT)) {
+            Blit(text, frame, r.x + 4, y);
+            width = text->w;
+          }
+        }
+        if (form.Focus() == &t) Fill(frame, {r.x + 4 + width, y + 1, 1, lineHeight - 2}, t.ForeColor);
+        break;
+      }
+    }
+  }
+
+  // The hover text, as a small yellow note under the pointer.
+  const std::string tip = form.ToolTip();
+  if (!tip.empty()) {
+    TextStyle style{"MS Sans Serif", 8.25, false, false};
+    if (SDL_Surface* text = Text(style, tip, kBlack, 0, TTF_WRAPPED_ALIGN_LEFT)) {
+      const Point at = form.CursorPos();
+      Rect box{at.x, at.y + 21, text->w + 6, text->h + 2};
+      box.x = std::clamp(box.x, 0, kClientWidth - box.w);
+      if (box.y + box.h > kClientHeight) box.y = at.y - box.h - 2;
+      Fill(frame, box, Color::Hex(0xFFFFE1));
+      Outline(frame, box, 1, kBlack);
+      Blit(text, frame, box.x + 3, box.y + 1);
+    }
+  }
+}
+
+std::vector<uint8_t> Renderer::ToRgba(SDL_Surface* frame) {
+  std::vector<uint8_t> rgba(static_cast<size_t>(frame->w * frame->h * 4));
+  SDL_ConvertPixels(frame->w, frame->h, frame->format->format, frame->pixels, frame->pitch, SDL_PIXELFORMAT_RGBA32,
+                    rgba.data(), frame->w * 4);
+  return rgba;
+}
+
+bool Renderer::SavePng(SDL_Surface* frame, const std::string& path, std::string* error) {
+  if (IMG_SavePNG(frame, path.c_str()) == 0) return true;
+  if (error != nullptr) *error = IMG_GetError();
+  return false;
+}
+
+}  // namespace plink

@@ -1,0 +1,80 @@
+// Draws a window into a picture of its client area. The live window and the headless
+// driver use the same drawing, so a screenshot shows exactly what the player sees.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "foundation/geometry.h"
+
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace plink {
+
+class Form;
+struct TextStyle;
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+/// Finds the installed face nearest to a font name and opens it at a size.
+class FontBook {
+ public:
+  FontBook();
+  ~FontBook();
+  FontBook(const FontBook&) = delete;
+  FontBook& operator=(const FontBook&) = delete;
+
+  /// The font for a text style; sizes are points at 96 dpi.
+  TTF_Font* Get(const TextStyle& style);
+  /// The file the style's face was found in (for the tests and the log).
+  std::string FileFor(const std::string& name, bool bold, bool italic);
+
+ private:
+  struct Face {
+    std::string file;
+    bool boldFace;
+    bool italicFace;
+  };
+  const Face& FindFace(const std::string& name, bool bold, bool italic);
+
+  std::map<std::tuple<std::string, bool, bool>, Face> faces_;
+  std::map<std::tuple<std::string, int, bool, bool>, TTF_Font*> fonts_;
+};
+
+/// Draws forms. Keeps its fonts and the pictures of texts it has drawn recently.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  /// A blank frame of the client area (794 x 538, 32-bit).
+  static SurfacePtr NewFrame();
+  /// Fills the frame with black: what shows while no window is visible.
+  static void Clear(SDL_Surface* frame);
+  /// Draws the form as the player sees it: background, elements back to front, hover text.
+  void Draw(const Form& form, SDL_Surface* frame);
+  /// The frame's pixels as RGBA bytes, row by row.
+  static std::vector<uint8_t> ToRgba(SDL_Surface* frame);
+  /// Writes the frame as a PNG file; false (with the reason) when it cannot.
+  static bool SavePng(SDL_Surface* frame, const std::string& path, std::string* error = nullptr);
+
+  FontBook& fonts() { return fonts_; }
+
+ private:
+  SDL_Surface* Text(const TextStyle& style, const std::string& text, Color color, int wrapWidth, int align);
+
+  FontBook fonts_;
+  std::map<std::tuple<std::string, std::string, double, bool, bool, uint32_t, int, int>, SurfacePtr> texts_;
+};
+
+}  // namespace plink

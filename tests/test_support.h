@@ -1,0 +1,59 @@
+// Shared helpers for the tests: a scratch folder per test, small picture files, and a
+// headless environment with a window of the test's own making.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/event_loop.h"
+#include "app/headless_platform.h"
+#include "foundation/environment.h"
+
+namespace plink::test {
+
+/// A fresh, empty folder named after the running test.
+inline std::filesystem::path ScratchFolder(const std::string& suffix = "") {
+  const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(info->test_suite_name()) + "_" + info->name() + suffix;
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "plink" / name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+/// Writes a w x h PNG of one colour; with `hole`, its middle third is fully transparent.
+inline void WritePicture(const std::filesystem::path& path, int w, int h, uint32_t rgb, bool hole = false) {
+  std::filesystem::create_directories(path.parent_path());
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF, 255));
+  if (hole) {
+    SDL_Rect middle{w / 3, h / 3, w / 3, h / 3};
+    SDL_FillRect(s, &middle, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+  }
+  ASSERT_EQ(IMG_SavePNG(s, path.string().c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(s);
+}
+
+/// An environment with a headless platform, for windows built by the tests themselves.
+struct Headless {
+  explicit Headless(const std::filesystem::path& root)
+      : env(platform, (root / "Data").string(), (root / "assets").string()), loop(env) {}
+  HeadlessPlatform platform;
+  Environment env;
+  EventLoop loop;
+};
+
+/// The RGB of one pixel of an RGBA image of the client area.
+inline uint32_t PixelAt(const std::vector<uint8_t>& rgba, int x, int y) {
+  const size_t i = (static_cast<size_t>(y) * 794 + static_cast<size_t>(x)) * 4;
+  return static_cast<uint32_t>(rgba[i] << 16 | rgba[i + 1] << 8 | rgba[i + 2]);
+}
+
+}  // namespace plink::test

@@ -51,8 +51,8 @@ struct FormDefinition {
   std::string_view icon = "";  ///< program icon, built-in
   std::string_view font = "MS Sans Serif";
   double fontSize = 12;
-  std::span<const LayoutRow> rows;
-  std::span<const TimerRow> timers;
+  std::span<const LayoutRow> rows = {};
+  std::span<const TimerRow> timers = {};
 };
 
 }  // namespace plink

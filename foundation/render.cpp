@@ -21,10 +21,15 @@ void SurfaceDeleter::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 namespace {
 
 /// The layouts name classic Windows faces; these are the nearest ones a Debian machine has.
-std::string InstalledFamily(const std::string& name) {
-  if (name == "MS Sans Serif" || name == "Arial" || name.empty()) return "Liberation Sans";
-  if (name == "Impact") return "Bebas Neue";
-  return name;
+/// Impact is a heavy condensed face: Bebas Neue in its bold cut comes closest.
+struct Substitute {
+  std::string family;
+  bool bold;
+};
+Substitute InstalledFamily(const std::string& name) {
+  if (name == "MS Sans Serif" || name == "Arial" || name.empty()) return {"Liberation Sans", false};
+  if (name == "Impact") return {"Bebas Neue", true};
+  return {name, false};
 }
 
 /// Points at 96 dpi to pixels.
@@ -44,10 +49,10 @@ const FontBook::Face& FontBook::FindFace(const std::string& name, bool bold, boo
   const auto key = std::make_tuple(name, bold, italic);
   if (auto found = faces_.find(key); found != faces_.end()) return found->second;
 
-  const std::string family = InstalledFamily(name);
+  const Substitute substitute = InstalledFamily(name);
   FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(substitute.family.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold || substitute.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
@@ -61,7 +66,7 @@ const FontBook::Face& FontBook::FindFace(const std::string& name, bool bold, boo
     if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) face.file = reinterpret_cast<char*>(file);
     FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
     FcPatternGetInteger(match, FC_SLANT, 0, &slant);
-    face.boldFace = weight >= FC_WEIGHT_DEMIBOLD;
+    face.boldFace = weight >= FC_WEIGHT_DEMIBOLD || substitute.bold;
     face.italicFace = slant != FC_SLANT_ROMAN;
     FcPatternDestroy(match);
   }

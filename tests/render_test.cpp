@@ -1,0 +1,153 @@
+#include "foundation/render.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "foundation/form.h"
+#include "tests/test_support.h"
+
+namespace plink {
+namespace {
+
+using test::PixelAt;
+
+constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF, kYellow = 0xFFFF00, kGrey = 0x202020;
+
+constexpr std::array<LayoutRow, 9> kRows = {{
+    {.name = "lblOver", .kind = ElementKind::Label, .left = 20, .top = 20, .width = 200, .height = 40,
+     .caption = "WWWWWWWW", .foreColor = Color::Hex(kYellow), .font = "Arial", .fontSize = 20, .bold = true},
+    {.name = "lblWrap", .kind = ElementKind::Label, .left = 300, .top = 20, .width = 60, .height = 200,
+     .caption = "MMM MMM MMM MMM", .foreColor = Color::Hex(kYellow), .font = "Arial", .fontSize = 12},
+    {.name = "lblBox", .kind = ElementKind::Label, .left = 400, .top = 20, .width = 80, .height = 30,
+     .caption = "", .opaque = true, .backColor = Color::Hex(kBlue)},
+    {.name = "imgFront", .kind = ElementKind::Picture, .left = 100, .top = 200, .width = 60, .height = 60,
+     .picture = "red.png"},
+    {.name = "imgBack", .kind = ElementKind::Picture, .left = 130, .top = 230, .width = 60, .height = 60,
+     .picture = "blue.png"},
+    {.name = "imgHole", .kind = ElementKind::Picture, .left = 400, .top = 200, .width = 90, .height = 90,
+     .picture = "holed.png"},
+    {.name = "shpHatch", .kind = ElementKind::Rectangle, .left = 600, .top = 200, .width = 80, .height = 80,
+     .borderColor = Color::Hex(0xFFFFFF), .borderWidth = 4, .fillColor = Color::Hex(kRed),
+     .fill = FillStyle::DiagonalCross},
+    {.name = "cmdGo", .kind = ElementKind::Button, .left = 600, .top = 400, .width = 60, .height = 25,
+     .caption = "&Go"},
+    {.name = "imgEdge", .kind = ElementKind::Picture, .left = 770, .top = 500, .width = 60, .height = 60,
+     .picture = "blue.png"},
+}};
+constexpr FormDefinition kDefinition = {.backColor = Color::Hex(kGrey), .rows = kRows};
+
+class RenderForm : public Form {
+ public:
+  explicit RenderForm(Environment& env) : Form(env, "frmRender", kDefinition) {}
+  Label lblOver{*this, "lblOver"};
+  Label lblWrap{*this, "lblWrap"};
+  Label lblBox{*this, "lblBox"};
+  PictureBox imgFront{*this, "imgFront"};
+  PictureBox imgBack{*this, "imgBack"};
+  PictureBox imgHole{*this, "imgHole"};
+  Shape shpHatch{*this, "shpHatch"};
+  Button cmdGo{*this, "cmdGo"};
+  PictureBox imgEdge{*this, "imgEdge"};
+};
+
+class RenderTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = test::ScratchFolder();
+    test::WritePicture(root_ / "assets" / "red.png", 60, 60, kRed);
+    test::WritePicture(root_ / "assets" / "blue.png", 60, 60, kBlue);
+    test::WritePicture(root_ / "assets" / "holed.png", 90, 90, kBlue, /*hole=*/true);
+    h_ = std::make_unique<test::Headless>(root_);
+    form_ = std::make_unique<RenderForm>(h_->env);
+    form_->Show();
+  }
+  std::vector<uint8_t> Draw() {
+    SurfacePtr frame = Renderer::NewFrame();
+    renderer_.Draw(*form_, frame.get());
+    return Renderer::ToRgba(frame.get());
+  }
+  /// How many pixels of a colour lie in a rectangle.
+  static int Count(const std::vector<uint8_t>& rgba, Rect r, uint32_t rgb) {
+    int n = 0;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      for (int x = r.x; x < r.x + r.w; ++x) n += PixelAt(rgba, x, y) == rgb;
+    }
+    return n;
+  }
+  std::filesystem::path root_;
+  std::unique_ptr<test::Headless> h_;
+  std::unique_ptr<RenderForm> form_;
+  Renderer renderer_;
+};
+
+TEST_F(RenderTest, EarlierRowsInFrontAndTransparencyShowsThrough) {
+  const auto px = Draw();
+  EXPECT_EQ(PixelAt(px, 5, 5), kGrey);                   // the window's colour
+  EXPECT_EQ(PixelAt(px, 145, 245), kRed);                // overlap: the earlier row wins
+  EXPECT_EQ(PixelAt(px, 185, 285), kBlue);
+  EXPECT_EQ(PixelAt(px, 445, 245), kGrey);               // the hole in the picture
+  EXPECT_EQ(PixelAt(px, 405, 205), kBlue);
+  EXPECT_EQ(PixelAt(px, 790, 530), kBlue);               // clipped at the window's edge
+  EXPECT_EQ(Count(px, {400, 20, 80, 30}, kBlue), 80 * 30);  // an opaque label without text
+
+  form_->imgFront.Picture = plink::Picture();  // an empty picture shows nothing
+  form_->imgBack.Visible = false;
+  const auto after = Draw();
+  EXPECT_EQ(PixelAt(after, 145, 245), kGrey);
+}
+
+TEST_F(RenderTest, LabelsDrawTheirTextWrappedAndTransparent) {
+  form_->imgFront.Left = 20;  // put a picture behind the label
+  form_->imgFront.Top = 20;
+  const auto px = Draw();
+  const Rect label{20, 20, 200, 40};
+  const int yellow = Count(px, label, kYellow);
+  EXPECT_GT(yellow, 200);
+  EXPECT_GT(Count(px, label, kRed), 200);  // the picture shows between the letters
+  EXPECT_EQ(Count(px, {220, 20, 60, 40}, kYellow), 0);  // nothing spills out of the label
+
+  // Four words in a narrow label: four lines.
+  int lines = 0;
+  bool inLine = false;
+  for (int y = 20; y < 220; ++y) {
+    const bool ink = Count(px, {300, y, 60, 1}, kYellow) > 0;
+    lines += ink && !inLine;
+    inLine = ink;
+  }
+  EXPECT_EQ(lines, 4);
+
+  form_->lblOver.FontSize = 10;  // a smaller font: fewer pixels
+  EXPECT_LT(Count(Draw(), label, kYellow), yellow / 2);
+}
+
+TEST_F(RenderTest, RectanglesHaveBordersAndCrossHatching) {
+  const auto px = Draw();
+  EXPECT_EQ(Count(px, {600, 200, 80, 4}, 0xFFFFFF), 80 * 4);  // a border four pixels wide
+  // Inside the border: the hatch lines, with the window's colour between them.
+  int hatch = 0, other = 0;
+  for (int y = 210; y < 270; ++y) {
+    for (int x = 610; x < 670; ++x) {
+      const bool onLine = (x + y) % 8 == 0 || (x - y + 8000) % 8 == 0;
+      const uint32_t c = PixelAt(px, x, y);
+      hatch += onLine && c == kRed;
+      other += !onLine && c == kGrey;
+    }
+  }
+  EXPECT_GT(hatch, 700);  // about one pixel in four
+  EXPECT_EQ(hatch + other, 60 * 60);
+}
+
+TEST_F(RenderTest, ButtonsAndFacesLookLikeTheirKind) {
+  const auto px = Draw();
+  EXPECT_EQ(PixelAt(px, 603, 403), 0xC0C0C0);                 // button face
+  EXPECT_GT(Count(px, {600, 400, 60, 25}, 0x000000), 20);      // the caption and the outline
+
+  FontBook& fonts = renderer_.fonts();
+  EXPECT_NE(fonts.FileFor("Arial", false, false).find("LiberationSans-Regular"), std::string::npos);
+  EXPECT_NE(fonts.FileFor("MS Sans Serif", true, false).find("LiberationSans-Bold"), std::string::npos);
+  EXPECT_NE(fonts.FileFor("Impact", false, false).find("Bebas"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace plink

@@ -7,7 +7,7 @@ packages=(
   cmake make g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-liberation2 fonts-bebas-neue
-  libgtest-dev
+  libgtest-dev libbenchmark-dev
   libcairo2-dev libgif-dev libimagequant-dev libsndfile1-dev
 )
 # Extra sets asked for by the other scripts (for example the fuzzer's clang).

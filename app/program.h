@@ -7,7 +7,7 @@
 
 namespace plink {
 
-class DemoForm;
+class MainWindow;
 
 class Program {
  public:
@@ -19,8 +19,10 @@ class Program {
   /// Opens the first window.
   void Start();
 
+  MainWindow& frmMainWindow() { return *main_; }
+
  private:
-  std::unique_ptr<DemoForm> demo_;
+  std::unique_ptr<MainWindow> main_;
 };
 
 }  // namespace plink

@@ -18,11 +18,6 @@ const std::string& Picture::name() const {
   return image_ ? image_->name() : kNone;
 }
 
-std::string HostPath(std::string path) {
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path;
-}
-
 namespace {
 
 std::string Normal(const std::string& path) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/paths.h"
+
 struct SDL_Surface;
 
 namespace plink {
@@ -76,8 +78,5 @@ class PictureStore {
   std::vector<std::string> roots_;
   std::map<std::string, Picture> cache_;
 };
-
-/// Turns a game path ("...\Data\graphics\l1bg1.gif") into a host path.
-std::string HostPath(std::string path);
 
 }  // namespace plink

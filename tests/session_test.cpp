@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "app/headless_driver.h"
-#include "tests/test_support.h"
+#include "tests/play_fixture.h"
 
 namespace plink {
 namespace {
@@ -15,14 +15,8 @@ class SessionTest : public testing::Test {
  protected:
   void SetUp() override {
     root_ = test::ScratchFolder();
-    const auto assets = root_ / "assets";
-    test::WritePicture(assets / "mainwindow_bg.gif", 794, 538, 0x303030);
-    test::WritePicture(assets / "heart_full.gif", 47, 65, 0xFF0000);
-    test::WritePicture(assets / "heart_empty.gif", 47, 65, 0x400000, true);
-    test::WritePicture(assets / "ammo6.gif", 81, 81, 0xC0A000);
-    test::WritePicture(assets / "ammo0.gif", 81, 81, 0x404040);
-    std::filesystem::create_directories(root_ / "Data");
-    folders_ = {(root_ / "Data").string(), assets.string()};
+    folders_ = test::MakePlayFixture(root_);
+    test::WriteHandOver(folders_.data, "Normal");
   }
 
   static std::string Read(const std::filesystem::path& path) {
@@ -44,27 +38,28 @@ class SessionTest : public testing::Test {
   Folders folders_;
 };
 
-TEST_F(SessionTest, TheSameInputGivesTheSameDumpsAndScreenshotsByteForByte) {
+TEST_F(SessionTest, TheSameInputGivesTheSameSaveFileDumpsAndScreenshotsByteForByte) {
   const std::string out = (root_ / "out").string();
   std::filesystem::create_directories(out);
   auto script = [&](const std::string& run) {
     return "0 move 10 10\n"
-           "700 click 220 230\n"  // the magazine
-           "900 text Ann\n"
-           "1100 key Alt+H\n"
-           "1600 move 385 230\n"
-           "2345 shot " + out + "/" + run + ".png\n"
-           "2345 dump " + out + "/" + run + ".json\n";
+           "2200 click 140 200\n"  // the first bad guy of the game, in his body
+           "2300 click 400 300\n"  // the scenery
+           "2400 key S\n"
+           "6000 click 100 500\n"  // the magazine
+           "9345 shot " + out + "/" + run + ".png\n"
+           "9345 dump " + out + "/" + run + ".json\n"
+           "9400 quit\n";
   };
   Play(script("a"));
+  const std::string saveA = Read(folders_.data + "/l1hs.dat");
   Play(script("b"));
   const std::string a = Read(out + "/a.json"), b = Read(out + "/b.json");
   EXPECT_FALSE(a.empty());
   EXPECT_EQ(a, b);
-  EXPECT_NE(a.find("\"time\": 2345"), std::string::npos);
-  EXPECT_NE(a.find("\"Seconds\": 2"), std::string::npos);  // the clock timer ran twice
-  EXPECT_NE(a.find("\"Shots\": 1"), std::string::npos);
-  EXPECT_NE(a.find("\"text\": \"Ann\""), std::string::npos);
+  EXPECT_EQ(saveA, Read(folders_.data + "/l1hs.dat"));
+  EXPECT_NE(a.find("\"time\": 9345"), std::string::npos);
+  EXPECT_NE(a.find("\"SoundOn\": 0"), std::string::npos);
   const std::string pngA = Read(out + "/a.png");
   EXPECT_GT(pngA.size(), 1000u);
   EXPECT_EQ(pngA, Read(out + "/b.png"));
@@ -76,41 +71,37 @@ TEST_F(SessionTest, ARecordedGameReplaysToTheSameState) {
   {
     HeadlessDriver d(folders_);
     d.session().onInput = [&record](const InputEvent& e) { record << FormatInputEvent(e) << "\n"; };
-    d.Advance(333);
+    d.Advance(2300);
     d.Move(200, 200);
-    d.ClickOn("imgMagazine");
+    d.Click(150, 220);
     d.Advance(1250);
-    d.ClickOn("imgMagazine");
-    d.Type("Zed");
-    d.Key("Backspace");
-    d.Advance(777);
+    d.Click(420, 240);
     d.Key("S");
+    d.Advance(777);
+    d.ClickOn("imgAmmoCounter");
     live = d.Dump();
-    EXPECT_EQ(d.Find<TextBox>("frmDemo", "txtName").Text, "Ze");
-    EXPECT_EQ(d.Sounds().size(), 2u);
-    EXPECT_EQ(d.Sounds()[0], folders_.data + "/Shoot.wav");
+    EXPECT_FALSE(d.Sounds().empty());
   }
   HeadlessPlatform platform;
   Session replay(platform, folders_);
   replay.Start();
-  const auto events = ParseInputScript(record.str());
-  for (const InputEvent& e : events) replay.Deliver(e);
+  for (const InputEvent& e : ParseInputScript(record.str())) replay.Deliver(e);
   // The replay stops at the last input; the live run had let no time pass after it.
   EXPECT_EQ(replay.DumpJson(), live);
 }
 
-TEST_F(SessionTest, MessagesSoundsAndTheCloseBox) {
+TEST_F(SessionTest, TheCloseBoxEndsTheProgramWithoutWriting) {
   HeadlessDriver d(folders_);
-  d.Type("Kim");
-  d.ClickOn("cmdHello");
-  ASSERT_EQ(d.Messages().size(), 1u);
-  EXPECT_EQ(d.Messages()[0], "Hello, Kim!");
-  EXPECT_FALSE(d.Ended());
-  d.Quit();  // the last window closes: the program ends, and well
+  d.Advance(3000);
+  const auto written = std::filesystem::last_write_time(folders_.data + "/l1hs.dat");
+  const std::string before = Read(folders_.data + "/l1hs.dat");
+  d.Quit();
   EXPECT_TRUE(d.Ended());
   EXPECT_EQ(d.Status(), ExitStatus::Normal);
-  d.Advance(5000);
-  EXPECT_EQ(d.Window("frmDemo").IsLoaded(), false);
+  EXPECT_EQ(Read(folders_.data + "/l1hs.dat"), before);
+  EXPECT_EQ(std::filesystem::last_write_time(folders_.data + "/l1hs.dat"), written);
+  d.Advance(5000);  // nothing runs after the end
+  EXPECT_FALSE(d.Window("frmMainWindow").IsLoaded());
 }
 
 }  // namespace

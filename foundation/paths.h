@@ -1,0 +1,17 @@
+// File names as the game writes them ("graphics\l1bg1.gif", "\Data\") and as the host
+// needs them, and the rule that names read from data files stay inside the Data folder.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace plink {
+
+/// Turns a game path into a host path: backslashes become "/".
+std::string HostPath(std::string path);
+
+/// True for a name that stays inside the folder it is relative to: not empty, not
+/// absolute, no drive, no ".." part. A name from a data file that fails this is damage.
+bool StaysInside(std::string_view name);
+
+}  // namespace plink

@@ -1,0 +1,274 @@
+// frmMainWindow, the play window: one game, from the hand-over by the title window until
+// it hands back. The window's variables live as long as the program; its elements are made
+// afresh each time it loads. The procedures are spread over one source file per concern.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "foundation/form.h"
+#include "foundation/save_file.h"
+
+namespace plink {
+
+/// A rectangle of hit data (left, top, width, height), in window pixels.
+struct Area {
+  int16_t Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+/// One on-screen bad-guy slot.
+struct GuySlotRecord {
+  std::string FramePicture1, FramePicture2, FramePicture3, FramePicture4;
+  std::string DataName;  ///< the scene part file with this person's hit areas
+  int16_t X = 0, Y = 0;  ///< relative to the scene area
+  int16_t Frame = 0;     ///< 0..3 the frame shown; negative while waiting
+  int16_t Kind = 0;      ///< 1 bad guy, 2 hostage
+};
+
+/// PlayState values.
+namespace play_state {
+inline constexpr int16_t kPlaying = 1, kCleared = 2, kFinished = 3, kEnded = 4, kJustLoaded = 99;
+}
+
+class MainWindow : public Form, public PlaySaveVariables {
+ public:
+  explicit MainWindow(Environment& env);
+
+  /// The title window that ReturnToTitle hands back to; without one the program ends there.
+  void SetTitleWindow(Form* title) { frmTitleScreen = title; }
+
+  // ---- elements, front-most first ----
+  Button cmdOff{*this, "cmdOff"};
+  Button cmdKill{*this, "cmdKill"};
+  Button cmdCredit{*this, "cmdCredit"};
+  Button cmdGod{*this, "cmdGod"};
+  Button cmdHit{*this, "cmdHit"};
+  Label lblTraining2{*this, "lblTraining2"};
+  Label lblTraining1{*this, "lblTraining1"};
+  Shape shpTraining{*this, "shpTraining"};
+  PictureBox imgTraining{*this, "imgTraining"};
+  Label lblCredits5{*this, "lblCredits5"};
+  Label lblCredits4{*this, "lblCredits4"};
+  Label lblCredits3{*this, "lblCredits3"};
+  Label lblCredits2{*this, "lblCredits2"};
+  Label lblCredits1{*this, "lblCredits1"};
+  ElementArray<Shape> shpExplosion{*this, "shpExplosion", 6};
+  Label lblScoreBonus{*this, "lblScoreBonus"};
+  ElementArray<Label> lblOnScreenMessage2{*this, "lblOnScreenMessage2", 2};
+  ElementArray<Label> lblOnScreenMessage1{*this, "lblOnScreenMessage1", 2};
+  Shape shpHit{*this, "shpHit"};
+  PictureBox imgTarget4{*this, "imgTarget4"};
+  PictureBox imgTarget3{*this, "imgTarget3"};
+  PictureBox imgTarget2{*this, "imgTarget2"};
+  PictureBox imgTarget1{*this, "imgTarget1"};
+  Label lblCredits{*this, "lblCredits"};
+  Label lblGuyNumber{*this, "lblGuyNumber"};
+  Label lblStats6{*this, "lblStats6"};
+  Label lblStats5{*this, "lblStats5"};
+  Label lblStats4{*this, "lblStats4"};
+  Label lblStats3{*this, "lblStats3"};
+  Label lblStats2{*this, "lblStats2"};
+  Label lblStats1{*this, "lblStats1"};
+  Shape shpGuy4Clipping5{*this, "shpGuy4Clipping5"};
+  Shape shpGuy3Clipping5{*this, "shpGuy3Clipping5"};
+  Shape shpGuy2Clipping5{*this, "shpGuy2Clipping5"};
+  Shape shpGuy4Clipping4{*this, "shpGuy4Clipping4"};
+  Shape shpGuy3Clipping4{*this, "shpGuy3Clipping4"};
+  Shape shpGuy2Clipping4{*this, "shpGuy2Clipping4"};
+  Shape ShpGuy4Clipping3{*this, "ShpGuy4Clipping3"};
+  Shape ShpGuy3Clipping3{*this, "ShpGuy3Clipping3"};
+  Shape ShpGuy2Clipping3{*this, "ShpGuy2Clipping3"};
+  Shape ShpGuy4Clipping2{*this, "ShpGuy4Clipping2"};
+  Shape ShpGuy3Clipping2{*this, "ShpGuy3Clipping2"};
+  Shape ShpGuy2Clipping2{*this, "ShpGuy2Clipping2"};
+  Shape ShpGuy4Clipping1{*this, "ShpGuy4Clipping1"};
+  Shape ShpGuy3Clipping1{*this, "ShpGuy3Clipping1"};
+  Shape ShpGuy2Clipping1{*this, "ShpGuy2Clipping1"};
+  ElementArray<PictureBox> imgGuy4Frame{*this, "imgGuy4Frame", 4};
+  ElementArray<PictureBox> imgGuy3Frame{*this, "imgGuy3Frame", 5};
+  ElementArray<PictureBox> imgGuy2Frame{*this, "imgGuy2Frame", 4};
+  PictureBox imgGuy4{*this, "imgGuy4"};
+  PictureBox imgGuy3{*this, "imgGuy3"};
+  PictureBox imgGuy2{*this, "imgGuy2"};
+  Shape shpGuy1Clipping5{*this, "shpGuy1Clipping5"};
+  PictureBox imgArrow{*this, "imgArrow"};
+  ElementArray<PictureBox> imgArrowUp{*this, "imgArrowUp", 2};
+  ElementArray<PictureBox> imgArrowRight{*this, "imgArrowRight", 2};
+  ElementArray<PictureBox> imgArrowLeft{*this, "imgArrowLeft", 2};
+  ElementArray<PictureBox> imgArrowDown{*this, "imgArrowDown", 2};
+  Label lblTitleMessage{*this, "lblTitleMessage"};
+  Label lblMousePos{*this, "lblMousePos"};
+  Shape shpGuy1Clipping4{*this, "shpGuy1Clipping4"};
+  Shape shpGuy1Clipping3{*this, "shpGuy1Clipping3"};
+  Shape shpGuy1Clipping2{*this, "shpGuy1Clipping2"};
+  Shape shpGuy1Clipping1{*this, "shpGuy1Clipping1"};
+  ElementArray<PictureBox> imgGuy1Frame{*this, "imgGuy1Frame", 4};
+  PictureBox imgGuy1{*this, "imgGuy1"};
+  PictureBox imgHeartEmpty{*this, "imgHeartEmpty"};
+  PictureBox imgHeartFull{*this, "imgHeartFull"};
+  Shape shpBorder{*this, "shpBorder"};
+  Label lblScore{*this, "lblScore"};
+  PictureBox imgAmmoCounter{*this, "imgAmmoCounter"};
+  ElementArray<PictureBox> imgAmmo{*this, "imgAmmo", 7};
+  Label lblTitleScore{*this, "lblTitleScore"};
+  PictureBox imgScoreBox{*this, "imgScoreBox"};
+  ElementArray<PictureBox> imgLives{*this, "imgLives", 5};
+  PictureBox imgBackground{*this, "imgBackground"};
+
+  Timer tmrCutScene{*this, "tmrCutScene"};
+  Timer tmrCreditsScroll{*this, "tmrCreditsScroll"};
+  Timer tmrTheEnding{*this, "tmrTheEnding"};
+  Timer tmrScoreBonus{*this, "tmrScoreBonus"};
+  Timer tmrArrow{*this, "tmrArrow"};
+  Timer tmrTitleMessage{*this, "tmrTitleMessage"};
+  Timer tmrHitCheck{*this, "tmrHitCheck"};
+  Timer tmrGuys{*this, "tmrGuys"};
+  Timer tmrReloadAnimation{*this, "tmrReloadAnimation"};
+  Timer tmrHitScreen{*this, "tmrHitScreen"};
+  Timer tmrOnScreenMessages{*this, "tmrOnScreenMessages"};
+
+  // ---- game state (PlaySaveVariables holds what the save file carries) ----
+  int16_t RemixChoice = 0;
+  int16_t PlayState = 0;
+  int16_t BackgroundNumber = 0;
+  int16_t PartNumber = 0;
+  int16_t PartsInBackground = 0;
+  int16_t PartTicks = 0;
+  int16_t NextSlot = 0;
+  int16_t ArrowDirection = 0;
+  int16_t ArrowTicks = 0;
+  int16_t SceneLeft = 0;
+  int16_t SceneTop = 0;
+  std::array<GuySlotRecord, 4> GuySlot;
+
+  // hit data of the guy being tested
+  std::string HitDataFile;
+  int16_t PersonType = 0;
+  int16_t HitDataFrame = 0;
+  int16_t HitDataLeft = 0;
+  int16_t HitDataTop = 0;
+  Area CoverArea, BodyArea, HeadArea, GunArea, GroinArea;
+
+  // player resources and score
+  int16_t Bullets = 0;
+  int16_t Lives = 0;
+  int16_t Credits = 0;
+  int16_t ShotBonus = 0;
+  int16_t ShotDelay = 0;
+  int16_t IncomingFire = 0;
+  int64_t PointsNeeded = 0;
+
+  // the settings as flags
+  int16_t GroinShotMode = 0;
+  int16_t AutoReload = 0;
+  int16_t ShootHostagesMode = 0;
+  int16_t GodMode = 0;
+  int16_t BulletProofGuys = 0;
+  int16_t DebugMode = 0;
+
+  int16_t SoundOn = 0;
+  int16_t GuyTickInterval = 0;
+
+  // the boss
+  int16_t BossPhase = 0;
+  int16_t BossRoundsLeft = 0;
+  int16_t BossCodeLength = 0;
+  std::array<int16_t, 6> BossCode{};  ///< positions 1 to 5
+  int16_t BossPick = 0;
+  int16_t BossLastPick = 0;
+  int16_t BossInputTime = 0;
+
+  int16_t EndingTick = 0;
+  int16_t TitleMessageStep = 0;
+
+  // the shot
+  int32_t CursorX = 0;
+  int32_t CursorY = 0;
+  int16_t HitArea = 0;
+  int16_t AreaIndex = 0;
+  Area TestArea;
+
+  // files and scratch texts
+  std::string DataFolder;
+  std::string PartFileName;
+  std::string PicturePath;
+  std::string SoundPath;
+  std::string LineBuffer;
+
+  // ---- procedures ----
+  void ReadSaveFile();
+  void ResetSaveFile();
+  void WriteSaveFile();
+  void PlayWav(const std::string& name);
+  void ReturnToTitle();
+
+  void LoadTempData();
+  void LoadScenePart();
+  void CheckLevelFrame();
+  void BadGuysOrder();
+
+  void FireShot();
+  void CheckIfGuyIsHit();
+  void UpdateHud();
+  void LoseLife();
+  void CompleteChallenge();
+  void ShowOnScreenMessage();
+  void HideOnScreenMessage();
+  void ShowArrow();
+
+  // Lessons, the boss and the ending.
+  void AdvanceTraining();
+  void StartBoss();
+  void ShowBossCode();
+  void BossDefeated();
+  void ShowJail();
+
+  // ---- event handlers ----
+  void tmrGuys_Timer();
+  void imgBackground_Click();
+  void GuyClick(int slot);
+  void imgAmmoCounter_Click();
+  void imgArrow_Click();
+  void tmrScoreBonus_Timer();
+  void tmrReloadAnimation_Timer();
+  void tmrHitScreen_Timer();
+  void tmrOnScreenMessages_Timer();
+  void tmrTitleMessage_Timer();
+  void tmrArrow_Timer();
+
+ protected:
+  void Form_Load() override;
+  void Form_Unload() override;
+  void Form_KeyDown(int keyCode, int shift) override;
+  void DumpVariables(JsonWriter& out) const override;
+
+ private:
+  /// The slot reader: fills GuySlot(NextSlot) from the file named by PartFileName.
+  void ReadScenePart(int slot);
+  /// A data file that cannot be used: the message names it, and the program ends.
+  [[noreturn]] void DamagedFile(const std::string& path, const std::string& what);
+  /// Places a slot's debug rectangles on the hit areas just read.
+  void PlaceClippings(int slot);
+  /// The challenge counter kept in lblTitleScore's tag.
+  int16_t ChallengeCounter() const;
+  void SetChallengeCounter(int16_t count);
+
+  PictureBox& GuyPicture(int slot) { return *guyPictures_[static_cast<size_t>(slot)]; }
+  ElementArray<PictureBox>& GuyFrames(int slot) { return *guyFrames_[static_cast<size_t>(slot)]; }
+  Shape& Clipping(int slot, int n) { return *clippings_[static_cast<size_t>(slot)][static_cast<size_t>(n - 1)]; }
+
+  const std::array<PictureBox*, 4> guyPictures_{&imgGuy1, &imgGuy2, &imgGuy3, &imgGuy4};
+  const std::array<ElementArray<PictureBox>*, 4> guyFrames_{&imgGuy1Frame, &imgGuy2Frame, &imgGuy3Frame,
+                                                             &imgGuy4Frame};
+  const std::array<std::array<Shape*, 5>, 4> clippings_{{
+      {&shpGuy1Clipping1, &shpGuy1Clipping2, &shpGuy1Clipping3, &shpGuy1Clipping4, &shpGuy1Clipping5},
+      {&ShpGuy2Clipping1, &ShpGuy2Clipping2, &ShpGuy2Clipping3, &shpGuy2Clipping4, &shpGuy2Clipping5},
+      {&ShpGuy3Clipping1, &ShpGuy3Clipping2, &ShpGuy3Clipping3, &shpGuy3Clipping4, &shpGuy3Clipping5},
+      {&ShpGuy4Clipping1, &ShpGuy4Clipping2, &ShpGuy4Clipping3, &shpGuy4Clipping4, &shpGuy4Clipping5},
+  }};
+
+  Form* frmTitleScreen = nullptr;
+};
+
+}  // namespace plink

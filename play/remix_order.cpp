@@ -1,0 +1,24 @@
+// Which scene part file a position of the background loads: the natural order, one of the
+// two Remix orders, or the lesson order of the training.
+#include "play/main_window.h"
+#include "play/scene_tables.h"
+
+namespace plink {
+
+void MainWindow::BadGuysOrder() {
+  if (TrainingStep > 9) return;
+  if (RemixMode == 0) RemixChoice = 0;
+  if (TrainingStep >= 1) {
+    PartFileName = scenes::TrainingPart(PartNumber);
+    return;
+  }
+  const std::string background = std::to_string(BackgroundNumber);
+  if (RemixChoice == 0) {
+    PartFileName = "l1bg" + background + "pt" + std::to_string(PartNumber);
+    return;
+  }
+  const int16_t part = scenes::RemixPart(RemixChoice, BackgroundNumber, PartNumber);
+  if (part > 0) PartFileName = "l1bg" + background + "pt" + std::to_string(part);
+}
+
+}  // namespace plink

@@ -1,0 +1,156 @@
+// The scene loader: puts the next scene part into the next free guy slot, pulls further
+// parts in at set ticks, ends a background, and shows the boss part in the lair.
+#include "play/main_window.h"
+#include "play/scene_tables.h"
+
+namespace plink {
+
+namespace {
+
+constexpr const char* kChainsawFile = "l1bg13pt5.dat";  // the man with the chainsaw
+
+struct BossPart {
+  const char* frames[4];
+  int16_t x, y;
+};
+constexpr BossPart kBossConstruction = {{"l1bg17pt1fr1.gif", "l1bg17pt1fr2.gif", "l1bg17pt1fr3.gif", "l1bg17pt1fr4.gif"},
+                                        95, 125};
+constexpr BossPart kBoss = {{"l1bg17pt2fr1.gif", "l1bg17pt2fr2.gif", "l1bg17pt2fr3.gif", "l1bg17pt2fr1.gif"}, 206, 0};
+
+}  // namespace
+
+void MainWindow::PlaceClippings(int slot) {
+  auto place = [](Shape& r, const Area& a) {
+    r.Left = a.Left;
+    r.Top = a.Top;
+    r.Width = a.Width;
+    r.Height = a.Height;
+  };
+  place(Clipping(slot, 1), BodyArea);
+  place(Clipping(slot, 2), GunArea);
+  place(Clipping(slot, 3), HeadArea);
+  place(Clipping(slot, 4), CoverArea);
+  if (GroinShotMode == 1) place(Clipping(slot, 5), GroinArea);
+}
+
+void MainWindow::LoadScenePart() {
+  if ((PlayState > play_state::kPlaying && PlayState < play_state::kJustLoaded) || TrainingStep > 9) return;
+
+  if (BossPhase == 1) {
+    const BossPart* parts[2] = {&kBossConstruction, &kBoss};
+    for (int slot = 0; slot < 2; ++slot) {
+      const BossPart& part = *parts[slot];
+      GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
+      g.FramePicture1 = part.frames[0];
+      g.FramePicture2 = part.frames[1];
+      g.FramePicture3 = part.frames[2];
+      g.FramePicture4 = part.frames[3];
+      g.X = part.x;
+      g.Y = part.y;
+      for (int k = 0; k < 4; ++k) {
+        PicturePath = DataFolder + "graphics\\" + part.frames[k];
+        GuyFrames(slot)[k].Picture = LoadPicture(PicturePath);
+      }
+      PictureBox& guy = GuyPicture(slot);
+      guy.Picture = GuyFrames(slot)[0].Picture;
+      guy.Left = SceneLeft + g.X;
+      guy.Top = SceneTop + g.Y;
+      guy.Visible = slot == 0;  // the boss himself stays hidden until he pops out
+      g.Frame = 0;
+    }
+    return;
+  }
+
+  if (DebugMode == 1) {
+    const std::string b = std::to_string(BackgroundNumber), p = std::to_string(PartNumber);
+    if (BackgroundNumber > 9 && PartNumber > 9) {
+      lblGuyNumber.Caption = "Sn " + b + "Gy " + p;
+    } else if (BackgroundNumber > 9 || PartNumber > 9) {
+      lblGuyNumber.Caption = "Scn " + b + " Guy " + p;
+    } else {
+      lblGuyNumber.Caption = "Scn " + b + " - Guy " + p;
+    }
+  }
+
+  if (PartNumber == PartsInBackground + 1) {
+    if (BackgroundNumber >= 1 && BackgroundNumber < scenes::kBackgrounds) {
+      ArrowDirection = scenes::Find(BackgroundNumber)->arrow;
+    } else if (BackgroundNumber == scenes::kBackgrounds) {
+      if (ChallengeNumber == 7) {
+        CompleteChallenge();
+        return;
+      }
+      PlayState = play_state::kFinished;
+      StartBoss();
+      return;
+    }
+  }
+
+  if (ArrowDirection > 0) {
+    tmrArrow.Enabled = true;
+    if (RemixMode == 0) imgArrow.Visible = true;
+    PlayState = play_state::kCleared;
+    ShowArrow();
+    return;
+  }
+
+  PartFileName.clear();
+  if (PartNumber < PartsInBackground + 1) BadGuysOrder();
+  PartFileName += ".dat";
+  if (PartFileName == ".dat" || PartFileName.empty() || PartFileName == ".dat.dat") {
+    MsgBox("Fatal File Error Code " + std::to_string(PartNumber) + " Error - " + PartFileName);
+    End(ExitStatus::Failure);
+  }
+  PartFileName = DataFolder + PartFileName;
+
+  if (NextSlot >= 0 && NextSlot <= 3) {
+    const int slot = NextSlot;
+    GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
+    PictureBox& guy = GuyPicture(slot);
+    ReadScenePart(slot);
+    guy.Tag = "0";
+    if (PartFileName == DataFolder + kChainsawFile) guy.Tag = "1";
+    const std::string* frames[4] = {&g.FramePicture1, &g.FramePicture2, &g.FramePicture3, &g.FramePicture4};
+    for (int k = 0; k < 4; ++k) {
+      PicturePath = DataFolder + "graphics\\" + *frames[k];
+      GuyFrames(slot)[k].Picture = LoadPicture(PicturePath);
+    }
+    guy.Picture = GuyFrames(slot)[0].Picture;
+    guy.Left = SceneLeft + g.X;
+    guy.Top = SceneTop + g.Y;
+    guy.Visible = true;
+    g.Frame = 0;
+    if (ShootHostagesMode == 1) g.Kind = 1;
+    ++NextSlot;
+  }
+
+  if (DebugMode == 1) {
+    for (int slot = 0; slot < 4; ++slot) {
+      if (!GuyPicture(slot).Visible) continue;
+      const GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
+      PartFileName = g.DataName;
+      HitDataLeft = static_cast<int16_t>(SceneLeft + g.X);
+      HitDataTop = static_cast<int16_t>(SceneTop + g.Y);
+      HitDataFrame = g.Frame;
+      LoadTempData();
+      PlaceClippings(slot);
+    }
+  }
+
+  CheckLevelFrame();
+}
+
+void MainWindow::CheckLevelFrame() {
+  if (TrainingStep > 0) return;
+  const scenes::Background* b = scenes::Find(BackgroundNumber);
+  if (b == nullptr) return;
+  for (const scenes::PullIn& pull : b->pullIns) {
+    if (pull.part == PartNumber && pull.tick == PartTicks) {
+      ++PartNumber;
+      LoadScenePart();
+      return;
+    }
+  }
+}
+
+}  // namespace plink

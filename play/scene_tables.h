@@ -1,0 +1,35 @@
+// The fixed facts of the sixteen backgrounds: how many scene parts each has, which parts
+// pull the next one in (and at which tick), the arrow at its end, and the two shuffled
+// orders of Remix mode.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace plink::scenes {
+
+inline constexpr int kBackgrounds = 16;
+inline constexpr int kBossArea = 17;
+
+/// A part that brings the next part on screen when its group has run `tick` ticks.
+struct PullIn {
+  int16_t part;
+  int16_t tick;
+};
+
+struct Background {
+  int16_t parts;
+  std::span<const PullIn> pullIns;
+  int16_t arrow;  ///< 1 left, 2 up, 3 right, 4 down; 0 after the last background
+};
+
+/// Backgrounds 1 to 16; nullptr for any other number (the boss area has no row).
+const Background* Find(int background);
+
+/// The part loaded at a position (1..) of a background in Remix order 1 or 2, or 0.
+int16_t RemixPart(int order, int background, int position);
+
+/// The scene part file of each training lesson position (1..6), or "" past the last.
+const char* TrainingPart(int position);
+
+}  // namespace plink::scenes

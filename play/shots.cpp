@@ -1,0 +1,195 @@
+// Shots: every click on the scene is a shot; a click on a bad guy is tested against his hit
+// areas for the frame he shows, and scores by speed and by where it hit.
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "play/main_window.h"
+
+namespace plink {
+
+namespace {
+
+/// Points by area (2 groin, 3 gun, 4 head, 5 body) and by the frame he was showing.
+constexpr std::array<std::array<int16_t, 4>, 4> kPoints = {{
+    {4500, 4000, 3500, 3000},
+    {3500, 3000, 2500, 2000},
+    {2500, 2000, 1500, 1000},
+    {1250, 1000, 750, 500},
+}};
+
+struct HitLook {
+  const char* text;  // "" leaves the hit text as it is
+  Color colour;
+};
+constexpr std::array<HitLook, 4> kHitLooks = {{
+    {"Ouch Man!", Color::Hex(0xFFC0C0)},
+    {"Gun Shot", Color::Hex(0xFFE0C0)},
+    {"Head Shot", Color::Hex(0xFFFFC0)},
+    {"", Color::Hex(0xC0FFC0)},
+}};
+
+bool InLesson(int step) { return (step >= 1 && step <= 5) || step == 7 || step == 8 || step > 10; }
+
+/// Counters stop at their largest value instead of wrapping round.
+void CountUp(int16_t& counter) {
+  if (counter < std::numeric_limits<int16_t>::max()) ++counter;
+}
+
+}  // namespace
+
+void MainWindow::FireShot() {
+  if (PlayState == play_state::kFinished || Bullets <= 0) return;
+  if (SoundOn == 1) PlayWav("Shoot.wav");
+  CountUp(Misses);
+  if (AutoReload == 0) --Bullets;
+  UpdateHud();
+}
+
+void MainWindow::imgBackground_Click() {
+  if (InLesson(TrainingStep) || PlayState > play_state::kFinished) return;
+  FireShot();
+}
+
+void MainWindow::GuyClick(int slot) {
+  GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
+  PictureBox& guy = GuyPicture(slot);
+  if (slot == 0) {
+    if (InLesson(TrainingStep)) return;
+    if (PlayState == play_state::kEnded && EndingTick == 100) ShowJail();
+    if (BossPhase > 0) return;
+  }
+  if (PlayState > play_state::kPlaying || Bullets < 1) return;
+
+  FireShot();
+  const Point cursor = CursorPos();
+  CursorX = cursor.x;
+  CursorY = cursor.y;
+  HitDataFile = g.DataName;
+  HitDataLeft = static_cast<int16_t>(g.X + SceneLeft);
+  HitDataTop = static_cast<int16_t>(g.Y + SceneTop);
+  HitDataFrame = g.Frame;
+  HitArea = 0;  // a guy who is still waiting cannot be hit: the shot is only a miss
+  if (g.Frame >= 0) {
+    LoadTempData();
+    CheckIfGuyIsHit();
+  }
+
+  if (slot == 0 && HitArea > 1 && TrainingStep == 9) {
+    TrainingStep = 10;
+    AdvanceTraining();
+  }
+  if (slot == 1 && HitArea > 1 && BossPhase > 0) {
+    BossPhase = 1;
+    --BossRoundsLeft;
+    lblScoreBonus.Caption = "HIT!";
+    if (BossRoundsLeft == 1) lblScoreBonus.Caption = "ONCE MORE!";
+    if (BossRoundsLeft == 0) {
+      BossPhase = 0;
+      BossDefeated();
+    }
+  }
+
+  if (HitArea > 1) {
+    guy.Visible = false;
+    g.Frame = 0;
+    ShotDelay = 0;
+    guy.Tag = "0";
+    if (DebugMode == 1 && (slot >= 2 || BossPhase == 0)) {
+      for (int n = 1; n <= 5; ++n) {
+        Shape& r = Clipping(slot, n);
+        r.Left = r.Top = r.Width = r.Height = 0;
+      }
+    }
+  }
+}
+
+void MainWindow::CheckIfGuyIsHit() {
+  if ((BossPhase == 1 && !imgGuy2.Visible) || PlayState > play_state::kPlaying) return;
+
+  HitArea = 0;
+  for (AreaIndex = 1; AreaIndex <= 5; ++AreaIndex) {
+    switch (AreaIndex) {
+      case 1: TestArea = CoverArea; break;
+      case 2: if (GroinShotMode == 1) TestArea = GroinArea; break;
+      case 3: TestArea = GunArea; break;
+      case 4: TestArea = HeadArea; break;
+      case 5: if (BulletProofGuys == 0) TestArea = BodyArea; break;
+      default: break;
+    }
+    if (HitArea == 0 && TestArea.Left < CursorX && CursorX < TestArea.Left + TestArea.Width &&
+        TestArea.Top < CursorY && CursorY < TestArea.Top + TestArea.Height) {
+      HitArea = AreaIndex;
+    }
+  }
+  AreaIndex = 5;
+
+  if (HitArea > 1 && PersonType == 2) {
+    HitArea = 6;
+    lblOnScreenMessage1[0].Caption = "-1 LIFE";
+    ShowOnScreenMessage();
+    LoseLife();
+    CountUp(HostagesShot);
+  }
+
+  if (PersonType == 1 && HitArea >= 2 && HitArea <= 5) {
+    const HitLook& look = kHitLooks[static_cast<size_t>(HitArea - 2)];
+    if (HitArea != 2 || GroinShotMode == 1) {
+      if (*look.text != '\0') lblTitleMessage.Caption = look.text;
+      lblScoreBonus.ForeColor = look.colour;
+    }
+    if ((ChallengeNumber == 1 && HitArea == 4) || ((ChallengeNumber == 4 || ChallengeNumber == 6) && HitArea == 3)) {
+      int16_t counter = ChallengeCounter();
+      CountUp(counter);
+      SetChallengeCounter(counter);
+    }
+    CountUp(Hits);
+    --Misses;
+  }
+
+  ShotBonus = 0;
+  if (PersonType == 1 && HitArea >= 2 && HitArea <= 5) {
+    ShotBonus = kPoints[static_cast<size_t>(HitArea - 2)][static_cast<size_t>(std::clamp<int>(HitDataFrame, 0, 3))];
+  }
+  if (HitArea > 1) Score += ShotBonus;
+
+  if (HitArea >= 2 && HitArea <= 5) {
+    tmrScoreBonus.Enabled = false;
+    lblScoreBonus.Left = BodyArea.Left;
+    lblScoreBonus.Top = BodyArea.Top;
+    lblScoreBonus.Visible = true;
+    tmrScoreBonus.Interval = 500;
+    tmrScoreBonus.Enabled = true;
+    if (ChallengeNumber == 1 || ChallengeNumber == 4 || ChallengeNumber == 6) {
+      lblScoreBonus.Caption = std::to_string(ChallengeCounter());
+      UpdateHud();
+      return;
+    }
+  }
+  if (HitArea >= 2 && HitArea <= 5 && BossPhase == 0) lblScoreBonus.Caption = std::to_string(ShotBonus);
+  if (HitArea >= 2 && HitArea <= 4) {
+    tmrTitleMessage.Enabled = true;
+    TitleMessageStep = -15;
+    lblTitleMessage.ForeColor = Color::Hex(0xFF0000);
+  }
+  UpdateHud();
+}
+
+void MainWindow::tmrScoreBonus_Timer() {
+  if (BossPhase >= 1 || ChallengeNumber == 1 || ChallengeNumber == 4 || ChallengeNumber == 6) {
+    lblScoreBonus.Visible = false;
+    tmrScoreBonus.Enabled = false;
+    return;
+  }
+  tmrScoreBonus.Interval = 50;
+  ShotBonus = static_cast<int16_t>(ShotBonus - 250);
+  if (ShotBonus > 1000) ShotBonus = static_cast<int16_t>(ShotBonus - 250);  // 500 in all above 1000
+  if (ShotBonus > 2500) ShotBonus = static_cast<int16_t>(ShotBonus - 250);
+  lblScoreBonus.Caption = std::to_string(ShotBonus);
+  if (ShotBonus < 0) {
+    lblScoreBonus.Visible = false;
+    tmrScoreBonus.Enabled = false;
+  }
+}
+
+}  // namespace plink

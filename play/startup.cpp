@@ -1,0 +1,237 @@
+// Start-up of a game, the hand-back to the title window, the sound switch and closing.
+#include <algorithm>
+
+#include "foundation/keys.h"
+#include "play/main_window.h"
+#include "play/scene_tables.h"
+
+namespace plink {
+
+void MainWindow::Form_Load() {
+  Visible = true;
+  DataFolder = Env().DataFolder();
+  lblTitleScore.Caption = "Score:";
+  SetChallengeCounter(0);
+  ChallengeNumber = 0;
+  SecretsUnlocked = 0;
+  TrainingStep = 0;
+  RemixMode = 0;
+  ReadSaveFile();
+
+  GroinShotMode = GroinShotSetting == "On";
+  AutoReload = AutoReloadSetting == "On";
+  ShootHostagesMode = ShootHostagesSetting == "On";
+  GodMode = GodModeSetting == "On";
+  BulletProofGuys = BulletProofSetting == "On";
+  DebugMode = DebugModeSetting == "On";
+  Credits = std::clamp<int16_t>(CreditSetting, 0, 10);
+  GuyTickInterval = RemixMode == 0 ? 525 : 425;
+  if (TrainingStep == 1) GuyTickInterval = 650;
+
+  // The second reading decides the mode, the challenge and the stored values from here on;
+  // the flags and the interval above stay as they were derived.
+  ReadSaveFile();
+
+  Bullets = 6;
+  Lives = 5;
+  Score = 0;
+  BossPhase = 0;
+  SoundOn = 1;
+  ReturnAction = 0;
+  RemixChoice = 0;
+  ShotDelay = 0;
+  SceneLeft = 53;
+  SceneTop = 8;
+  NextSlot = 0;
+  PartTicks = 0;
+  PartNumber = 1;
+  BackgroundNumber = 1;
+  PlayState = play_state::kJustLoaded;
+  Hits = 0;
+  HostagesShot = 0;
+  Misses = 0;
+  ShotBonus = 0;
+  PointsNeeded = 0;
+  BossCodeLength = 0;
+  BossCode.fill(0);
+  BossPick = 0;
+  BossLastPick = 0;
+  BossInputTime = 0;
+  BossRoundsLeft = 7;
+  EndingTick = 0;
+  HitDataFile.clear();
+  PartFileName.clear();
+  PicturePath.clear();
+  for (GuySlotRecord& g : GuySlot) {
+    g.FramePicture1.clear();
+    g.FramePicture2.clear();
+    g.FramePicture3.clear();
+    g.FramePicture4.clear();
+    g.DataName.clear();
+  }
+
+  switch (ChallengeNumber) {
+    case 1:
+    case 4:
+    case 6:
+      Lives = 1;
+      Credits = 0;
+      lblTitleScore.Caption = "Shots:";
+      break;
+    case 3:
+      BossPhase = 1;
+      Lives = 5;
+      BackgroundNumber = scenes::kBossArea;
+      BossRoundsLeft = 10;
+      Credits = 0;
+      lblTitleScore.Caption = "Right:";
+      SetChallengeCounter(0);
+      break;
+    case 5:
+      Bullets = 3;
+      Credits = 1;
+      break;
+    case 7:
+      Lives = 5;
+      Credits = 1;
+      RemixMode = 1;
+      break;
+    default:
+      break;
+  }
+
+  imgBackground.Visible = true;
+  lblTitleMessage.Caption = "";
+  lblOnScreenMessage1[0].Caption = "";
+  lblOnScreenMessage1[1].Caption = "";
+  lblOnScreenMessage2[0].Caption = "";
+  lblOnScreenMessage2[1].Caption = "";
+  lblScoreBonus.Visible = false;
+
+  imgAmmoCounter.Picture = imgAmmo[Bullets].Picture;
+  for (int i = 0; i <= 4; ++i) imgLives[i].Picture = imgHeartEmpty.Picture;
+  for (int i = 0; i <= Lives - 1; ++i) imgLives[i].Picture = imgHeartFull.Picture;
+
+  imgTraining.Visible = false;
+  shpTraining.Visible = false;
+  lblTraining1.Visible = false;
+  lblTraining2.Visible = false;
+  lblTraining1.Caption = "";
+  lblTraining2.Caption = "";
+  if (TrainingStep == 1) {
+    imgTraining.Visible = true;
+    shpTraining.Visible = true;
+    lblTraining1.Visible = true;
+    lblTraining2.Visible = true;
+    lblTraining1.Caption = "Welcome to Police Training";
+    lblTraining2.Caption = "After each stage of training, click on my image to continue. Try that now.";
+  }
+
+  Randomize();
+  RemixChoice = static_cast<int16_t>(static_cast<int>(2 * Rnd()) + 1);
+
+  if (const scenes::Background* b = scenes::Find(BackgroundNumber)) PartsInBackground = b->parts;
+
+  if (BossPhase == 0) {
+    imgBackground.Picture = LoadPicture(DataFolder + "graphics\\l1bg" + std::to_string(BackgroundNumber) + ".gif");
+  } else if (BossPhase == 1) {
+    imgBackground.Picture = LoadPicture(DataFolder + "graphics\\l1bg17.gif");
+  }
+
+  for (int slot = 0; slot < 4; ++slot) GuyPicture(slot).Visible = false;
+  GuySlot[0].Frame = -4;
+  for (int slot = 1; slot < 4; ++slot) GuySlot[static_cast<size_t>(slot)].Frame = 0;
+  if (BackgroundNumber > 1) GuySlot[0].Frame = 0;
+
+  if (BackgroundNumber == 1) {
+    imgGuy1.Left = SceneLeft + 188;
+    imgGuy1.Top = SceneTop + 174;
+    imgGuy1.Visible = true;
+    imgGuy1.Picture = LoadPicture(DataFolder + "graphics\\" + "l1bg1pt1fr0.gif");
+  }
+  if (BossPhase == 1) {
+    imgGuy1.Left = SceneLeft + 95;
+    imgGuy1.Top = SceneTop + 125;
+    imgGuy1.Visible = true;
+    GuySlot[0].Frame = 0;
+    imgGuy1.Picture = LoadPicture(DataFolder + "graphics\\" + "l1bg17pt1fr1.gif");
+  }
+
+  tmrGuys.Interval = GuyTickInterval;
+  tmrGuys.Enabled = true;
+  tmrScoreBonus.Enabled = false;
+  tmrTheEnding.Enabled = false;
+  tmrCreditsScroll.Enabled = false;
+  tmrCutScene.Enabled = false;
+
+  for (int i = 0; i <= 5; ++i) shpExplosion[i].Visible = false;
+  imgArrow.Visible = false;
+  ArrowDirection = 0;
+  tmrArrow.Enabled = false;
+  ArrowTicks = 0;
+
+  for (int slot = 0; slot < 4; ++slot) {
+    for (int n = 1; n <= 5; ++n) {
+      Shape& r = Clipping(slot, n);
+      r.Left = r.Top = r.Width = r.Height = 0;
+    }
+  }
+
+  const bool debug = DebugMode == 1;
+  tmrHitCheck.Enabled = debug;
+  for (Element* e : std::initializer_list<Element*>{&lblMousePos, &cmdHit, &cmdGod, &cmdCredit, &cmdKill, &cmdOff,
+                                                    &lblGuyNumber, &lblStats1, &lblStats2, &lblStats3, &lblStats4,
+                                                    &lblStats5, &lblStats6}) {
+    e->Visible = debug;
+  }
+
+  if (BossPhase == 1) LoadScenePart();
+  UpdateHud();
+}
+
+void MainWindow::ReturnToTitle() {
+  ReturnAction = 1;
+  if (ChallengeNumber > 0) ReturnAction = 3;
+  if (Score > HighScore3 && TrainingStep == 0) ReturnAction = 2;
+  WriteSaveFile();
+  PlayState = play_state::kEnded;
+
+  tmrGuys.Enabled = false;
+  tmrGuys.Interval = GuyTickInterval;
+  tmrScoreBonus.Enabled = false;
+  imgGuy1.Visible = false;
+  lblTitleMessage.Caption = "";
+  lblOnScreenMessage1[0].Caption = "";
+  lblOnScreenMessage1[1].Caption = "";
+  lblOnScreenMessage2[0].Caption = "";
+  lblOnScreenMessage2[1].Caption = "";
+  lblScoreBonus.Caption = "";
+  lblScoreBonus.Visible = false;
+
+  for (Timer* t : {&tmrGuys, &tmrScoreBonus, &tmrTheEnding, &tmrCreditsScroll, &tmrReloadAnimation, &tmrArrow,
+                   &tmrHitCheck, &tmrHitScreen, &tmrTitleMessage, &tmrCutScene}) {
+    t->Enabled = false;
+  }
+  EndingTick = 265;
+
+  if (frmTitleScreen == nullptr) {
+    // No title window to go back to: the game is over and so is the program.
+    End(ExitStatus::Normal);
+  }
+  frmTitleScreen->Left = static_cast<int>(Left);
+  frmTitleScreen->Top = static_cast<int>(Top);
+  frmTitleScreen->Visible = true;
+  Visible = false;
+  frmTitleScreen->Load();
+  Unload();
+}
+
+void MainWindow::Form_KeyDown(int keyCode, int /*shift*/) {
+  if (keyCode == 'S') SoundOn = SoundOn == 1 ? 0 : 1;
+}
+
+void MainWindow::Form_Unload() {
+  // Closing the window ends the game where it stands: nothing is written.
+}
+
+}  // namespace plink

@@ -1,0 +1,163 @@
+// A small Data folder for the play window's tests: sixteen plain backgrounds, every scene
+// part file of the background table with known positions and hit areas, shared frame
+// pictures, the boss area, and the window's built-in pictures.
+#pragma once
+
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <functional>
+#include <utility>
+
+#include "app/session.h"
+#include "foundation/save_file.h"
+#include "tests/test_support.h"
+
+namespace plink::test {
+
+/// The hit areas of one frame, relative to the person's position.
+struct FixtureAreas {
+  std::array<int, 4> body = {10, 40, 40, 50};
+  std::array<int, 4> head = {20, 5, 20, 25};
+  std::array<int, 4> gun = {45, 45, 15, 10};
+  std::array<int, 4> groin = {15, 90, 30, 20};
+};
+
+/// One scene part file's content; unless changed, every frame has the same areas.
+struct FixturePart {
+  int kind = 1;
+  int x = 100, y = 150;
+  std::array<int, 4> cover = {0, 0, 0, 0};
+  std::array<FixtureAreas, 4> frames;
+  std::string header = "Plinkerton Data";
+};
+
+inline constexpr int kFixtureParts[16] = {11, 5, 5, 3, 4, 4, 1, 13, 3, 12, 3, 4, 12, 9, 3, 15};
+
+/// Writes one scene part file, one field per line with CRLF, as the game ships them.
+inline void WriteScenePart(const std::filesystem::path& data, int background, int part, const FixturePart& p) {
+  const std::string name = "l1bg" + std::to_string(background) + "pt" + std::to_string(part);
+  std::ofstream out(data / (name + ".dat"), std::ios::binary);
+  auto line = [&out](const std::string& s) { out << s << "\r\n"; };
+  auto area = [&line](const std::array<int, 4>& a) {
+    for (int i = 0; i < 4; ++i) line(" " + std::to_string(a[i]) + " ");
+  };
+  line(p.header);
+  line("Data File");
+  line(name + ".dat");
+  line("Kind X Y");
+  line(std::to_string(p.kind));
+  line(std::to_string(p.x));
+  line(std::to_string(p.y));
+  line("Frames");
+  for (int f = 1; f <= 4; ++f) line("guyfr" + std::to_string(f) + ".gif");
+  line("Cover");
+  area(p.cover);
+  for (int f = 1; f <= 4; ++f) {
+    const FixtureAreas& a = p.frames[static_cast<size_t>(f - 1)];
+    line("Frame " + std::to_string(f));
+    area(a.body);
+    area(a.head);
+    area(a.gun);
+    area(a.groin);
+  }
+}
+
+/// The pictures of the fixture, made once and shared by every test (they are only read):
+/// sixteen backgrounds and the boss area, shared frames, the window's built-in pictures.
+/// Change kFixturePictures when they change.
+inline std::filesystem::path SharedFixturePictures() {
+  static constexpr const char* kFixturePictures = "play-fixture-pictures-1";
+  static const std::filesystem::path shared = [] {
+    const auto dir = std::filesystem::path(testing::TempDir()) / "plink" / kFixturePictures;
+    if (std::filesystem::exists(dir / "complete")) return dir;
+    // Built aside and renamed into place, so tests running side by side never see half of it.
+    const auto temp = std::filesystem::path(dir.string() + ".part" + std::to_string(::getpid()));
+    std::filesystem::remove_all(temp);
+    const auto graphics = temp / "graphics";
+    const auto assets = temp / "assets";
+    std::filesystem::create_directories(graphics);
+    for (int b = 1; b <= 19; ++b) {
+      WritePicture(graphics / ("l1bg" + std::to_string(b) + ".gif"), 680, 440, 0x102030 + static_cast<uint32_t>(b) * 8);
+    }
+    for (int f = 1; f <= 4; ++f) {
+      WritePicture(graphics / ("guyfr" + std::to_string(f) + ".gif"), 60, 120,
+                   0x205000 + static_cast<uint32_t>(f) * 0x30);
+    }
+    WritePicture(graphics / "l1bg1pt1fr0.gif", 60, 120, 0x208000);
+    for (int f = 1; f <= 4; ++f) {
+      WritePicture(graphics / ("l1bg17pt1fr" + std::to_string(f) + ".gif"), 300, 300, 0x505050);
+    }
+    for (int f = 1; f <= 3; ++f) {
+      WritePicture(graphics / ("l1bg17pt2fr" + std::to_string(f) + ".gif"), 150, 200, 0x800000);
+    }
+    const std::pair<const char*, std::pair<int, int>> builtIn[] = {
+        {"mainwindow_bg.gif", {794, 538}}, {"instructor.gif", {97, 97}},   {"guy1_design.gif", {163, 249}},
+        {"guy2_design.gif", {119, 240}},   {"guy3_design.gif", {97, 148}}, {"guy4_design.gif", {93, 152}},
+        {"scene_blank.gif", {680, 440}},   {"heart_full.gif", {47, 65}},   {"heart_empty.gif", {47, 65}},
+        {"scorebox.gif", {183, 65}},       {"arrow_up0.gif", {44, 43}},    {"arrow_up1.gif", {44, 43}},
+        {"arrow_down0.gif", {44, 43}},     {"arrow_down1.gif", {44, 43}},  {"arrow_left0.gif", {43, 44}},
+        {"arrow_left1.gif", {43, 44}},     {"arrow_right0.gif", {43, 44}}, {"arrow_right1.gif", {43, 44}},
+    };
+    uint32_t shade = 0x404040;
+    for (const auto& [name, size] : builtIn) WritePicture(assets / name, size.first, size.second, shade += 0x010203);
+    for (int n = 0; n <= 6; ++n) {
+      WritePicture(assets / ("ammo" + std::to_string(n) + ".gif"), 81, 81,
+                   0x303000 + static_cast<uint32_t>(n) * 0x101000);
+    }
+    std::ofstream(temp / "complete") << "ok\n";
+    std::error_code ec;
+    std::filesystem::rename(temp, dir, ec);
+    if (ec) std::filesystem::remove_all(temp);  // another test made it first
+    return dir;
+  }();
+  return shared;
+}
+
+/// Builds a Data folder of the test's own (its scene part files and save file) over the
+/// shared pictures; `parts` overrides single parts by (background, part).
+inline Folders MakePlayFixture(const std::filesystem::path& root,
+                               const std::map<std::pair<int, int>, FixturePart>& parts = {}) {
+  const auto shared = SharedFixturePictures();
+  const auto data = root / "Data";
+  std::filesystem::create_directories(data);
+  std::filesystem::create_directory_symlink(shared / "graphics", data / "graphics");
+  for (int b = 1; b <= 16; ++b) {
+    for (int p = 1; p <= kFixtureParts[b - 1]; ++p) {
+      FixturePart part;
+      part.x = 60 + 110 * ((p - 1) % 5);
+      part.y = 100 + 20 * ((p - 1) % 3);
+      if (auto found = parts.find({b, p}); found != parts.end()) part = found->second;
+      WriteScenePart(data, b, p, part);
+    }
+  }
+  FixturePart boss;
+  boss.x = 206;
+  boss.y = 0;
+  WriteScenePart(data, 17, 2, boss);
+  return {data.string(), (shared / "assets").string()};
+}
+
+/// Writes the save file as the title window hands a game over: the default table, the
+/// mode, the challenge, and the settings (all "Off", 2 credits, unless `adjust` changes them).
+inline void WriteHandOver(const std::string& dataFolder, const std::string& mode, int challenge = 0,
+                          const std::function<void(TitleSaveVariables&)>& adjust = {}) {
+  const std::string path = dataFolder + "/l1hs.dat";
+  const ShowMessage ignore = [](const std::string&) {};
+  TitleSaveVariables t;
+  ResetSaveFile(t, path, ignore);
+  for (std::string* s : {&t.GroinShotSetting, &t.AutoReloadSetting, &t.ShootHostagesSetting, &t.GodModeSetting,
+                         &t.BulletProofSetting, &t.DebugModeSetting}) {
+    *s = "Off";
+  }
+  t.CreditSetting = 2;
+  t.GameMode = mode;
+  t.ChallengeNumber = static_cast<int16_t>(challenge);
+  if (adjust) adjust(t);
+  plink::WriteSaveFile(t, path, ignore);
+}
+}  // namespace plink::test

@@ -1,0 +1,53 @@
+// A game in the play window on the fixture Data folder, driven headless.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/headless_driver.h"
+#include "app/program.h"
+#include "play/main_window.h"
+#include "tests/play_fixture.h"
+
+namespace plink::test {
+
+class PlayTest : public testing::Test {
+ protected:
+  /// Makes the Data folder, hands a game over in `mode` and starts the program.
+  void StartGame(const std::string& mode = "Normal", int challenge = 0,
+                 const std::function<void(TitleSaveVariables&)>& adjust = {},
+                 const std::map<std::pair<int, int>, FixturePart>& parts = {}) {
+    root_ = ScratchFolder();
+    folders_ = MakePlayFixture(root_, parts);
+    WriteHandOver(folders_.data, mode, challenge, adjust);
+    driver_ = std::make_unique<HeadlessDriver>(folders_);
+  }
+
+  HeadlessDriver& d() { return *driver_; }
+  MainWindow& w() { return driver_->session().program().frmMainWindow(); }
+
+  /// Runs game code as the event loop would, at the current time (End stops it cleanly).
+  void Run(const std::function<void()>& code) { driver_->session().loop().At(driver_->Now(), code); }
+
+  /// Lets `n` guy ticks pass (at the interval the game has now).
+  void Ticks(int n) {
+    for (int i = 0; i < n && !driver_->Ended(); ++i) {
+      driver_->session().AdvanceTo(w().tmrGuys.Deadline());
+    }
+  }
+
+  /// Empties the four slots, as if every person had been dealt with.
+  void ClearSlots() {
+    for (PictureBox* g : {&w().imgGuy1, &w().imgGuy2, &w().imgGuy3, &w().imgGuy4}) g->Visible = false;
+  }
+
+  std::filesystem::path root_;
+  Folders folders_;
+  std::unique_ptr<HeadlessDriver> driver_;
+};
+
+}  // namespace plink::test

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The command line of the real program: its errors and exit statuses, and a headless
+# replay played twice giving the same save file, dumps and screenshots byte for byte.
+#   cli_test.sh PROGRAM DATA_FOLDER
+set -u
+program="$1"
+data="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+check() {  # check NAME EXPECTED_STATUS COMMAND...
+  local name="$1" expected="$2"
+  shift 2
+  "$@" >"$work/out" 2>"$work/err"
+  local status=$?
+  if [ "$status" -ne "$expected" ]; then
+    echo "FAIL: $name: exit status $status, expected $expected"
+    cat "$work/err"
+    failures=$((failures + 1))
+  fi
+}
+
+check "help" 0 "$program" --help
+grep -q -- "--replay FILE" "$work/out" || { echo "FAIL: --help says nothing of --replay"; failures=$((failures + 1)); }
+check "version" 0 "$program" --version
+check "unknown option" 2 "$program" --frobnicate
+grep -q "unknown option --frobnicate" "$work/err" || { echo "FAIL: no word on the bad option"; failures=$((failures + 1)); }
+check "headless without input" 2 "$program" --headless
+check "missing Data folder" 2 "$program" --headless --replay /dev/null --data "$work/nowhere"
+check "unreadable input file" 2 "$program" --headless --replay "$work/absent.txt" --data "$data"
+printf '0 move 1 2\n10 jump\n' >"$work/bad.txt"
+check "malformed input file" 2 "$program" --headless --replay "$work/bad.txt" --data "$data"
+grep -q "bad.txt:2" "$work/err" || { echo "FAIL: the bad line is not named"; failures=$((failures + 1)); }
+
+# The same game twice, each on a fresh copy of the Data folder (pictures shared).
+for run in a b; do
+  mkdir -p "$work/$run/Data"
+  ln -s "$(cd "$data" && pwd)/graphics" "$work/$run/Data/graphics"
+  cp "$data"/*.dat "$data"/*.wav "$work/$run/Data/" 2>/dev/null
+  rm -f "$work/$run/Data/l1hs.dat"
+  cat >"$work/$run/game.txt" <<SCRIPT
+# a short game: shots at the scenery and at the first bad guy, a reload, sound off
+0 move 400 300
+1700 click 300 300
+1800 click 280 280
+2300 click 100 500
+2400 key S
+3000 shot $work/$run/start.png
+6000 click 400 200
+9999 shot $work/$run/end.png
+9999 dump $work/$run/end.json
+SCRIPT
+  check "replay $run" 0 "$program" --headless --replay "$work/$run/game.txt" --data "$work/$run/Data"
+done
+for f in start.png end.png end.json Data/l1hs.dat; do
+  if ! cmp -s "$work/a/$f" "$work/b/$f"; then
+    # The dumps name the folder they ran in; nothing else may differ.
+    if [ "$f" = end.json ] && diff <(sed "s|$work/a|X|g" "$work/a/$f") <(sed "s|$work/b|X|g" "$work/b/$f") >/dev/null; then
+      continue
+    fi
+    echo "FAIL: $f differs between two runs of the same input"
+    failures=$((failures + 1))
+  fi
+done
+[ -s "$work/a/end.png" ] || { echo "FAIL: no screenshot"; failures=$((failures + 1)); }
+grep -q '"time": 9999' "$work/a/end.json" || { echo "FAIL: the dump has not the time"; failures=$((failures + 1)); }
+
+[ "$failures" -eq 0 ] && echo "command line: all good"
+exit $((failures > 0))

@@ -203,16 +203,6 @@ TEST_F(RemixOrder, PositionsGiveTheirPartFiles) {
 
 class SceneLoader : public PlayTest {
  protected:
-  /// Starts background `b` as the arrow's click would, with the first part due next tick.
-  void EnterBackground(int b) {
-    Run([&] {
-      w().BackgroundNumber = static_cast<int16_t>(b - 1);
-      w().GuySlot[0].Frame = 0;
-      ClearSlots();
-      w().imgArrow_Click();
-      w().RemixChoice = 0;
-    });
-  }
   int Shown() {
     int n = 0;
     for (PictureBox* g : {&w().imgGuy1, &w().imgGuy2, &w().imgGuy3, &w().imgGuy4}) n += g->Visible;

@@ -12,12 +12,7 @@ class Shots : public PlayTest {
  protected:
   /// Background 7's one bad guy stands at (100, 150) of the scene, frame `frame` showing.
   void BadGuyOnScreen(int frame, int kind = 1) {
-    Run([&] {
-      w().BackgroundNumber = 6;
-      w().GuySlot[0].Frame = 0;
-      ClearSlots();
-      w().imgArrow_Click();
-    });
+    EnterBackground(7);
     Ticks(1);
     ASSERT_TRUE(w().imgGuy1.Visible);
     w().GuySlot[0].Frame = static_cast<int16_t>(frame);

@@ -40,6 +40,18 @@ class PlayTest : public testing::Test {
     }
   }
 
+  /// Starts background `b` as a click on the arrow does, in natural order: its slots are
+  /// empty and its first part comes on the next tick.
+  void EnterBackground(int b) {
+    Run([&] {
+      w().BackgroundNumber = static_cast<int16_t>(b - 1);
+      w().GuySlot[0].Frame = 0;
+      ClearSlots();
+      w().imgArrow_Click();
+      w().RemixChoice = 0;
+    });
+  }
+
   /// Empties the four slots, as if every person had been dealt with.
   void ClearSlots() {
     for (PictureBox* g : {&w().imgGuy1, &w().imgGuy2, &w().imgGuy3, &w().imgGuy4}) g->Visible = false;

@@ -12,16 +12,6 @@ using test::PlayTest;
 
 class GuyTick : public PlayTest {
  protected:
-  /// Starts background `b` with its slots empty: its first part comes on the next tick.
-  void EnterBackground(int b) {
-    Run([&] {
-      w().BackgroundNumber = static_cast<int16_t>(b - 1);
-      w().GuySlot[0].Frame = 0;
-      ClearSlots();
-      w().imgArrow_Click();
-      w().RemixChoice = 0;
-    });
-  }
   int CountSounds(const std::string& name) {
     return static_cast<int>(std::count_if(d().Sounds().begin(), d().Sounds().end(), [&](const std::string& s) {
       return s.size() >= name.size() && s.compare(s.size() - name.size(), name.size(), name) == 0;

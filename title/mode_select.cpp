@@ -45,14 +45,14 @@ void TitleScreen::HideHighScoreElements() {
   cmdNewHighScore.Visible = false;
 }
 
-void TitleScreen::HideSettingsElements() {
+void TitleScreen::ShowSettingsElements(bool show) {
   for (int k = 0; k < 7; ++k) {
-    imgSettingsBox[k].Visible = false;
-    lblSettingsBox[k].Visible = false;
+    imgSettingsBox[k].Visible = show;
+    lblSettingsBox[k].Visible = show;
   }
-  lblSettingsTitle.Visible = false;
-  lblSettingsHelp.Visible = false;
-  lblSettingsStatus.Visible = false;
+  lblSettingsTitle.Visible = show;
+  lblSettingsHelp.Visible = show;
+  lblSettingsStatus.Visible = show;
 }
 
 void TitleScreen::ClearSettingsTexts() {
@@ -134,17 +134,13 @@ void TitleScreen::ShowGetReady() {
     imgMode[i].Visible = false;
     imgModeSelect[i].Tag = "0";
   }
-  HideSettingsElements();
+  ShowSettingsElements(false);
   imgClick2Return.Visible = false;
   imgClick2Cancel.Visible = false;
   imgClick2Start.Visible = false;
 
   tmrSlogan.Enabled = false;
-  lblSlogan.Visible = true;
-  lblSlogan2.Visible = false;
-  imgLogo.Visible = false;
-  lblSlogan.Tag = "0";
-  lblSlogan.FontSize = 60;
+  ShowSloganAlone(60);
   lblSlogan.Caption = "Get Ready!";
   lblSlogan.ForeColor = kYellow;
   tmrUnloading.Enabled = true;
@@ -172,18 +168,22 @@ void TitleScreen::tmrUnloading_Timer() {
   Unload();
 }
 
-/// Puts the five buttons back in the row, closed.
-void TitleScreen::imgClick2Return_Click() {
-  if (TitleStage != 3) return;
-  TitleStage = 2;
+/// The five buttons back on screen, closed.
+void TitleScreen::ShowClosedModeButtons() {
   const plink::Picture closed = LoadPicture(DataFolder + title_texts::kClosedButton);
   for (int i = 0; i < 5; ++i) {
     imgModeSelect[i].Height = 100;
     imgModeSelect[i].Tag = "0";
+    imgModeSelect[i].Picture = closed;
     imgModeSelect[i].Visible = true;
     imgMode[i].Visible = true;
-    imgModeSelect[i].Picture = closed;
   }
+}
+
+void TitleScreen::imgClick2Return_Click() {
+  if (TitleStage != 3) return;
+  TitleStage = 2;
+  ShowClosedModeButtons();
   HideHighScoreElements();
   ShowLockedModeButtons();
   imgClick2Return.Visible = false;
@@ -199,15 +199,8 @@ void TitleScreen::imgClick2Cancel_Click() {
   ClearPrompt(imgClick2Cancel);
   tmrClick2Cancel.Enabled = false;
   imgClick2Cancel.Visible = false;
-  HideSettingsElements();
-  const plink::Picture closed = LoadPicture(DataFolder + title_texts::kClosedButton);
-  for (int i = 0; i < 5; ++i) {
-    imgModeSelect[i].Height = 100;
-    imgModeSelect[i].Tag = "0";
-    imgModeSelect[i].Picture = closed;
-    imgModeSelect[i].Visible = true;
-    imgMode[i].Visible = true;
-  }
+  ShowSettingsElements(false);
+  ShowClosedModeButtons();
   imgTitleBG.Visible = true;
   // The settings screen moved Normal and Remix beside the boxes.
   for (int i : {1, 2}) {

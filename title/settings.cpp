@@ -73,13 +73,7 @@ void TitleScreen::ShowSettings() {
   tmrClick2Cancel.Enabled = true;
   imgClick2Cancel.Visible = true;
 
-  for (int k = 0; k < 7; ++k) {
-    imgSettingsBox[k].Visible = true;
-    lblSettingsBox[k].Visible = true;
-  }
-  lblSettingsTitle.Visible = true;
-  lblSettingsHelp.Visible = true;
-  lblSettingsStatus.Visible = true;
+  ShowSettingsElements(true);
 }
 
 void TitleScreen::imgSettingsBox_MouseMove(int k) {

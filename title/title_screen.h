@@ -93,6 +93,7 @@ class TitleScreen : public Form, public TitleSaveVariables {
   void tmrTitleScreen_Timer();
   void AnimateModeButton(int i);
   void BlinkPrompt(PictureBox& prompt, const char* picture);
+  void ShowSloganAlone(int fontSize);
 
   // mode select and launch
   void imgClick2Start_Click();
@@ -107,7 +108,8 @@ class TitleScreen : public Form, public TitleSaveVariables {
   void ShowLockedModeButtons();
   void ResetModeButtons();
   void HideHighScoreElements();
-  void HideSettingsElements();
+  void ShowSettingsElements(bool show);
+  void ShowClosedModeButtons();
   void ClearSettingsTexts();
   void ClearPrompt(PictureBox& prompt);
   void ShowGetReady();

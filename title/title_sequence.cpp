@@ -42,11 +42,7 @@ void TitleScreen::Form_Load() {
   GameMode = "Normal";
 
   tmrSlogan.Enabled = true;
-  lblSlogan.Visible = true;
-  lblSlogan2.Visible = false;
-  imgLogo.Visible = false;
-  lblSlogan.Tag = "0";
-  lblSlogan.FontSize = 70;
+  ShowSloganAlone(70);
 
   ModesUnlocked = 0;
   ReadSaveFile();
@@ -67,7 +63,7 @@ void TitleScreen::Form_Load() {
   ShowLockedModeButtons();
 
   HideHighScoreElements();
-  HideSettingsElements();
+  ShowSettingsElements(false);
 
   // Back from a game: skip the intro and go straight to where the result belongs.
   switch (ReturnAction) {
@@ -95,6 +91,15 @@ void TitleScreen::Form_Load() {
     default:
       break;
   }
+}
+
+/// The slogan on its own, back at its first step.
+void TitleScreen::ShowSloganAlone(int fontSize) {
+  lblSlogan.Visible = true;
+  lblSlogan2.Visible = false;
+  imgLogo.Visible = false;
+  lblSlogan.Tag = "0";
+  lblSlogan.FontSize = fontSize;
 }
 
 void TitleScreen::tmrSlogan_Timer() {

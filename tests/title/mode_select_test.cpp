@@ -212,11 +212,15 @@ TEST_F(TitleTest, TheReturnAndCancelPromptsBlinkAndLeadBackToTheButtons) {
   ASSERT_EQ(t.TitleStage, 3);
   EXPECT_EQ(t.imgTitleBG.Picture.name(), "graphics/highscoresbg.gif");
   EXPECT_EQ(t.tmrTitleScreen.Interval, 1000);
-  EXPECT_TRUE(t.imgClick2Return.Picture.empty());
-  Ticks(1);
-  EXPECT_EQ(t.imgClick2Return.Picture.name(), "graphics/click2return.gif");
-  Ticks(1);
-  EXPECT_TRUE(t.imgClick2Return.Picture.empty());
+  // A prompt starts empty, then shows its picture and nothing in turn, once a second.
+  const auto expectBlinks = [&](const PictureBox& prompt, const std::string& picture) {
+    EXPECT_TRUE(prompt.Picture.empty());
+    RunUntil(Now() + 1000);
+    EXPECT_EQ(prompt.Picture.name(), picture);
+    RunUntil(Now() + 1000);
+    EXPECT_TRUE(prompt.Picture.empty());
+  };
+  expectBlinks(t.imgClick2Return, "graphics/click2return.gif");
 
   Click(t.imgClick2Return);
   EXPECT_EQ(t.TitleStage, 2);
@@ -237,11 +241,7 @@ TEST_F(TitleTest, TheReturnAndCancelPromptsBlinkAndLeadBackToTheButtons) {
   EXPECT_EQ(t.imgModeSelect[2].Left, 635);
   EXPECT_FALSE(t.imgModeSelect[0].Visible);
   EXPECT_FALSE(t.imgMode[4].Visible);
-  EXPECT_TRUE(t.imgClick2Cancel.Picture.empty());
-  RunUntil(Now() + 1000);
-  EXPECT_EQ(t.imgClick2Cancel.Picture.name(), "graphics/click2cancel.gif");
-  RunUntil(Now() + 1000);
-  EXPECT_TRUE(t.imgClick2Cancel.Picture.empty());
+  expectBlinks(t.imgClick2Cancel, "graphics/click2cancel.gif");
   Click(t.imgClick2Cancel);
   EXPECT_EQ(t.TitleStage, 2);
   EXPECT_FALSE(t.imgClick2Cancel.Visible);

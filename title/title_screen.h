@@ -119,7 +119,6 @@ class TitleScreen : public Form, public TitleSaveVariables {
   void SettingsBox_Click(int k);
   void StartChallenge(int k);
   void DefaultSettings();
-  void SetModeHoverTexts();
   void RunCode();
 
   // high scores

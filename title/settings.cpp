@@ -1,0 +1,164 @@
+// The settings and secrets screen: seven boxes, one per secret, each unlocked by meeting
+// its challenge; the unlocked ones switch their setting, the next one starts its
+// challenge. Also the hidden keyboard codes of the mode select.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "title/tag_number.h"
+#include "title/title_screen.h"
+#include "title/title_texts.h"
+
+namespace plink {
+
+namespace {
+
+struct Secret {
+  std::string_view title;
+  std::string_view challenge;  ///< what the challenge that unlocks it asks for
+  /// The on/off setting it switches; null for the credit count.
+  std::string SecretSettings::*setting;
+};
+
+constexpr std::array<Secret, 7> kSecrets = {{
+    {"Secret Groin Shot Mode", "You must score 25 head shots with just 1 life.", &SecretSettings::GroinShotSetting},
+    {"Auto Reload", "Beat 200,000 points in Normal mode.", &SecretSettings::AutoReloadSetting},
+    {"Credit Select", "Repeat the boss code 10 times with 5 lives.", nullptr},
+    {"Shoot Hostages Mode", "You must score 25 gun shots with just 1 life.", &SecretSettings::ShootHostagesSetting},
+    {"God Mode", "Complete Normal mode (no boss) with 3 bullets at a time.", &SecretSettings::GodModeSetting},
+    {"Bullet Proof Guys", "You must score 50 gun shots with just 1 life.", &SecretSettings::BulletProofSetting},
+    {"Debug Mode", "Complete Remix mode (no boss) with only 5 lives.", &SecretSettings::DebugModeSetting},
+}};
+
+constexpr int kMaxCredits = 9;
+constexpr int kPressesPerCode = 10;
+
+}  // namespace
+
+void TitleScreen::DefaultSettings() {
+  for (const Secret& secret : kSecrets) {
+    if (secret.setting != nullptr) this->*secret.setting = "Off";
+  }
+  CreditSetting = 2;
+}
+
+void TitleScreen::ShowSettings() {
+  TitleStage = 4;
+  ReadSaveFile();  // shows the level a challenge game has just written
+  SettingsShown = 1;
+  for (int k = 0; k < 7; ++k) {
+    if (SecretsUnlocked > k) lblSettingsBox[k].Caption = std::to_string(k + 1);
+  }
+
+  imgTitleBG.Picture = LoadPicture(DataFolder + "graphics\\settingsbg.gif");
+  tmrTitleScreen.Enabled = false;
+  tmrTitleScreen.Enabled = true;
+  ClearPrompt(imgClick2Return);
+
+  for (int i : {0, 3, 4}) {
+    imgModeSelect[i].Visible = false;
+    imgMode[i].Visible = false;
+  }
+  // Normal and Remix stay on this screen, either side of the texts.
+  imgModeSelect[1].Left = imgMode[1].Left = 57;
+  imgModeSelect[1].Top = imgMode[1].Top = 384;
+  imgModeSelect[2].Left = imgMode[2].Left = 635;
+  imgModeSelect[2].Top = imgMode[2].Top = 384;
+  for (int i = 0; i < 5; ++i) {
+    imgModeSelect[i].Tag = "0";
+    ModeButtonState[static_cast<size_t>(i)] = 0;
+  }
+
+  ClearPrompt(imgClick2Cancel);
+  tmrClick2Cancel.Enabled = true;
+  imgClick2Cancel.Visible = true;
+
+  ShowSettingsElements(true);
+}
+
+void TitleScreen::imgSettingsBox_MouseMove(int k) {
+  ClearSettingsTexts();
+  const Secret& secret = kSecrets[static_cast<size_t>(k)];
+  if (k > SecretsUnlocked) {
+    lblSettingsTitle.Caption = "Cannot Be Opened Yet";
+    lblSettingsHelp.Caption = "Must unlock previous secrets first.";
+  } else if (k == SecretsUnlocked) {
+    lblSettingsTitle.Caption = "Click It To Unlock";
+    lblSettingsHelp.Caption = std::string(secret.challenge);
+  } else {
+    lblSettingsTitle.Caption = std::string(secret.title);
+    if (secret.setting != nullptr) {
+      lblSettingsHelp.Caption = "Click to turn it on or off.";
+      lblSettingsStatus.Caption = "Status: " + this->*secret.setting;
+    } else {
+      lblSettingsHelp.Caption = "Click to add a credit.";
+      lblSettingsStatus.Caption = "Credits: " + std::to_string(CreditSetting);
+    }
+  }
+}
+
+void TitleScreen::SettingsBox_Click(int k) {
+  if (k > SecretsUnlocked) return;
+  if (k == SecretsUnlocked) {
+    StartChallenge(k);
+    return;
+  }
+  const Secret& secret = kSecrets[static_cast<size_t>(k)];
+  if (secret.setting != nullptr) {
+    std::string& value = this->*secret.setting;
+    if (value == "Off") {
+      value = "On";
+    } else if (value == "On") {
+      value = "Off";
+    }
+    lblSettingsStatus.Caption = "Status: " + value;
+  } else {
+    CreditSetting = CreditSetting < kMaxCredits ? static_cast<int16_t>(CreditSetting + 1) : int16_t{0};
+    lblSettingsStatus.Caption = "Credits: " + std::to_string(CreditSetting);
+  }
+  WriteSaveFile();
+}
+
+void TitleScreen::StartChallenge(int k) {
+  if (k == 6) ChallengeInRemix = 1;  // the last challenge asks for Remix
+  ChallengeNumber = static_cast<int16_t>(k + 1);
+  WriteSaveFile();
+  tmrUnloadingTag = "9";
+  DefaultSettings();  // challenges are played without secrets; the launch writes them
+  ShowGetReady();
+}
+
+// --- the hidden codes of the mode select ---
+
+void TitleScreen::Form_KeyDown(int keyCode, int /*shift*/) {
+  if (TitleStage != 2 || keyCode != kCodeKey) return;
+  ++CodeKeyCount;
+  if (CodeKeyCount >= kPressesPerCode) RunCode();
+}
+
+/// Opens all modes, then completes all challenges, then resets both levels.
+void TitleScreen::RunCode() {
+  const char* message = nullptr;
+  if (ModesUnlocked < 2) {
+    ModesUnlocked = 2;
+    WriteSaveFile();
+    imgModeSelect[2].ToolTipText = std::string(title_texts::kModeHover[2]);
+    imgModeSelect[3].ToolTipText = std::string(title_texts::kModeHover[3]);
+    message = "All Modes Open";
+  } else if (SecretsUnlocked < 7) {
+    SecretsUnlocked = 7;
+    WriteSaveFile();
+    message = "All Challenges Complete";
+  } else {
+    SecretsUnlocked = 0;
+    ModesUnlocked = 0;
+    WriteSaveFile();
+    imgModeSelect[2].ToolTipText = std::string(title_texts::kRemixLocked);
+    imgModeSelect[3].ToolTipText = std::string(title_texts::kChallengesLocked);
+    message = "Game Save File Reset";
+  }
+  MsgBox(message);
+  CodeKeyCount = 0;
+}
+
+}  // namespace plink

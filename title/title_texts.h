@@ -1,0 +1,21 @@
+// Texts and picture names the title window's screens share.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace plink::title_texts {
+
+/// Hover texts of the five mode buttons while they are open to the player.
+inline constexpr std::array<std::string_view, 5> kModeHover = {
+    "Learn How To Play", "Play In Normal Mode", "Bad Guys Can Appear In Different Orders",
+    "Complete Challenges To Unlock Secrets", "See Who Has The Top Three Scores"};
+/// Hover texts of Remix and Challenges while they are locked.
+inline constexpr std::string_view kRemixLocked = "Complete Normal Mode First";
+inline constexpr std::string_view kChallengesLocked = "Complete All Other Modes First";
+
+inline constexpr const char* kClosedButton = "graphics/modeselect0.gif";
+inline constexpr const char* kLockedButton = "graphics/modeselect.gif";
+inline constexpr const char* kTitleBackground = "graphics/titlebg.gif";
+
+}  // namespace plink::title_texts

@@ -1,4 +1,4 @@
-// The application object: owns the game's windows and opens the first one.
+// The application object: owns the game's two windows and opens the first one.
 #pragma once
 
 #include <memory>
@@ -8,6 +8,7 @@
 namespace plink {
 
 class MainWindow;
+class TitleScreen;
 
 class Program {
  public:
@@ -16,13 +17,15 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  /// Opens the first window.
+  /// Opens the title window.
   void Start();
 
   MainWindow& frmMainWindow() { return *main_; }
+  TitleScreen& frmTitleScreen() { return *title_; }
 
  private:
   std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<TitleScreen> title_;
 };
 
 }  // namespace plink

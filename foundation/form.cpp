@@ -397,6 +397,7 @@ void Form::Dump(JsonWriter& out) const {
       out.Field("kind", "timer");
       out.Field("interval", static_cast<int>(t->Interval));
       out.Field("enabled", static_cast<bool>(t->Enabled));
+      out.Field("tag", t->Tag);
       out.EndObject();
     }
   }

@@ -41,6 +41,7 @@ void Timer::Fire(int64_t now) {
 }
 
 void Timer::Reset(int interval, bool enabled) {
+  Tag.clear();
   Enabled = false;
   Interval = interval;
   Enabled = enabled;

@@ -61,6 +61,8 @@ class Timer {
 
   EnabledProperty Enabled{*this};
   IntervalProperty Interval{*this};
+  /// A free string, as every element has.
+  std::string Tag;
   std::function<void()> OnTimer;
 
  private:

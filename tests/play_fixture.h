@@ -71,7 +71,7 @@ inline void WriteScenePart(const std::filesystem::path& data, int background, in
 /// sixteen backgrounds and the boss area, shared frames, the window's built-in pictures.
 /// Change kFixturePictures when they change.
 inline std::filesystem::path SharedFixturePictures() {
-  static constexpr const char* kFixturePictures = "play-fixture-pictures-1";
+  static constexpr const char* kFixturePictures = "play-fixture-pictures-2";
   static const std::filesystem::path shared = [] {
     const auto dir = std::filesystem::path(testing::TempDir()) / "plink" / kFixturePictures;
     if (std::filesystem::exists(dir / "complete")) return dir;
@@ -108,6 +108,22 @@ inline std::filesystem::path SharedFixturePictures() {
     for (int n = 0; n <= 6; ++n) {
       WritePicture(assets / ("ammo" + std::to_string(n) + ".gif"), 81, 81,
                    0x303000 + static_cast<uint32_t>(n) * 0x101000);
+    }
+    // The title window's.
+    WritePicture(assets / "title_background.gif", 794, 538, 0x202040);
+    WritePicture(assets / "logo.gif", 600, 179, 0xC02020);
+    for (int i = 0; i < 5; ++i) WritePicture(assets / ("mode" + std::to_string(i) + ".gif"), 100, 100, 0x2060C0);
+    WritePicture(assets / "settingsbox.gif", 68, 68, 0x4060A0);
+    WritePicture(graphics / "titlebg.gif", 794, 538, 0x103010);
+    WritePicture(graphics / "highscoresbg.gif", 794, 538, 0x301030);
+    WritePicture(graphics / "settingsbg.gif", 794, 538, 0x303010);
+    WritePicture(graphics / "click2start.gif", 303, 33, 0xE0E0E0);
+    WritePicture(graphics / "click2return.gif", 550, 32, 0xE0C000);
+    WritePicture(graphics / "click2cancel.gif", 248, 47, 0xE08000);
+    WritePicture(graphics / "modeselect.gif", 100, 100, 0x404040);
+    for (int f = 0; f <= 11; ++f) {
+      WritePicture(graphics / ("modeselect" + std::to_string(f) + ".gif"), 100, 100,
+                   static_cast<uint32_t>(0x40 + f * 16) << 8, f > 0);
     }
     std::ofstream(temp / "complete") << "ok\n";
     std::error_code ec;

@@ -68,13 +68,12 @@ TEST_F(Messages, AFinishedGameEndsSevenTicksAfterItsLastMessage) {
   d().Advance(3000);
   Raise("GAME OVER");  // a new message starts the count again
   d().Advance(6000);
-  EXPECT_FALSE(d().Ended());
+  EXPECT_TRUE(w().IsVisible());
   d().Advance(1000);
-  EXPECT_TRUE(d().Ended());  // handed back (and with no title window, the program ends)
-  TitleSaveVariables t;
-  ReadSaveFile(t, folders_.data + "/l1hs.dat", [](const std::string&) {});
-  EXPECT_EQ(t.ReturnAction, 2);
-  EXPECT_EQ(t.LastScore, 3000);
+  EXPECT_FALSE(w().IsLoaded());  // handed back to the title window
+  EXPECT_TRUE(title().IsVisible());
+  EXPECT_EQ(title().TitleStage, 3);  // a new high score: the name entry
+  EXPECT_EQ(title().LastScore, 3000);
 }
 
 TEST_F(Messages, TheHitTextFadesFromRed) {

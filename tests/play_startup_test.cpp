@@ -154,13 +154,16 @@ TEST_F(PlayStartup, ReturnToTitleSavesTheResult) {
     Run([&] { w().ReturnToTitle(); });
     EXPECT_EQ(w().ReturnAction, c.expect);
     EXPECT_EQ(w().PlayState, 4);
-    EXPECT_TRUE(d().Ended());  // no title window yet: the program ends there
-    EXPECT_EQ(d().Status(), ExitStatus::Normal);
+    EXPECT_FALSE(w().IsLoaded());  // the title window is back, where the play window stood
+    EXPECT_TRUE(title().IsVisible());
+    EXPECT_EQ(title().ScreenLeft(), w().ScreenLeft());
+    if (c.expect == 2) {  // the name entry shows what the play window wrote
+      EXPECT_EQ(title().LastScore, c.score);
+      EXPECT_EQ(title().LastHits, 12);
+    }
     TitleSaveVariables t;
     ReadSaveFile(t, folders_.data + "/l1hs.dat", [](const std::string&) {});
-    EXPECT_EQ(t.ReturnAction, c.expect);
-    EXPECT_EQ(t.LastScore, c.score);
-    EXPECT_EQ(t.LastHits, 12);
+    EXPECT_EQ(t.ChallengeNumber, 0);
   }
 }
 

@@ -11,13 +11,15 @@
 #include "app/headless_driver.h"
 #include "app/program.h"
 #include "play/main_window.h"
+#include "title/title_screen.h"
 #include "tests/play_fixture.h"
 
 namespace plink::test {
 
 class PlayTest : public testing::Test {
  protected:
-  /// Makes the Data folder, hands a game over in `mode` and starts the program.
+  /// Makes the Data folder, hands a game over in `mode` and starts the program: the title
+  /// window opens and at once gives way to the play window, as a launch does.
   void StartGame(const std::string& mode = "Normal", int challenge = 0,
                  const std::function<void(TitleSaveVariables&)>& adjust = {},
                  const std::map<std::pair<int, int>, FixturePart>& parts = {}) {
@@ -25,10 +27,15 @@ class PlayTest : public testing::Test {
     folders_ = MakePlayFixture(root_, parts);
     WriteHandOver(folders_.data, mode, challenge, adjust);
     driver_ = std::make_unique<HeadlessDriver>(folders_);
+    Run([&] {
+      w().Show();
+      title().Unload();
+    });
   }
 
   HeadlessDriver& d() { return *driver_; }
   MainWindow& w() { return driver_->session().program().frmMainWindow(); }
+  TitleScreen& title() { return driver_->session().program().frmTitleScreen(); }
 
   /// Runs game code as the event loop would, at the current time (End stops it cleanly).
   void Run(const std::function<void()>& code) { driver_->session().loop().At(driver_->Now(), code); }

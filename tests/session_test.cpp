@@ -11,6 +11,15 @@
 namespace plink {
 namespace {
 
+/// From the start of the program to a Normal game: past the intro, the start prompt, and
+/// the Normal button opened under the pointer and clicked; the game starts at 1001.
+constexpr const char* kToNormalGame =
+    "0 move 10 10\n"
+    "100 click 400 260\n"
+    "200 click 404 420\n"
+    "300 move 246 380\n"
+    "1000 click 246 380\n";
+
 class SessionTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -42,14 +51,14 @@ TEST_F(SessionTest, TheSameInputGivesTheSameSaveFileDumpsAndScreenshotsByteForBy
   const std::string out = (root_ / "out").string();
   std::filesystem::create_directories(out);
   auto script = [&](const std::string& run) {
-    return "0 move 10 10\n"
-           "2200 click 140 200\n"  // the first bad guy of the game, in his body
-           "2300 click 400 300\n"  // the scenery
-           "2400 key S\n"
-           "6000 click 100 500\n"  // the magazine
-           "9345 shot " + out + "/" + run + ".png\n"
-           "9345 dump " + out + "/" + run + ".json\n"
-           "9400 quit\n";
+    return std::string(kToNormalGame) +
+           "3200 click 140 200\n"  // the first bad guy of the game, in his body
+           "3300 click 400 300\n"  // the scenery
+           "3400 key S\n"
+           "7000 click 100 500\n"  // the magazine
+           "10345 shot " + out + "/" + run + ".png\n"
+           "10345 dump " + out + "/" + run + ".json\n"
+           "10400 quit\n";
   };
   Play(script("a"));
   const std::string saveA = Read(folders_.data + "/l1hs.dat");
@@ -58,7 +67,8 @@ TEST_F(SessionTest, TheSameInputGivesTheSameSaveFileDumpsAndScreenshotsByteForBy
   EXPECT_FALSE(a.empty());
   EXPECT_EQ(a, b);
   EXPECT_EQ(saveA, Read(folders_.data + "/l1hs.dat"));
-  EXPECT_NE(a.find("\"time\": 9345"), std::string::npos);
+  EXPECT_NE(a.find("\"time\": 10345"), std::string::npos);
+  EXPECT_NE(a.find("\"GameMode\": \"Normal\""), std::string::npos);
   EXPECT_NE(a.find("\"SoundOn\": 0"), std::string::npos);
   const std::string pngA = Read(out + "/a.png");
   EXPECT_GT(pngA.size(), 1000u);
@@ -71,7 +81,12 @@ TEST_F(SessionTest, ARecordedGameReplaysToTheSameState) {
   {
     HeadlessDriver d(folders_);
     d.session().onInput = [&record](const InputEvent& e) { record << FormatInputEvent(e) << "\n"; };
-    d.Advance(2300);
+    for (const InputEvent& e : ParseInputScript(kToNormalGame)) {
+      d.Advance(e.time - d.Now());
+      d.session().Deliver(e);
+    }
+    d.Advance(3300 - d.Now());
+    ASSERT_TRUE(d.Window("frmMainWindow").IsVisible());
     d.Move(200, 200);
     d.Click(150, 220);
     d.Advance(1250);
@@ -92,7 +107,12 @@ TEST_F(SessionTest, ARecordedGameReplaysToTheSameState) {
 
 TEST_F(SessionTest, TheCloseBoxEndsTheProgramWithoutWriting) {
   HeadlessDriver d(folders_);
+  for (const InputEvent& e : ParseInputScript(kToNormalGame)) {
+    d.Advance(e.time - d.Now());
+    d.session().Deliver(e);
+  }
   d.Advance(3000);
+  ASSERT_TRUE(d.Window("frmMainWindow").IsVisible());
   const auto written = std::filesystem::last_write_time(folders_.data + "/l1hs.dat");
   const std::string before = Read(folders_.data + "/l1hs.dat");
   d.Quit();

@@ -118,7 +118,7 @@ void TitleScreen::imgModeSelect_Click(int index) {
   } else if (index == 4) {
     ShowHighScores();
   } else {
-    tmrUnloadingTag = std::to_string(index);
+    tmrUnloading.Tag = std::to_string(index);
     ShowGetReady();
   }
 }
@@ -148,7 +148,8 @@ void TitleScreen::ShowGetReady() {
 
 void TitleScreen::tmrUnloading_Timer() {
   tmrUnloading.Enabled = false;
-  const int launch = TextNumber(tmrUnloadingTag);
+  // The tag says what was chosen: "0" Training, "1" Normal, "2" Remix, "9" a challenge.
+  const int launch = TextNumber(tmrUnloading.Tag);
   if (launch == 0) {
     GameMode = "Training";
   } else if (launch == 1 || (ChallengeNumber > 0 && ChallengeInRemix == 0)) {

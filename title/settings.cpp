@@ -123,7 +123,7 @@ void TitleScreen::StartChallenge(int k) {
   if (k == 6) ChallengeInRemix = 1;  // the last challenge asks for Remix
   ChallengeNumber = static_cast<int16_t>(k + 1);
   WriteSaveFile();
-  tmrUnloadingTag = "9";
+  tmrUnloading.Tag = "9";
   DefaultSettings();  // challenges are played without secrets; the launch writes them
   ShowGetReady();
 }

@@ -56,7 +56,6 @@ void TitleScreen::DumpVariables(JsonWriter& out) const {
   out.Field("ReturnAction", ReturnAction);
   out.Field("ChallengeNumber", ChallengeNumber);
   out.Field("ChallengeInRemix", ChallengeInRemix);
-  out.Field("tmrUnloadingTag", tmrUnloadingTag);
   out.Field("GameMode", GameMode);
   out.Field("SettingsShown", SettingsShown);
   out.Field("CodeKeyCount", CodeKeyCount);

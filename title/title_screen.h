@@ -67,9 +67,6 @@ class TitleScreen : public Form, public TitleSaveVariables {
   int16_t SettingsShown = 0;
   int16_t CodeKeyCount = 0;
   int16_t ChallengeInRemix = 0;
-  /// What the launch starts: "0" Training, "1" Normal, "2" Remix, "9" a challenge. Timers
-  /// have no tag of their own in our UI layer, so the launch timer's tag lives here.
-  std::string tmrUnloadingTag;
 
   // --- procedures ---
   void PlayWav(const std::string& name);

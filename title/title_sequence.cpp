@@ -86,6 +86,9 @@ void TitleScreen::Form_Load() {
       ShowTitleBackground();
       imgClick2Start_Click();
       ReturnAction = 0;
+      // A game that ends this way made no entry in the table (a training game may score
+      // high, but it never asks for a name): its score must not slip in nameless.
+      LastScore = 0;
       WriteSaveFile();
       break;
     default:

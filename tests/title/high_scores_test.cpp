@@ -177,7 +177,7 @@ TEST_F(HighScoreTest, TheDumpHoldsTheWindowsVariablesByName) {
   for (const char* name : {"\"TitleStage\": 3", "\"ModeButtonState\": [", "\"LastScore\": 6000",
                            "\"SettingsShown\": 0", "\"CodeKeyCount\": 0", "\"ChallengeInRemix\": 0",
                            "\"GameMode\": \"Normal\"", "\"GodModeSetting\": \"Off\"", "\"CreditSetting\": 2",
-                           "\"HighScore3Name\": \"Knuckles\"", "\"DataFolder\"", "\"tmrUnloadingTag\""}) {
+                           "\"HighScore3Name\": \"Knuckles\"", "\"DataFolder\""}) {
     EXPECT_NE(json.find(name), std::string::npos) << name;
   }
 }

@@ -148,6 +148,17 @@ TEST_F(TitleTest, ReturningFromAGameSkipsTheIntroAndActsOnTheResult) {
   }
 }
 
+TEST_F(TitleTest, ATrainingScoreStaysOutOfTheTable) {
+  PlaySaveVariables v = DefaultSave();
+  v.ReturnAction = 1;  // how every training game ends, whatever it scored
+  v.Score = 9999;
+  Seed(v);
+  Open();
+  EXPECT_EQ(Line(7), "5000");
+  EXPECT_EQ(Line(8), "Tails");
+  EXPECT_EQ(title_->HighScore2, 5000);
+}
+
 TEST_F(TitleTest, TheLaunchHandsOverThroughTheFileAndTheGameHandsBackToTheModeSelect) {
   OpenModeSelect();
   TitleScreen& t = *title_;

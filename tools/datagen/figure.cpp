@@ -337,7 +337,7 @@ void MuzzleFlash(cairo_t* cr, P tip, float ang, float k) {
     float a = i * 3.14159265f / kRays;
     float len = (i % 2 == 0) ? (i % 4 == 0 ? 0.22f : 0.14f) : 0.05f;
     float x = std::cos(a) * len, y = std::sin(a) * len * 0.7f;
-    if (std::cos(a) > 0.5f) x *= 1.6f;
+    if (std::cos(a) > 0.5f) x *= 1.4f;
     if (i == 0) cairo_move_to(cr, 0.08 + x, y); else cairo_line_to(cr, 0.08 + x, y);
   }
   cairo_close_path(cr);
@@ -630,7 +630,7 @@ void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const Figu
   if (s.has_gun && s.flash) {
     float len = GunLength(o.weapon) * k * (s.two_hands ? 1.0f : 0.7f);
     P tip = s.grip + P{std::cos(s.gun_angle) * len, std::sin(s.gun_angle) * len};
-    MuzzleFlash(cr, tip, s.gun_angle, k * 0.75f);
+    MuzzleFlash(cr, tip, s.gun_angle, k * 0.55f);
   }
   if (o.weapon == Weapon::Chainsaw && pose.stance == Stance::Fire) {
     // Exhaust smoke and flying chips from the running saw.

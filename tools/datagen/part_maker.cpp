@@ -133,6 +133,10 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
   float bx0 = 1e9f, by0 = 1e9f, bx1 = -1e9f, by1 = -1e9f;
   // A person close to the camera takes a shorter step so that his frames stay within
   // the largest frame size.
+  // A long gun that still does not fit is swapped for a pistol.
+  bool fits = false;
+  for (int attempt = 0; attempt < 2 && !fits; ++attempt) {
+  if (attempt == 1 && (outfit.weapon == Weapon::Shotgun || outfit.weapon == Weapon::Smg)) outfit.weapon = Weapon::Pistol;
   for (float shrink : {1.0f, 0.8f, 0.6f, 0.45f, 0.3f, 0.15f, 0.0f}) {
   Spot shorter = spot;
   shorter.step *= shrink;
@@ -150,7 +154,9 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
     by0 = std::min(by0, pr.y - e.top * scale);
     by1 = std::max(by1, pr.y + 0.08f * scale);
   }
-  if (bx1 - bx0 + 3 <= kMaxW) break;
+  float left = plan.fixed_origin ? float(plan.fixed_x) : bx0;
+  if (bx1 - left + 3 <= kMaxW) { fits = true; break; }
+  }
   }
   int X = std::max(0, int(std::floor(bx0)) - 1), Y = std::max(0, int(std::floor(by0)) - 1);
   int X1 = std::min(kSceneW, int(std::ceil(bx1)) + 1), Y1 = std::min(kSceneH, int(std::ceil(by1)) + 1);

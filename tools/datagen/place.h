@@ -33,9 +33,13 @@ class Builder {
   explicit Builder(Place& p) : place_(p), s_(p.scene) {}
   Scene& scene() { return s_; }
   int Mat(Texture t, float gloss = 0, Color emit = {}) {
-    return s_.AddMaterial(Material{std::move(t), gloss, 30, emit});
+    return s_.AddMaterial(Material{std::move(t), gloss, 30, emit, {}});
   }
-  int Glow(Color c) { return s_.AddMaterial(Material{tex::Flat({0, 0, 0}), 0, 1, c}); }
+  /// A surface that gives off light in a pattern (lit windows, screens, signs).
+  int GlowTex(Texture albedo, Texture glow, float gloss = 0) {
+    return s_.AddMaterial(Material{std::move(albedo), gloss, 30, {}, std::move(glow)});
+  }
+  int Glow(Color c) { return s_.AddMaterial(Material{tex::Flat({0, 0, 0}), 0, 1, c, {}}); }
   int Box(Vec3 lo, Vec3 hi, int mat) { return s_.AddBox(lo, hi, mat); }
   /// A box that never hides a person (floors, far walls).
   int Backdrop(Vec3 lo, Vec3 hi, int mat) {
@@ -90,6 +94,33 @@ class Builder {
   Place& place_;
   Scene& s_;
 };
+
+/// A wall, door frame, stack or pillar just in front of where a person hides before
+/// stepping out `step` metres sideways; returns its object.
+inline int SideCover(Builder& b, Vec3 feet, float step, float width, float height, int mat, float thick = 0.3f) {
+  float hide = feet.x - 0.6f * step;
+  float edge = step > 0 ? hide + 0.12f : hide - 0.12f;
+  float x0 = step > 0 ? edge - width : edge, x1 = step > 0 ? edge : edge + width;
+  return b.Box({x0, 0, feet.z - 0.4f - thick}, {x1, height, feet.z - 0.4f}, mat);
+}
+/// Something low (a counter, crates, a car bonnet) in front of a person who rises.
+inline int LowCover(Builder& b, Vec3 feet, float width, float height, int mat, float thick = 0.6f) {
+  return b.Box({feet.x - width / 2, 0, feet.z - 0.35f - thick}, {feet.x + width / 2, height, feet.z - 0.35f}, mat);
+}
+/// A person who steps out from behind new side cover; the cover is made and returned.
+inline int SidePerson(Builder& b, float sx, float sy, float step, float width, float height, int mat) {
+  Vec3 feet = b.At(sx, sy);
+  int id = SideCover(b, feet, step, width, height, mat);
+  b.Person(feet, step, {id});
+  return id;
+}
+/// A person who rises from behind new low cover; the cover is made and returned.
+inline int RisePerson(Builder& b, float sx, float sy, float width, float height, int mat) {
+  Vec3 feet = b.At(sx, sy);
+  int id = LowCover(b, feet, width, height, mat);
+  b.Person(feet, 0.5f, {id}, true);
+  return id;
+}
 
 /// Builds place 1..19: the sixteen backgrounds, the lair (17), the destroyed lair (18)
 /// and the cut scene (19). Place 20 is the jail.

@@ -261,6 +261,7 @@ Sample Shade(const Scene& s, float sx, float sy, int px, int py, int width) {
   Color spec;
   Color irr = Irradiance(s, p, h.n, dir * -1.0f, ao, m.gloss, m.shininess, spec);
   Color c = albedo * irr + spec * ao + m.emit;
+  if (m.glow) c += m.glow(Surf{p, h.n, h.u, h.v, h.obj});
   if (s.fog_density > 0) c = Mix(c, s.fog, 1 - std::exp(-h.t * s.fog_density));
   return {c, h.t / dlen, h.obj};
 }

@@ -35,6 +35,7 @@ struct Material {
   float gloss = 0;        ///< strength of the specular highlight
   float shininess = 24;   ///< highlight tightness
   Color emit;             ///< light given off (lamps, windows, signs)
+  Texture glow;           ///< light given off that varies over the surface (lit windows)
 };
 
 enum class Shape { Box, Room, CylY, CylX, CylZ, TunnelZ, Sphere };

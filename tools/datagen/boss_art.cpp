@@ -127,8 +127,8 @@ void Construction(cairo_t* cr, int frame) {
   // Four armoured pods on the corners carry the code targets.
   for (int c = 0; c < 4; ++c) {
     double cx = kCornerTargets[c][0] + 20, cy = kCornerTargets[c][1] + 21;
-    cairo_arc(cr, cx, cy, 27, 0, 2 * M_PI);
-    MetalFill(cr, cy - 27, cy + 27, 0xB0B8C0, 0x3A4046);
+    cairo_arc(cr, cx, cy, 24, 0, 2 * M_PI);
+    MetalFill(cr, cy - 24, cy + 24, 0xB0B8C0, 0x3A4046);
     Rgb(cr, 0x0E1012);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
@@ -137,7 +137,7 @@ void Construction(cairo_t* cr, int frame) {
     cairo_fill(cr);
     // Warning lamps blink in turn.
     bool on = (frame + c) % 2 == 0;
-    cairo_arc(cr, cx + (c % 3 == 0 ? 24 : -24), cy - 24, 4, 0, 2 * M_PI);
+    cairo_arc(cr, cx + (c % 3 == 0 ? 20 : -20), cy - 20, 4, 0, 2 * M_PI);
     Rgb(cr, on ? 0xFF3020 : 0x501010);
     cairo_fill(cr);
   }

@@ -67,24 +67,40 @@ void PlacePart(cairo_t* cr, const std::string& data, const ScenePart& part, int 
   }
 }
 
+bool Overlaps(const ScenePart& a, const ScenePart& b, const std::string& data) {
+  GifPicture fa = ReadGif(data + "graphics/" + a.frames[0]), fb = ReadGif(data + "graphics/" + b.frames[0]);
+  return a.x < b.x + fb.width && b.x < a.x + fa.width && a.y < b.y + fb.height && b.y < a.y + fa.height;
+}
+
 void BackgroundSheet(const std::string& out, const std::string& data, int n) {
   std::vector<ScenePart> parts;
   for (int m = 1; m <= PartsInBackground(n); ++m)
     parts.push_back(ReadScenePart(data + "l1bg" + std::to_string(n) + "pt" + std::to_string(m) + ".dat"));
+  // Parts that share a place on screen go to different rows of panels.
+  std::vector<std::vector<int>> groups;
+  for (int i = 0; i < int(parts.size()); ++i) {
+    bool placed = false;
+    for (auto& g : groups) {
+      bool clash = false;
+      for (int j : g) clash = clash || Overlaps(parts[i], parts[j], data);
+      if (!clash) { g.push_back(i); placed = true; break; }
+    }
+    if (!placed) groups.push_back({i});
+  }
   Surface bg = Load(data + "graphics/l1bg" + std::to_string(n) + ".gif");
-  Surface sheet = NewSurface(1370, 900);
+  Surface sheet = NewSurface(1370, 15 + 890 * int(groups.size()));
   Context c = NewContext(sheet);
   cairo_t* cr = c.get();
   Rgb(cr, 0x202020);
   cairo_paint(cr);
-  for (int k = 0; k < 4; ++k) {
-    double ox = 5 + (k % 2) * 685, oy = 15 + (k / 2) * 445;
-    Put(cr, bg, ox, oy);
-    // Later parts first, so that part 1 ends on top as the game's slot order would.
-    for (int i = int(parts.size()) - 1; i >= 0; --i) PlacePart(cr, data, parts[i], k, ox, oy, true);
-    Label(cr, ox + 4, oy + 432, "background " + std::to_string(n) + "  frame " + std::to_string(k + 1) +
-                                    "   green body, yellow head, red gun, pink groin, blue cover");
-  }
+  for (size_t gi = 0; gi < groups.size(); ++gi)
+    for (int k = 0; k < 4; ++k) {
+      double ox = 5 + (k % 2) * 685, oy = 15 + gi * 890 + (k / 2) * 445;
+      Put(cr, bg, ox, oy);
+      for (int i : groups[gi]) PlacePart(cr, data, parts[i], k, ox, oy, true);
+      Label(cr, ox + 4, oy + 432, "background " + std::to_string(n) + "  frame " + std::to_string(k + 1) +
+                                      "   green body, yellow head, red gun, pink groin, blue cover");
+    }
   cairo_surface_write_to_png(sheet.get(), (out + "/sheet_bg" + (n < 10 ? "0" : "") + std::to_string(n) + ".png").c_str());
 }
 

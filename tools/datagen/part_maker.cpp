@@ -23,6 +23,7 @@ std::vector<FramePlan> Frames(const Spot& spot, const PartPlan& plan, int facing
     f.offset = off;
     return f;
   };
+  // Offsets are metres from where he hides (side spots) or stands (rising spots).
   const float st = spot.step;
   std::vector<FramePlan> v;
   if (plan.hostage) {
@@ -30,15 +31,15 @@ std::vector<FramePlan> Frames(const Spot& spot, const PartPlan& plan, int facing
       v = {fp(Stance::HandsUp, 0, 0.7f), fp(Stance::HandsUp, 0), fp(Stance::HandsUpWalk, 0.35f * st, 0, 0.8f),
            fp(Stance::WalkOff, 0.75f * st, 0, -0.8f)};
     } else {
-      v = {fp(Stance::HandsUp, -0.55f * st), fp(Stance::HandsUpWalk, 0, 0, 0.8f),
-           fp(Stance::HandsUpWalk, 0.4f * st, 0, -0.8f), fp(Stance::WalkOff, 0.8f * st, 0, 0.8f)};
+      v = {fp(Stance::HandsUp, 0.05f * st), fp(Stance::HandsUpWalk, 0.55f * st, 0, 0.8f),
+           fp(Stance::HandsUpWalk, 0.95f * st, 0, -0.8f), fp(Stance::WalkOff, 1.35f * st, 0, 0.8f)};
     }
   } else if (spot.rise) {
     v = {fp(Stance::Peek, 0, 0.8f), fp(Stance::StepOut, 0, 0.3f), fp(Stance::Raise, 0), fp(Stance::Fire, 0)};
   } else {
-    v = {fp(Stance::Peek, -0.6f * st), fp(Stance::StepOut, 0, 0, 0.6f), fp(Stance::Raise, 0), fp(Stance::Fire, 0)};
+    v = {fp(Stance::Peek, 0), fp(Stance::StepOut, st, 0, 0.6f), fp(Stance::Raise, st), fp(Stance::Fire, st)};
   }
-  if (plan.standing_frame) v.insert(v.begin(), fp(Stance::Standing, 0));
+  if (plan.standing_frame) v.insert(v.begin(), fp(Stance::Standing, spot.rise ? 0 : st));
   return v;
 }
 
@@ -119,12 +120,36 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
     outfit.vest = true;
     outfit.shirt = Srgb(150, 140, 120);
   }
-  // He faces the middle of the picture, where the player is.
-  Projected home = Project(cam, spot.feet);
-  const int facing = home.x < kSceneW / 2 ? 1 : -1;
   // Sideways steps run along the camera's right.
   Vec3 right{std::cos(cam.yaw), 0, -std::sin(cam.yaw)};
+  // A man stepping out from cover starts half hidden at the edge of what covers him.
+  Vec3 anchor = spot.rise ? spot.feet : spot.feet - right * (0.6f * spot.step);
+  if (!spot.rise && !spot.cover.empty()) {
+    float lo = 1e9f, hi = -1e9f;
+    for (int id : spot.cover) {
+      const Object& ob = scene.objects[id];
+      Vec3 a = ob.a, b = ob.b;
+      if (ob.shape == Shape::CylY) a = {a.x - ob.r, a.y, a.z - ob.r}, b = {b.x + ob.r, b.y, b.z + ob.r};
+      if (ob.shape == Shape::CylZ) a = {a.x - ob.r, a.y - ob.r, a.z}, b = {b.x + ob.r, b.y + ob.r, b.z};
+      if (ob.shape == Shape::CylX) a = {a.x, a.y - ob.r, a.z - ob.r}, b = {b.x, b.y + ob.r, b.z + ob.r};
+      for (int c = 0; c < 8; ++c) {
+        Vec3 corner{c & 1 ? b.x : a.x, c & 2 ? b.y : a.y, c & 4 ? b.z : a.z};
+        Projected pc = Project(cam, corner);
+        // Only what stands between him and the camera hides him.
+        if (pc.depth < 0.1f || pc.depth > Project(cam, spot.feet).depth) continue;
+        lo = std::min(lo, pc.x);
+        hi = std::max(hi, pc.x);
+      }
+    }
+    const float dir = spot.step > 0 ? 1.0f : -1.0f;
+    Projected home_feet = Project(cam, spot.feet);
+    Vec3 edge = FloorPoint(cam, dir > 0 ? hi : lo, home_feet.y, spot.feet.y);
+    anchor = edge - right * (0.12f * dir);
+  }
 
+  // He faces the middle of the picture, where the player is.
+  Projected home = Project(cam, spot.feet + right * (spot.rise ? 0.0f : 0.4f * spot.step));
+  const int facing = home.x < kSceneW / 2 ? 1 : -1;
   struct Placed {
     float sx, sy, depth, scale;
   };
@@ -134,6 +159,8 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
   // A person close to the camera takes a shorter step so that his frames stay within
   // the largest frame size.
   // A long gun that still does not fit is swapped for a pistol.
+  // The first man of the game has a fixed frame corner; he is moved to clear it.
+  for (int nudge = 0;; ++nudge) {
   bool fits = false;
   for (int attempt = 0; attempt < 2 && !fits; ++attempt) {
   if (attempt == 1 && (outfit.weapon == Weapon::Shotgun || outfit.weapon == Weapon::Smg)) outfit.weapon = Weapon::Pistol;
@@ -144,7 +171,7 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
   placed.clear();
   bx0 = 1e9f, by0 = 1e9f, bx1 = -1e9f, by1 = -1e9f;
   for (const FramePlan& f : frames) {
-    Vec3 feet = spot.feet + right * f.offset;
+    Vec3 feet = anchor + right * f.offset;
     Projected pr = Project(cam, feet);
     float scale = cam.focal / pr.depth;
     placed.push_back({pr.x, pr.y, pr.depth, scale});
@@ -157,6 +184,12 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
   float left = plan.fixed_origin ? float(plan.fixed_x) : bx0;
   if (bx1 - left + 3 <= kMaxW) { fits = true; break; }
   }
+  }
+  if (plan.fixed_origin && bx0 < plan.fixed_x + 2 && nudge < 4) {
+    anchor = anchor + right * ((plan.fixed_x + 2 - bx0) / placed[0].scale);
+    continue;
+  }
+  break;
   }
   int X = std::max(0, int(std::floor(bx0)) - 1), Y = std::max(0, int(std::floor(by0)) - 1);
   int X1 = std::min(kSceneW, int(std::ceil(bx1)) + 1), Y1 = std::min(kSceneH, int(std::ceil(by1)) + 1);

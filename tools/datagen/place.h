@@ -101,11 +101,12 @@ inline int SideCover(Builder& b, Vec3 feet, float step, float width, float heigh
   float hide = feet.x - 0.6f * step;
   float edge = step > 0 ? hide + 0.12f : hide - 0.12f;
   float x0 = step > 0 ? edge - width : edge, x1 = step > 0 ? edge : edge + width;
-  return b.Box({x0, 0, feet.z - 0.4f - thick}, {x1, height, feet.z - 0.4f}, mat);
+  return b.Box({x0, feet.y, feet.z - 0.4f - thick}, {x1, feet.y + height, feet.z - 0.4f}, mat);
 }
 /// Something low (a counter, crates, a car bonnet) in front of a person who rises.
 inline int LowCover(Builder& b, Vec3 feet, float width, float height, int mat, float thick = 0.6f) {
-  return b.Box({feet.x - width / 2, 0, feet.z - 0.35f - thick}, {feet.x + width / 2, height, feet.z - 0.35f}, mat);
+  return b.Box({feet.x - width / 2, feet.y, feet.z - 0.35f - thick},
+               {feet.x + width / 2, feet.y + height, feet.z - 0.35f}, mat);
 }
 /// A person who steps out from behind new side cover; the cover is made and returned.
 inline int SidePerson(Builder& b, float sx, float sy, float step, float width, float height, int mat) {

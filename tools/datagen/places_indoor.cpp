@@ -21,7 +21,7 @@ Place Warehouse() {
   int wall = b.Mat(tex::ByFace(tex::Flat({}), tex::Corrugated(Srgb(90, 95, 100), 303, 0.25f),
                                tex::Grimy(tex::Corrugated(Srgb(140, 140, 135), 304, 0.2f), 305, 0.5f),
                                tex::Grimy(tex::Brick(Srgb(120, 110, 100), Srgb(130, 125, 118), 306), 307, 0.5f)));
-  b.Room({-13, 0, -3}, {13, 9, 30}, wall);
+  b.Room({-13, -0.2f, -3}, {13, 9, 30}, wall);
   b.Backdrop({-13, -0.1f, -3}, {13, 0, 30}, floor);
   int rack = b.Mat(tex::Flat(Srgb(210, 90, 20)), 0.3f);
   int beam = b.Mat(tex::Flat(Srgb(40, 80, 160)), 0.3f);
@@ -117,7 +117,8 @@ Place LoadingDocks() {
   b.Box({-11.2f, 0, 15}, {-11.1f, 4.6f, 19.3f}, stair);
   b.Person({-3.3f, 0, 8.4f}, 0.5f, {pal}, true);
   b.Person({2.9f, 0, 11.7f}, 0.7f, {fl});
-  b.Person({5.9f, 0, 13.2f}, -0.8f, {tr});
+  (void)tr;
+  RisePerson(b, 520, 268, 1.6f, 1.2f, pallet);
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     WallSign(cr, cam, {-8.4f, 4.1f, 14.45f}, 1.6f, 0.5f, "DOCK 4", 0xF0C020, 0x101010);
     WallSign(cr, cam, {-1.4f, 4.1f, 14.45f}, 1.6f, 0.5f, "DOCK 5", 0xF0C020, 0x101010);
@@ -131,41 +132,49 @@ Place Stairwell() {
   Builder b(p);
   Scene& s = b.scene();
   s.seed = 505;
-  s.camera = Camera{{0, 1.6f, 0}, 0.0f, 520, 250, 340};
-  s.sky_ambient = Srgb(140, 150, 140) * 0.1f;
-  s.ground_ambient = Srgb(80, 80, 70) * 0.06f;
+  s.camera = Camera{{0, 1.6f, 0}, 0.0f, 520, 240, 340};
+  s.sky_ambient = Srgb(140, 150, 140) * 0.12f;
+  s.ground_ambient = Srgb(80, 80, 70) * 0.07f;
   s.exposure = 1.25f;
   int paint = b.Mat(tex::ByFace(tex::Grimy(tex::Concrete(Srgb(120, 118, 110), 501), 502, 0.4f),
                                 tex::Concrete(Srgb(170, 170, 160), 503),
                                 tex::Grimy(tex::Painted(Srgb(170, 175, 150), 504, 0.5f), 505, 0.3f),
                                 tex::Grimy(tex::Painted(Srgb(90, 120, 100), 506, 0.4f), 507, 0.4f)));
   int step = b.Mat(tex::Grimy(tex::Concrete(Srgb(140, 138, 130), 508), 509, 0.4f));
+  int nosing = b.Mat(tex::Flat(Srgb(200, 170, 40)), 0.3f);
   int rail = b.Mat(tex::Flat(Srgb(170, 40, 30)), 0.5f);
   int wall = b.Mat(tex::Grimy(tex::Painted(Srgb(150, 160, 140), 510, 0.4f), 511, 0.3f));
   int door = b.Mat(tex::Flat(Srgb(120, 40, 30)), 0.3f);
-  b.Room({-4, 0, -2}, {4, 12, 14}, paint);
-  // A flight going up ahead to a landing, then turning back up along the left.
-  for (int i = 0; i < 10; ++i)
-    b.Box({0.2f, 0, 4 + 0.3f * i}, {3.8f, 0.18f * (i + 1), 4.3f + 0.3f * i}, step);
-  b.Box({-3.8f, 0, 7}, {3.8f, 1.8f, 14}, step);  // the landing
-  for (int i = 0; i < 10; ++i)
-    b.Box({-3.8f, 1.8f, 11 - 0.3f * i}, {-0.2f, 1.8f + 0.18f * (i + 1), 11.3f - 0.3f * i}, step);
-  b.Box({-3.8f, 3.6f, 0}, {3.8f, 3.75f, 8.0f}, step);
-  // The solid balustrade between the two flights, and the red handrail.
-  int wall_mid = b.Box({-0.2f, 0, 4}, {0.2f, 2.7f, 8.3f}, wall);
-  b.Box({-0.25f, 2.7f, 4}, {0.25f, 2.8f, 8.4f}, rail);
-  int parapet = b.Box({-3.8f, 3.75f, 7.4f}, {3.8f, 4.8f, 7.6f}, wall);
-  b.Box({-1.2f, 1.8f, 13.9f}, {0.4f, 3.9f, 14}, door);
-  b.Lamp({1.5f, 3.3f, 6}, Srgb(230, 255, 230) * 1.6f, 4, 0.12f);
-  b.Lamp({-1.5f, 6.5f, 11}, Srgb(230, 255, 230) * 2.0f, 5, 0.12f);
-  // On the landing behind the balustrade, on the flight above and at the door.
-  b.Person({-1.2f, 1.8f, 9.0f}, -0.6f, {wall_mid}, false);
-  b.Person({1.8f, 3.75f, 9.0f}, 0.5f, {parapet}, true);
-  b.Person({-2.2f, 3.75f, 9.0f}, 0.5f, {parapet}, true);
-  b.Person({1.6f, 1.8f, 12.2f}, 0.6f, {});
+  b.Room({-3.2f, 0, -2}, {3.2f, 9, 16}, paint);
+  // One wide flight straight up to the landing, yellow nosings on every step.
+  for (int i = 0; i < 20; ++i) {
+    float z = 3 + 0.3f * i, y = 0.15f * (i + 1);
+    b.Box({-2.4f, 0, z}, {2.4f, y, 9.0f}, step);
+    b.Box({-2.4f, y - 0.02f, z}, {2.4f, y + 0.005f, z + 0.04f}, nosing);
+  }
+  b.Box({-3.2f, 0, 9.0f}, {3.2f, 3.0f, 16}, step);  // the landing
+  // Handrails on both sides of the flight.
+  for (float x : {-2.3f, 2.3f})
+    for (int i = 0; i < 5; ++i) {
+      float z = 3.3f + 1.4f * i, y0 = 0.15f * (std::floor((z - 3) / 0.3f) + 1);
+      b.CylY(x, z, 0.025f, y0, y0 + 1.0f, rail);
+    }
+  // On the landing: a concrete pier on the left, a parapet on the right, the door at
+  // the back; halfway up, a doorway in the left wall.
+  int pier = b.Box({-2.6f, 3.0f, 10.2f}, {-1.9f, 9, 10.8f}, wall);
+  int parapet = b.Box({0.4f, 3.0f, 10.6f}, {3.2f, 4.0f, 10.8f}, wall);
+  int frame = b.Box({-0.2f, 3.0f, 14.6f}, {0.3f, 5.4f, 15.0f}, wall);
+  b.Box({0.3f, 3.0f, 15.95f}, {1.6f, 5.2f, 16}, door);
+  int jamb = b.Box({-2.4f, 1.8f, 5.6f}, {-2.0f, 4.2f, 5.9f}, wall);
+  b.Lamp({0.0f, 5.5f, 8.0f}, Srgb(230, 255, 230) * 2.2f, 5, 0.15f);
+  b.Lamp({-1.0f, 7.0f, 13.0f}, Srgb(230, 255, 230) * 1.8f, 4, 0.15f);
+  b.Person({-1.4f, 3.0f, 11.4f}, 0.6f, {pier});
+  b.Person({1.5f, 3.0f, 11.3f}, 0.5f, {parapet}, true);
+  b.Person({0.9f, 3.0f, 15.3f}, 0.6f, {frame});
+  b.Person({-1.5f, 1.8f, 6.3f}, 0.6f, {jamb});
   p.overlay = [](cairo_t* cr, const Camera& cam) {
-    WallSign(cr, cam, {2.2f, 3.4f, 13.95f}, 0.7f, 0.7f, "3", 0xE8E8E0, 0x202020);
-    WallSign(cr, cam, {-0.4f, 4.1f, 13.95f}, 1.0f, 0.25f, "FIRE EXIT", 0x10A040, 0xFFFFFF);
+    WallSign(cr, cam, {2.4f, 6.3f, 15.95f}, 0.8f, 0.8f, "3", 0xE8E8E0, 0x202020);
+    WallSign(cr, cam, {0.95f, 5.6f, 15.95f}, 1.2f, 0.28f, "FIRE EXIT", 0x10A040, 0xFFFFFF);
   };
   return p;
 }
@@ -235,7 +244,7 @@ Place Bar() {
   int room = b.Mat(tex::ByFace(tex::Planks(Srgb(90, 55, 35), 0.15f, 901), tex::Flat(Srgb(40, 30, 25)),
                                tex::Grimy(tex::Brick(Srgb(120, 60, 40), Srgb(90, 80, 70), 902), 903, 0.5f),
                                tex::Planks(Srgb(90, 50, 30), 0.3f, 904)));
-  b.Room({-6, 0, -2}, {7, 3.4f, 14}, room);
+  b.Room({-5, 0, -2}, {7, 3.4f, 14}, room);
   int counter = b.Mat(tex::Planks(Srgb(110, 55, 25), 0.2f, 905), 0.6f);
   int top = b.Mat(tex::Flat(Srgb(40, 20, 10)), 0.9f);
   int shelf = b.Mat(tex::Planks(Srgb(70, 40, 20), 0.3f, 906));
@@ -243,17 +252,17 @@ Place Bar() {
   int stool = b.Mat(tex::Flat(Srgb(150, 150, 155)), 0.7f);
   int door = b.Mat(tex::Flat(Srgb(160, 160, 160)), 0.5f);
   // The bar counter along the left, bottles on shelves behind it.
-  int bar = b.Box({-4.2f, 0, 2.5f}, {-3.2f, 1.1f, 11}, counter);
-  b.Box({-4.3f, 1.1f, 2.4f}, {-3.1f, 1.16f, 11.1f}, top);
-  b.Box({-5.95f, 0, 2}, {-5.5f, 2.6f, 12}, shelf);
+  int bar = b.Box({-3.2f, 0, 2.5f}, {-2.2f, 1.1f, 12}, counter);
+  b.Box({-3.3f, 1.1f, 2.4f}, {-2.1f, 1.16f, 12.1f}, top);
+  b.Box({-4.95f, 0, 2}, {-4.5f, 2.6f, 13}, shelf);
   for (int i = 0; i < 40; ++i) {
     float z = 2.3f + i * 0.24f, y = 1.25f + 0.55f * (i % 3);
     Color c = Hash(i, 1, 907) < 0.5f ? Srgb(40, 120, 50) : (Hash(i, 2, 907) < 0.5f ? Srgb(150, 90, 30) : Srgb(180, 180, 200));
-    b.CylY(-5.6f, z, 0.05f, y, y + 0.3f, b.Mat(tex::Flat(c), 0.9f));
+    b.CylY(-4.6f, z, 0.05f, y, y + 0.3f, b.Mat(tex::Flat(c), 0.9f));
   }
   for (float z : {3.5f, 5.5f, 7.5f, 9.5f}) {
-    b.CylY(-2.8f, z, 0.03f, 0, 0.75f, stool);
-    b.CylY(-2.8f, z, 0.2f, 0.75f, 0.8f, booth);
+    b.CylY(-1.8f, z, 0.03f, 0, 0.75f, stool);
+    b.CylY(-1.8f, z, 0.2f, 0.75f, 0.8f, booth);
   }
   // Booths on the right.
   std::vector<int> seats;
@@ -263,13 +272,13 @@ Place Bar() {
   }
   int post = b.Box({1.8f, 0, 8.8f}, {2.3f, 3.4f, 9.3f}, shelf);
   b.Box({4.2f, 0, 13.95f}, {5.6f, 2.2f, 14}, door);
-  for (float z : {4.0f, 8.0f}) b.Lamp({-2.0f, 2.6f, z}, Srgb(255, 170, 90) * 1.6f, 2.5f, 0.15f);
+  for (float z : {4.0f, 8.0f}) b.Lamp({-2.7f, 2.6f, z}, Srgb(255, 170, 90) * 1.6f, 2.5f, 0.15f);
   for (float z : {5.0f, 8.5f, 12.0f}) b.Lamp({5.0f, 2.5f, z}, Srgb(255, 160, 80) * 1.3f, 2.2f, 0.15f);
   b.Point({0, 3.0f, 12.5f}, Srgb(255, 60, 120) * 1.0f, 3, false);
-  b.Person({-3.7f, 0, 7.0f}, 0.5f, {bar}, true);
+  b.Person({-3.75f, 0, 8.0f}, 0.5f, {bar}, true);
   b.Person({4.5f, 0, 8.2f}, 0.5f, {seats[1]}, true);
   b.Person({2.6f, 0, 10.0f}, -0.6f, {post});
-  b.Person({-3.7f, 0, 10.0f}, 0.5f, {bar}, true);
+  b.Person({-3.75f, 0, 10.3f}, 0.5f, {bar}, true);
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     WallSign(cr, cam, {0, 2.4f, 13.9f}, 2.2f, 0.6f, "THE BLUE LAMP", 0x000000, 0xFF40A0, 0, "Liberation Sans", true);
     WallSign(cr, cam, {4.9f, 2.45f, 13.9f}, 1.2f, 0.22f, "KITCHEN", 0x202020, 0xE0E0E0);

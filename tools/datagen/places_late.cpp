@@ -64,7 +64,7 @@ Place Garage() {
   b.Person({-2.4f, 0, 7.2f}, 0.7f, {pillars[0]});
   b.Person({-5.0f, 0, 16.2f}, 0.5f, {cars[2].first, cars[2].second}, true);
   b.Person({2.4f, 0, 13.2f}, -0.7f, {pillars[3]});
-  b.Person({5.0f, 0, 10.2f}, 0.5f, {cars[1].first, cars[1].second}, true);
+  b.Person({4.3f, 0, 10.2f}, 0.5f, {cars[1].first, cars[1].second}, true);
   b.Person({-2.4f, 0, 19.2f}, 0.7f, {pillars[4]});
   b.Person({2.4f, 0, 25.2f}, -0.7f, {pillars[7]});
   p.overlay = [](cairo_t* cr, const Camera& cam) {
@@ -109,8 +109,8 @@ Place ContainerYard() {
     b.Lamp({x, 12, 25.5f}, Srgb(255, 240, 210) * 9, 14, 0.35f);
   }
   b.Lamp({0, 6, 4}, Srgb(255, 200, 140) * 1.5f, 6, 0);
-  b.Person({-4.6f, 0, 10.0f}, 0.8f, {boxes[0]});
-  b.Person({2.3f, 0, 13.5f}, -0.8f, {boxes[1]});
+  b.Person({-4.8f, 0, 12.8f}, 0.8f, {boxes[0]});
+  b.Person({2.4f, 0, 15.8f}, -0.8f, {boxes[1]});
   b.Person({-3.6f, 0, 19.2f}, -0.8f, {boxes[2]});
   b.Person({5.0f, 0, 21.4f}, -0.8f, {boxes[3]});
   p.overlay = [](cairo_t* cr, const Camera& cam) {
@@ -161,10 +161,12 @@ Place TrainYard() {
   int shed = b.Mat(tex::Grimy(tex::Brick(Srgb(130, 90, 70), Srgb(120, 115, 110), 1209), 1210, 0.5f));
   b.Backdrop({-60, 0, 60}, {60, 9, 64}, shed);
   int hut = b.Box({2.2f, 0, 9}, {3.8f, 2.4f, 10.6f}, shed);
-  b.Person({-4.1f, 0, 9.0f}, 0.8f, {wagons[0]});
-  b.Person({5.1f, 0, 15.5f}, -0.8f, {wagons[1]});
+  b.Person({-4.2f, 0, 20.8f}, 0.8f, {wagons[0]});
+  int cabinet = b.Box({-2.6f, 0, 13.6f}, {-1.4f, 1.5f, 14.2f}, signal);
+  b.Person({-2.0f, 0, 14.8f}, 0.5f, {cabinet}, true);
   b.Person({4.2f, 0, 11.3f}, 0.7f, {hut});
-  b.Person({-4.1f, 0, 23.0f}, 0.8f, {wagons[2]});
+  b.Person({5.2f, 0, 26.8f}, -0.8f, {wagons[1]});
+  (void)wagons[2];
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     WallSign(cr, cam, {0, 6.5f, 59.9f}, 6.0f, 1.0f, "YARD 7 - NORTH SIDINGS", 0xE8E4D8, 0x202020);
   };
@@ -213,7 +215,9 @@ Place EngineShed() {
   int doors = b.Glow(Srgb(200, 200, 190) * 1.0f);
   b.Box({-2.5f, 0, 31.9f}, {4.5f, 7, 32}, doors);
   b.Point({1, 3, 30}, Srgb(220, 220, 210) * 2, 5, false);
-  b.Person({-3.0f, 0, 9.6f}, 0.8f, {body});
+  (void)body;
+  int column = b.Box({-2.9f, 0, 11.5f}, {-2.4f, 10, 12.0f}, steel);
+  b.Person({-2.0f, 0, 12.6f}, 0.7f, {column});
   b.Person({2.6f, 0, 10.6f}, 0.5f, {drums}, true);
   b.Person({5.6f, 0, 15.9f}, 0.5f, {wb}, true);
   b.Person({7.1f, 0, 20.8f}, -0.8f, {cabinet});
@@ -264,7 +268,7 @@ Place ConstructionSite() {
   b.Person({3.2f, 0, 8.5f}, 0.5f, {mixer}, true);
   b.Person({-2.3f, 0, 13.0f}, 0.7f, {cols[2]});
   b.Person({5.5f, 0, 14.2f}, 0.5f, {pile}, true);
-  b.Person({3.8f, 0, 19.0f}, -0.7f, {cols[6]});
+  b.Person({3.8f, 0, 19.2f}, -0.7f, {cols[5]});
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     WallSign(cr, cam, {-5.0f, 2.2f, 10.4f}, 2.4f, 0.6f, "DANGER - KEEP OUT", 0xF0D020, 0x101010);
   };
@@ -304,10 +308,11 @@ Place BoilerRoom() {
   b.Point({0, 1.0f, 17.8f}, Srgb(255, 130, 40) * 4, 5, true);
   b.Lamp({0, 5.0f, 6}, Srgb(255, 220, 170) * 1.2f, 4, 0.12f);
   b.Lamp({3, 5.0f, 13}, Srgb(255, 220, 170) * 1.0f, 4, 0.12f);
-  b.Person({-2.3f, 0, 9.0f}, 0.7f, {b1});
+  b.Person({-2.6f, 0, 15.8f}, 0.7f, {b1});
   b.Person({0.0f, 0, 10.8f}, 0.5f, {manifold}, true);
-  b.Person({2.6f, 0, 11.5f}, -0.7f, {b2});
-  b.Person({-2.3f, 0, 16.5f}, 0.7f, {b1});
+  b.Person({2.8f, 0, 17.8f}, -0.7f, {b2});
+  int cart = b.Box({1.3f, 0, 4.6f}, {2.9f, 1.0f, 5.2f}, pipe);
+  b.Person({2.1f, 0, 5.9f}, 0.5f, {cart}, true);
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     WallSign(cr, cam, {3.0f, 3.2f, 19.9f}, 1.6f, 0.5f, "HIGH PRESSURE", 0xF0D020, 0x101010);
     // The hatch down into the tunnels, open at our feet.

@@ -65,7 +65,7 @@ Place StreetFront() {
   for (float z : {8.3f, 11.1f}) b.CylX(0.32f, z, 0.32f, -5.25f, -3.45f, tyre);
   (void)board;
   // 0: the first man, beside the bus stop's advertising board.
-  Vec3 f0 = b.At(238, 412);
+  Vec3 f0 = b.At(248, 412);
   int ad = SideCover(b, f0, -0.35f, 1.1f, 2.0f, board, 0.12f);
   b.Person(f0, -0.35f, {ad});
   // 1: behind the parked car, on the road side.

@@ -716,8 +716,8 @@ void Portrait(const std::string& path, Stance stance, uint32_t backdrop) {
   cairo_set_source_rgba(cr, 1, 1, 1, 0.15);
   cairo_fill(cr);
   cairo_save(cr);
-  cairo_translate(cr, 48, 97 + 1.15 * 190);
-  cairo_scale(cr, 190, -190);
+  cairo_translate(cr, 48, 30 + 1.68 * 150);
+  cairo_scale(cr, 150, -150);
   FigurePose pose;
   pose.stance = stance;
   FigureLight light;
@@ -726,7 +726,7 @@ void Portrait(const std::string& path, Stance stance, uint32_t backdrop) {
   DrawFigure(cr, InstructorOutfit(), pose, light);
   cairo_restore(cr);
   // Badge on his chest.
-  Star(cr, 30, 86, 6, 3.2, 7);
+  Star(cr, 30, 80, 5, 2.7, 7);
   Rgb(cr, kGold);
   cairo_fill(cr);
   cairo_rectangle(cr, 0.5, 0.5, 96, 96);

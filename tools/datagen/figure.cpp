@@ -198,12 +198,19 @@ struct Painter {
   }
   void FillKeep(int part) const {
     if (part >= 0 && masks && masks[part]) {
+      // The path is in the drawing's current user space (the gun is drawn turned and
+      // scaled), so the mask takes the same transformation for it.
       std::unique_ptr<cairo_path_t, void (*)(cairo_path_t*)> path(cairo_copy_path(cr), cairo_path_destroy);
       cairo_t* m = masks[part];
+      cairo_matrix_t mat;
+      cairo_get_matrix(cr, &mat);
+      cairo_save(m);
+      cairo_set_matrix(m, &mat);
       cairo_new_path(m);
       cairo_append_path(m, path.get());
       cairo_set_source_rgba(m, 1, 1, 1, 1);
       cairo_fill(m);
+      cairo_restore(m);
     }
     cairo_fill(cr);
   }
@@ -609,7 +616,8 @@ void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const Figu
     Limb(pt, sleeve, s.sh[i], s.el[i], 0.058f * W * k, 0.05f * k);
     Limb(pt, sleeve, s.el[i], s.ha[i], 0.05f * k, 0.042f * k);
     cairo_arc(cr, s.ha[i].x, s.ha[i].y, 0.04f * k, 0, 6.2831853);
-    pt.Shade(o.skin, s.ha[i], {1, 0}, 0.04f * k);
+    // The hand on the grip counts as part of the gun: a shot there hits the gun.
+    pt.Shade(o.skin, s.ha[i], {1, 0}, 0.04f * k, s.has_gun && i == g ? int(BodyPart::Gun) : -1);
   };
   draw_arm(1 - g);
   if (s.has_gun) {
@@ -623,7 +631,7 @@ void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const Figu
     cairo_restore(cr);
     if (s.two_hands) {
       cairo_arc(cr, s.front_hand.x, s.front_hand.y, 0.04f * k, 0, 6.2831853);
-      pt.Shade(o.skin, s.front_hand, {1, 0}, 0.04f * k);
+      pt.Shade(o.skin, s.front_hand, {1, 0}, 0.04f * k, int(BodyPart::Gun));
     }
   }
   draw_arm(g);

@@ -35,7 +35,7 @@ std::vector<FramePlan> Frames(const Spot& spot, const PartPlan& plan, int facing
            fp(Stance::HandsUpWalk, 0.95f * st, 0, -0.8f), fp(Stance::WalkOff, 1.35f * st, 0, 0.8f)};
     }
   } else if (spot.rise) {
-    v = {fp(Stance::Peek, 0, 0.8f), fp(Stance::StepOut, 0, 0.3f), fp(Stance::Raise, 0), fp(Stance::Fire, 0)};
+    v = {fp(Stance::Peek, 0, 0.8f), fp(Stance::StepOut, 0, 0.12f), fp(Stance::Raise, 0), fp(Stance::Fire, 0)};
   } else {
     v = {fp(Stance::Peek, 0), fp(Stance::StepOut, st, 0, 0.6f), fp(Stance::Raise, st), fp(Stance::Fire, st)};
   }
@@ -72,7 +72,10 @@ Area InnerRect(const std::vector<uint8_t>& mask, int w, int h, float fill, int m
   int x0 = w, y0 = h, x1 = -1, y1 = -1;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      int m = mask[size_t(y) * w + x] ? 1 : 0;
+      // A shot counts strictly inside an area that itself lies in the picture, so the
+      // picture's outermost pixels can never be hit: they are left out.
+      bool border = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+      int m = mask[size_t(y) * w + x] && !border ? 1 : 0;
       count += m;
       if (m) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
       sat[size_t(y + 1) * (w + 1) + x + 1] =
@@ -83,20 +86,21 @@ Area InnerRect(const std::vector<uint8_t>& mask, int w, int h, float fill, int m
     return sat[size_t(by + 1) * (w + 1) + bx + 1] - sat[size_t(ay) * (w + 1) + bx + 1] -
            sat[size_t(by + 1) * (w + 1) + ax] + sat[size_t(ay) * (w + 1) + ax];
   };
-  while (x1 - x0 >= 2 && y1 - y0 >= 2) {
-    int area = (x1 - x0 + 1) * (y1 - y0 + 1);
-    if (sum(x0, y0, x1, y1) >= fill * area) break;
-    float top = float(sum(x0, y0, x1, y0)) / (x1 - x0 + 1);
-    float bottom = float(sum(x0, y1, x1, y1)) / (x1 - x0 + 1);
-    float left = float(sum(x0, y0, x0, y1)) / (y1 - y0 + 1);
-    float right = float(sum(x1, y0, x1, y1)) / (y1 - y0 + 1);
+  auto filled = [&] { return sum(x0, y0, x1, y1) >= fill * (x1 - x0 + 1) * (y1 - y0 + 1); };
+  while (!filled() && (x1 > x0 || y1 > y0)) {
+    // Drop the emptiest edge row or column that can still go.
+    const float none = 2;
+    float top = y1 > y0 ? float(sum(x0, y0, x1, y0)) / (x1 - x0 + 1) : none;
+    float bottom = y1 > y0 ? float(sum(x0, y1, x1, y1)) / (x1 - x0 + 1) : none;
+    float left = x1 > x0 ? float(sum(x0, y0, x0, y1)) / (y1 - y0 + 1) : none;
+    float right = x1 > x0 ? float(sum(x1, y0, x1, y1)) / (y1 - y0 + 1) : none;
     float lo = std::min(std::min(top, bottom), std::min(left, right));
     if (lo == top) ++y0;
     else if (lo == bottom) --y1;
     else if (lo == left) ++x0;
     else --x1;
   }
-  if (x1 - x0 < 2 || y1 - y0 < 2) return {};
+  if (!filled() || sum(x0, y0, x1, y1) < std::max(1, min_pixels / 3)) return {};
   // Hits count strictly inside the area, so the rectangle reaches one pixel further out
   // than the last pixel it keeps on every side.
   return Area{x0 - 1, y0 - 1, x1 - x0 + 3, y1 - y0 + 3};
@@ -149,47 +153,49 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
 
   // He faces the middle of the picture, where the player is.
   Projected home = Project(cam, spot.feet + right * (spot.rise ? 0.0f : 0.4f * spot.step));
-  const int facing = home.x < kSceneW / 2 ? 1 : -1;
+  // A man stepping out holds his gun on the open side, away from his cover.
+  const int facing = spot.rise ? (home.x < kSceneW / 2 ? 1 : -1) : (spot.step > 0 ? 1 : -1);
   struct Placed {
     float sx, sy, depth, scale;
   };
   std::vector<FramePlan> frames;
   std::vector<Placed> placed;
-  float bx0 = 1e9f, by0 = 1e9f, bx1 = -1e9f, by1 = -1e9f;
+  float bx0 = 0, by0 = 0, bx1 = 0, by1 = 0;
+  auto measure = [&](Vec3 from, float shrink) {
+    Spot shorter = spot;
+    shorter.step *= shrink;
+    frames = Frames(shorter, plan, facing);
+    placed.clear();
+    bx0 = 1e9f, by0 = 1e9f, bx1 = -1e9f, by1 = -1e9f;
+    for (const FramePlan& f : frames) {
+      Projected pr = Project(cam, from + right * f.offset);
+      float scale = cam.focal / pr.depth;
+      placed.push_back({pr.x, pr.y, pr.depth, scale});
+      FigureExtent e = MeasureFigure(outfit, f.pose);
+      bx0 = std::min(bx0, pr.x + e.left * scale);
+      bx1 = std::max(bx1, pr.x + e.right * scale);
+      by0 = std::min(by0, pr.y - e.top * scale);
+      by1 = std::max(by1, pr.y + 0.08f * scale);
+    }
+  };
   // A person close to the camera takes a shorter step so that his frames stay within
-  // the largest frame size.
-  // A long gun that still does not fit is swapped for a pistol.
-  // The first man of the game has a fixed frame corner; he is moved to clear it.
-  for (int nudge = 0;; ++nudge) {
+  // the largest frame size; a long gun that still does not fit is swapped for a pistol.
+  // The first man of the game has a fixed frame corner and is moved to clear it.
   bool fits = false;
   for (int attempt = 0; attempt < 2 && !fits; ++attempt) {
-  if (attempt == 1 && (outfit.weapon == Weapon::Shotgun || outfit.weapon == Weapon::Smg)) outfit.weapon = Weapon::Pistol;
-  for (float shrink : {1.0f, 0.8f, 0.6f, 0.45f, 0.3f, 0.15f, 0.0f}) {
-  Spot shorter = spot;
-  shorter.step *= shrink;
-  frames = Frames(shorter, plan, facing);
-  placed.clear();
-  bx0 = 1e9f, by0 = 1e9f, bx1 = -1e9f, by1 = -1e9f;
-  for (const FramePlan& f : frames) {
-    Vec3 feet = anchor + right * f.offset;
-    Projected pr = Project(cam, feet);
-    float scale = cam.focal / pr.depth;
-    placed.push_back({pr.x, pr.y, pr.depth, scale});
-    FigureExtent e = MeasureFigure(outfit, f.pose);
-    bx0 = std::min(bx0, pr.x + e.left * scale);
-    bx1 = std::max(bx1, pr.x + e.right * scale);
-    by0 = std::min(by0, pr.y - e.top * scale);
-    by1 = std::max(by1, pr.y + 0.08f * scale);
-  }
-  float left = plan.fixed_origin ? float(plan.fixed_x) : bx0;
-  if (bx1 - left + 3 <= kMaxW) { fits = true; break; }
-  }
-  }
-  if (plan.fixed_origin && bx0 < plan.fixed_x + 2 && nudge < 4) {
-    anchor = anchor + right * ((plan.fixed_x + 2 - bx0) / placed[0].scale);
-    continue;
-  }
-  break;
+    if (attempt == 1 && (outfit.weapon == Weapon::Shotgun || outfit.weapon == Weapon::Smg)) outfit.weapon = Weapon::Pistol;
+    for (float shrink : {1.0f, 0.8f, 0.6f, 0.45f, 0.3f, 0.15f, 0.0f}) {
+      Vec3 from = anchor;
+      measure(from, shrink);
+      if (plan.fixed_origin) {
+        from = from + right * (std::max(0.0f, plan.fixed_x + 2 - bx0) / placed[0].scale);
+        measure(from, shrink);
+      }
+      if (bx1 - bx0 + 3 <= kMaxW && (!plan.fixed_origin || bx0 >= plan.fixed_x)) {
+        fits = true;
+        break;
+      }
+    }
   }
   int X = std::max(0, int(std::floor(bx0)) - 1), Y = std::max(0, int(std::floor(by0)) - 1);
   int X1 = std::min(kSceneW, int(std::ceil(bx1)) + 1), Y1 = std::min(kSceneH, int(std::ceil(by1)) + 1);
@@ -227,6 +233,8 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
   const int first = plan.standing_frame ? 1 : 0;
   for (int k = 0; k < 4; ++k) file.frames[k] = name + "fr" + std::to_string(k + 1) + ".gif";
 
+  // The cover area holds only pixels of the cover: none that show him in any frame.
+  std::vector<uint8_t> first_cover, seen_any(size_t(W) * H, 0);
   for (size_t fi = 0; fi < frames.size(); ++fi) {
     const Placed& pl = placed[fi];
     Surface person = NewSurface(W, H);
@@ -276,6 +284,7 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
           pic.argb[fi2] = 0xFF000000u | ch(16) | ch(8) | ch(0);
         }
         if (!is_cover && !occluded && a >= 0.5f) visible[fi2] = 1;
+        if (!is_cover && a >= 0.3f) seen_any[fi2] = 1;
       }
     pic.name = (plan.standing_frame && fi == 0) ? name + "fr0.gif" : file.frames[fi - first];
     if (!(plan.standing_frame && fi == 0)) {
@@ -293,11 +302,13 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
       areas.head = part_area(BodyPart::Head, 0.92f, std::max(8, int(0.004f * s * s)));
       areas.body = part_area(BodyPart::Torso, 0.92f, std::max(20, int(0.02f * s * s)));
       areas.groin = part_area(BodyPart::Groin, 0.9f, std::max(10, int(0.008f * s * s)));
-      areas.gun = part_area(BodyPart::Gun, 0.7f, std::max(4, int(0.0015f * s * s)));
-      if (fi == size_t(first)) file.cover = InnerRect(cover, W, H, 0.95f, 30);
+      areas.gun = part_area(BodyPart::Gun, 0.85f, std::max(4, int(0.0015f * s * s)));
+      if (fi == size_t(first)) first_cover = cover;
     }
     made.pictures.push_back(std::move(pic));
   }
+  for (size_t i = 0; i < first_cover.size(); ++i) first_cover[i] = first_cover[i] && !seen_any[i];
+  file.cover = InnerRect(first_cover, W, H, 1.0f, 30);
   return made;
 }
 

@@ -55,7 +55,7 @@ Place Warehouse() {
   // Crate stacks on the floor.
   int c1 = b.Box({-4.8f, 0, 7.5f}, {-2.8f, 2.4f, 9.1f}, crate);
   int c2 = b.Box({2.2f, 0, 10}, {3.6f, 1.2f, 11.2f}, crate);
-  int c3 = b.Box({-1.2f, 0, 15}, {0.6f, 1.6f, 16.4f}, crate);
+  int c3 = b.Box({-1.2f, 0, 15}, {0.6f, 1.1f, 16.4f}, crate);
   int c4 = b.Box({3.5f, 0, 17}, {5.3f, 2.6f, 18.6f}, crate);
   b.Box({-5.2f, 0, 20}, {-3.6f, 1.3f, 21.2f}, crate);
   b.Person({-2.3f, 0, 9.8f}, 0.7f, {c1});
@@ -118,7 +118,7 @@ Place LoadingDocks() {
   b.Person({-3.3f, 0, 8.4f}, 0.5f, {pal}, true);
   b.Person({2.9f, 0, 11.7f}, 0.7f, {fl});
   (void)tr;
-  RisePerson(b, 520, 268, 1.6f, 1.2f, pallet);
+  RisePerson(b, 300, 330, 1.6f, 1.1f, pallet);
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     WallSign(cr, cam, {-8.4f, 4.1f, 14.45f}, 1.6f, 0.5f, "DOCK 4", 0xF0C020, 0x101010);
     WallSign(cr, cam, {-1.4f, 4.1f, 14.45f}, 1.6f, 0.5f, "DOCK 5", 0xF0C020, 0x101010);
@@ -170,7 +170,7 @@ Place Stairwell() {
   b.Lamp({-1.0f, 7.0f, 13.0f}, Srgb(230, 255, 230) * 1.8f, 4, 0.15f);
   b.Person({-1.4f, 3.0f, 11.4f}, 0.6f, {pier});
   b.Person({1.5f, 3.0f, 11.3f}, 0.5f, {parapet}, true);
-  b.Person({0.9f, 3.0f, 15.3f}, 0.6f, {frame});
+  b.Person({-0.9f, 3.0f, 15.3f}, -0.6f, {frame});
   b.Person({-1.5f, 1.8f, 6.3f}, 0.6f, {jamb});
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     WallSign(cr, cam, {2.4f, 6.3f, 15.95f}, 0.8f, 0.8f, "3", 0xE8E8E0, 0x202020);
@@ -210,8 +210,8 @@ Place Office() {
   for (int row = 0; row < 3; ++row) {
     float z = 4 + row * 3.5f;
     for (float x0 : {-6.5f, -2.5f, 1.5f}) {
-      cubes.push_back(b.Box({x0, 0, z}, {x0 + 3.2f, 1.35f, z + 0.08f}, panel));
-      b.Box({x0, 0, z}, {x0 + 0.08f, 1.35f, z + 2.6f}, panel);
+      cubes.push_back(b.Box({x0, 0, z}, {x0 + 3.2f, 1.12f, z + 0.08f}, panel));
+      b.Box({x0, 0, z}, {x0 + 0.08f, 1.12f, z + 2.6f}, panel);
       b.Box({x0 + 0.3f, 0.72f, z + 0.8f}, {x0 + 2.9f, 0.76f, z + 1.8f}, desk);
       b.Box({x0 + 1.2f, 0.76f, z + 1.5f}, {x0 + 1.9f, 1.2f, z + 1.55f}, screen);
     }
@@ -224,7 +224,7 @@ Place Office() {
   b.Box({7.95f, 0, 9}, {8, 2.2f, 10.1f}, door);
   b.Person({-1.0f, 0, 5.0f}, 0.5f, {cubes[1]}, true);
   b.Person({6.0f, 0, 7.6f}, -0.7f, {cab});
-  b.Person({-4.9f, 0, 8.5f}, 0.5f, {cubes[3]}, true);
+  b.Person({-0.9f, 0, 8.5f}, 0.5f, {cubes[4]}, true);
   b.Person({5.6f, 0, 12.3f}, -0.7f, {pillar});
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     WallSign(cr, cam, {-2, 2.85f, 15.8f}, 2.4f, 0.22f, "ACME IMPORT - EXPORT", 0x202830, 0xE0E0E0);

@@ -41,7 +41,7 @@ Place Garage() {
   b.Room({-14, 0, -2}, {14, 2.8f, 40}, room);
   int concrete = b.Mat(tex::Grimy(tex::Concrete(Srgb(140, 140, 135), 809), 810, 0.5f));
   int stripe = b.Mat(tex::Hazard(Srgb(230, 190, 30), Srgb(30, 30, 30), 0.2f));
-  int glass = b.Mat(tex::Flat(Srgb(25, 30, 35)), 0.9f);
+  int glass = b.GlowTex(tex::Flat(Srgb(25, 30, 35)), tex::GlassSheen(Srgb(120, 140, 130), 811), 0.9f);
   int tyre = b.Mat(tex::Flat(Srgb(18, 18, 18)));
   const Color paints[] = {Srgb(150, 20, 20), Srgb(30, 40, 70), Srgb(190, 190, 185), Srgb(40, 40, 42), Srgb(60, 90, 60)};
   // Beams across the ceiling and rows of pillars.
@@ -64,9 +64,8 @@ Place Garage() {
   b.Person({-2.4f, 0, 7.2f}, 0.7f, {pillars[0]});
   b.Person({-5.0f, 0, 16.2f}, 0.5f, {cars[2].first, cars[2].second}, true);
   b.Person({2.4f, 0, 13.2f}, -0.7f, {pillars[3]});
-  b.Person({4.3f, 0, 10.2f}, 0.5f, {cars[1].first, cars[1].second}, true);
+  b.Person({3.95f, 0, 10.2f}, 0.5f, {cars[1].first, cars[1].second}, true);
   b.Person({-2.4f, 0, 19.2f}, 0.7f, {pillars[4]});
-  b.Person({2.4f, 0, 25.2f}, -0.7f, {pillars[7]});
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     WallSign(cr, cam, {0, 2.2f, 39.8f}, 2.0f, 0.4f, "EXIT - STREET", 0x10A040, 0xFFFFFF);
     WallSign(cr, cam, {-3.0f, 1.9f, 5.95f}, 0.55f, 0.4f, "B1", 0xE8E8E0, 0x202020);
@@ -260,8 +259,8 @@ Place ConstructionSite() {
     b.Box({-9, y + 0.05f, 10.1f}, {9, y + 0.1f, 10.9f}, board);
   }
   int pallet = b.Box({-3.5f, 0, 5.5f}, {-1.7f, 1.2f, 6.7f}, blocks);
-  int mixer = b.CylY(3.2f, 7.0f, 0.7f, 0.3f, 1.9f, orange);
-  int pile = b.Box({4.5f, 0, 12.5f}, {6.5f, 1.4f, 13.6f}, blocks);
+  int mixer = b.CylY(3.2f, 7.0f, 0.7f, 0.3f, 1.2f, orange);
+  int pile = b.Box({4.5f, 0, 12.5f}, {6.5f, 1.05f, 13.6f}, blocks);
   b.Lamp({-6, 4, 8}, Srgb(255, 250, 230) * 4, 7, 0.2f);
   b.Lamp({6, 3.5f, 9}, Srgb(255, 250, 230) * 3, 6, 0.2f);
   b.Person({-2.6f, 0, 7.3f}, 0.5f, {pallet}, true);

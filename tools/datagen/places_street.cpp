@@ -26,7 +26,7 @@ Place StreetFront() {
   int brick = b.Mat(tex::Grimy(tex::Brick(Srgb(150, 70, 50), Srgb(170, 160, 150), 14), 15, 0.5f));
   int brick2 = b.Mat(tex::Grimy(tex::Brick(Srgb(110, 90, 70), Srgb(150, 145, 135), 16), 17, 0.4f));
   int stone = b.Mat(tex::Concrete(Srgb(175, 168, 150), 18, 0.3f));
-  int glass = b.Mat(tex::Flat(Srgb(20, 28, 34)), 0.9f);
+  int glass = b.GlowTex(tex::Flat(Srgb(20, 28, 34)), tex::GlassSheen(Srgb(170, 190, 220), 25), 0.9f);
   int shop_glow = b.Mat(tex::Flat(Srgb(40, 36, 30)), 0.6f, Srgb(120, 95, 60) * 0.5f);
   int door = b.Mat(tex::Planks(Srgb(60, 40, 28), 0.12f, 19));
   int awning = b.Mat(tex::Lines(tex::Flat(Srgb(150, 30, 30)), Srgb(220, 215, 200), 0.5f, 0.25f, false));
@@ -61,24 +61,38 @@ Place StreetFront() {
   b.Backdrop({6, 0, 14}, {6.2f, 14, 40}, brick);
   // A parked car on the road.
   int car_body = b.Box({-5.2f, 0.32f, 7.5f}, {-3.5f, 1.05f, 11.9f}, car_paint);
-  int car_cab = b.Box({-5.05f, 1.05f, 8.7f}, {-3.65f, 1.5f, 10.8f}, glass);
+  int car_cab = b.Box({-5.05f, 1.05f, 8.7f}, {-3.65f, 1.35f, 10.8f}, glass);
   for (float z : {8.3f, 11.1f}) b.CylX(0.32f, z, 0.32f, -5.25f, -3.45f, tyre);
   (void)board;
   // 0: the first man, beside the bus stop's advertising board.
-  Vec3 f0 = b.At(248, 412);
-  int ad = SideCover(b, f0, -0.35f, 1.1f, 2.0f, board, 0.12f);
-  b.Person(f0, -0.35f, {ad});
+  Vec3 f0 = b.At(246, 412);
+  int ad = SideCover(b, f0, 0.25f, 0.75f, 1.9f, board, 0.12f);
+  b.Person(f0, 0.25f, {ad});
   // 1: behind the parked car, on the road side.
-  b.Person({-4.6f, 0, 12.5f}, 0.5f, {car_body, car_cab}, true);
+  (void)car_body;
+  (void)car_cab;
+  // 1: round the corner of the building, from the side street.
+  int corner = b.Box({5.9f, 0, 13.7f}, {6.2f, 4.0f, 14.0f}, stone);
+  b.Person({7.2f, 0, 15.5f}, 0.7f, {corner});
   // 2: from behind a phone box.
-  SidePerson(b, 468, 330, -0.6f, 0.9f, 2.3f, booth);
+  int phone = SidePerson(b, 432, 330, -0.6f, 0.9f, 2.3f, booth);
+  const Object& ph = s.objects[phone];
+  const Vec3 phone_sign{(ph.a.x + ph.b.x) / 2, 2.05f, ph.a.z - 0.01f};
   // 3: out of the shop's doorway, past the pier between door and window.
   Vec3 f3 = b.At(392, 300);
   int pier = b.Box({f3.x - 0.6f * 0.6f - 0.7f + 0.12f, 0, f3.z - 0.7f}, {f3.x - 0.6f * 0.6f + 0.12f, 3.0f, f3.z - 0.4f}, stone);
   b.Person(f3, 0.6f, {pier});
   // 4: up from behind the grocer's crates.
-  RisePerson(b, 585, 318, 1.5f, 1.05f, crate);
-  p.overlay = [](cairo_t* cr, const Camera& cam) {
+  RisePerson(b, 605, 318, 1.5f, 1.05f, crate);
+  const Vec3 poster{f0.x - 0.15f + 0.12f - 0.375f, 1.15f, f0.z - 0.4f - 0.13f};
+  p.overlay = [poster, phone_sign](cairo_t* cr, const Camera& cam) {
+    WallSign(cr, cam, phone_sign, 0.8f, 0.22f, "PHONE", 0x8A0A0A, 0xFFFFFF);
+    WallSign(cr, cam, {phone_sign.x, 1.2f, phone_sign.z}, 0.7f, 1.4f, "", 0x1A2228, 0, 0.85);
+    // The bus stop's poster: a lit advertisement for a cola.
+    WallSign(cr, cam, poster, 0.62f, 1.25f, "", 0xE8E0C8, 0, 1.0);
+    WallSign(cr, cam, {poster.x, poster.y + 0.35f, poster.z - 0.01f}, 0.56f, 0.22f, "FIZZ", 0xC01818, 0xFFFFFF);
+    WallSign(cr, cam, {poster.x, poster.y - 0.1f, poster.z - 0.01f}, 0.5f, 0.1f, "ICE COLD", 0xE8E0C8, 0x202020, 0);
+    WallSign(cr, cam, {poster.x, poster.y - 0.45f, poster.z - 0.01f}, 0.3f, 0.3f, "", 0x7A1010, 0, 1.0);
     WallSign(cr, cam, {-3.75f, 3.45f, 10.78f}, 3.6f, 0.4f, "PAWN & LOAN", 0x1A1A1A, 0xF0D060);
     WallSign(cr, cam, {2.75f, 3.45f, 10.78f}, 3.0f, 0.4f, "DELI - OPEN", 0x1A1A1A, 0xE0E0E0);
     WallSign(cr, cam, {-4.3f, 5.9f, 10.85f}, 1.0f, 0.7f, "FOR RENT", 0xF0F0E8, 0xC02020);
@@ -122,10 +136,10 @@ Place Alley() {
     b.Box({2.2f, y + 0.9f, 8}, {2.25f, y + 0.95f, 14}, rusty);
   }
   b.Box({-3.2f, 3.6f, 10}, {3.6f, 3.75f, 10.3f}, steel);  // a pipe bridge
-  int d1 = b.Box({-3.1f, 0.1f, 9.0f}, {-1.4f, 1.3f, 10.2f}, dumpster);
-  b.Box({-3.15f, 1.3f, 8.95f}, {-1.35f, 1.38f, 10.25f}, steel);
+  int d1 = b.Box({-3.1f, 0.1f, 9.0f}, {-1.4f, 1.05f, 10.2f}, dumpster);
+  b.Box({-3.15f, 1.05f, 8.95f}, {-1.35f, 1.12f, 10.25f}, steel);
   int d2 = b.Box({1.7f, 0.1f, 13.0f}, {3.5f, 1.3f, 14.3f}, dumpster);
-  int stack = b.Box({-3.0f, 0, 17}, {-1.6f, 1.4f, 18.2f}, pallet);
+  int stack = b.Box({-3.0f, 0, 17}, {-1.6f, 1.1f, 18.2f}, pallet);
   // 0: up from behind the green dumpster on the left.
   b.Person({-2.2f, 0, 10.9f}, 0.5f, {d1}, true);
   // 1: out from behind the dumpster on the right.

@@ -7,6 +7,9 @@
 namespace plink {
 
 std::string FormatScenePart(const ScenePart& p) {
+  // A comma would end a field early and shift every field after it.
+  for (const std::string* text : {&p.header, &p.title, &p.data_name, &p.frames[0], &p.frames[1], &p.frames[2], &p.frames[3]})
+    if (text->find(',') != std::string::npos) throw std::runtime_error(p.data_name + ": comma in \"" + *text + "\"");
   SeqWriter w;
   w.Write(p.header);
   w.Write(p.title);

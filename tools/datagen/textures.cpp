@@ -158,3 +158,13 @@ Texture ByFace(Texture floor, Texture ceiling, Texture back, Texture sides) {
   };
 }
 }  // namespace plink::art::tex
+
+namespace plink::art::tex {
+Texture GlassSheen(Color sky, uint32_t seed) {
+  return [=](const Surf& s) {
+    float streak = Fbm((s.u + s.v * 0.6f) * 0.8f, s.v * 0.3f, seed, 3);
+    float band = 0.5f + 0.5f * std::sin((s.u + s.v) * 1.7f + streak * 4);
+    return sky * (0.08f + 0.35f * band * streak);
+  };
+}
+}  // namespace plink::art::tex

@@ -39,3 +39,8 @@ namespace plink::art::tex {
 /// (back) and walls facing sideways.
 Texture ByFace(Texture floor, Texture ceiling, Texture back, Texture sides);
 }  // namespace plink::art::tex
+
+namespace plink::art::tex {
+/// The light a window pane reflects: the sky's colour in soft diagonal streaks.
+Texture GlassSheen(Color sky, uint32_t seed);
+}  // namespace plink::art::tex

@@ -1,5 +1,6 @@
 #include "tools/datagen/render3d.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace plink::art {
@@ -141,33 +142,146 @@ bool HitObject(const Object& ob, const Ray& ray, float tmax, HitRec& h) {
   return false;
 }
 
-HitRec Trace(const Scene& s, const Ray& ray, float tmax = kFar) {
-  HitRec best;
-  best.t = tmax;
-  for (size_t i = 0; i < s.objects.size(); ++i) {
-    HitRec h;
-    if (HitObject(s.objects[i], ray, best.t, h)) {
-      best = h;
-      best.obj = int(i);
-    }
+// Bounding boxes of the objects in a small binary tree, so that a ray only tests the
+// objects near its path; the busier places hold a few hundred objects.
+struct Bounds {
+  Vec3 lo{kFar, kFar, kFar}, hi{-kFar, -kFar, -kFar};
+  void Add(const Bounds& b) {
+    lo = {std::min(lo.x, b.lo.x), std::min(lo.y, b.lo.y), std::min(lo.z, b.lo.z)};
+    hi = {std::max(hi.x, b.hi.x), std::max(hi.y, b.hi.y), std::max(hi.z, b.hi.z)};
   }
-  return best;
+  bool Hit(const Ray& r, const Vec3& inv, float tmax) const {
+    float t0 = 0, t1 = tmax;
+    const float o[3] = {r.o.x, r.o.y, r.o.z}, iv[3] = {inv.x, inv.y, inv.z};
+    const float l[3] = {lo.x, lo.y, lo.z}, h[3] = {hi.x, hi.y, hi.z};
+    for (int i = 0; i < 3; ++i) {
+      float ta = (l[i] - o[i]) * iv[i], tb = (h[i] - o[i]) * iv[i];
+      if (ta > tb) std::swap(ta, tb);
+      t0 = std::max(t0, ta);
+      t1 = std::min(t1, tb);
+      if (t0 > t1) return false;
+    }
+    return true;
+  }
+};
+
+Bounds ObjectBounds(const Object& o) {
+  Bounds b;
+  const float r = o.r;
+  switch (o.shape) {
+    case Shape::Box: case Shape::Room: b.lo = o.a; b.hi = o.b; break;
+    case Shape::CylY: b.lo = {o.a.x - r, o.a.y, o.a.z - r}; b.hi = {o.a.x + r, o.b.y, o.a.z + r}; break;
+    case Shape::CylX: b.lo = {o.a.x, o.a.y - r, o.a.z - r}; b.hi = {o.b.x, o.a.y + r, o.a.z + r}; break;
+    case Shape::CylZ: case Shape::TunnelZ:
+      b.lo = {o.a.x - r, o.a.y - r, o.a.z}; b.hi = {o.a.x + r, o.a.y + r, o.b.z}; break;
+    case Shape::Sphere: b.lo = {o.a.x - r, o.a.y - r, o.a.z - r}; b.hi = {o.a.x + r, o.a.y + r, o.a.z + r}; break;
+  }
+  b.lo = b.lo - Vec3{1e-3f, 1e-3f, 1e-3f};
+  b.hi = b.hi + Vec3{1e-3f, 1e-3f, 1e-3f};
+  return b;
 }
 
-bool Blocked(const Scene& s, const Ray& ray, float tmax) {
-  for (const Object& ob : s.objects) {
-    if (!ob.casts_shadow) continue;
-    HitRec h;
-    if (HitObject(ob, ray, tmax, h)) return true;
+struct Node {
+  Bounds box;
+  int left = -1, right = -1;  // children, or -1 for a leaf
+  int first = 0, count = 0;   // leaf: objects order[first .. first+count)
+};
+
+class Accel {
+ public:
+  explicit Accel(const Scene& s) : scene_(s) {
+    for (size_t i = 0; i < s.objects.size(); ++i) order_.push_back(int(i));
+    for (const Object& o : s.objects) bounds_.push_back(ObjectBounds(o));
+    if (!order_.empty()) Build(0, int(order_.size()));
   }
-  return false;
-}
+  const Scene& scene() const { return scene_; }
+
+  // Nearest hit; among equally near hits the object listed first wins, as before.
+  HitRec Trace(const Ray& ray, float tmax) const {
+    HitRec best;
+    best.t = tmax;
+    Walk(ray, [&](int i) {
+      HitRec h;
+      if (HitObject(scene_.objects[i], ray, best.t, h) && (h.t < best.t || i < best.obj)) {
+        best = h;
+        best.obj = i;
+      }
+      return false;
+    }, [&] { return best.t; });
+    return best;
+  }
+
+  bool Blocked(const Ray& ray, float tmax) const {
+    bool blocked = false;
+    Walk(ray, [&](int i) {
+      const Object& ob = scene_.objects[i];
+      HitRec h;
+      blocked = ob.casts_shadow && HitObject(ob, ray, tmax, h);
+      return blocked;
+    }, [&] { return tmax; });
+    return blocked;
+  }
+
+ private:
+  int Build(int first, int count) {
+    Node n;
+    for (int i = first; i < first + count; ++i) n.box.Add(bounds_[order_[i]]);
+    const int id = int(nodes_.size());
+    nodes_.push_back(n);
+    if (count <= 3) {
+      nodes_[id].first = first;
+      nodes_[id].count = count;
+      return id;
+    }
+    Vec3 ext = n.box.hi - n.box.lo;
+    const int axis = ext.x > ext.y && ext.x > ext.z ? 0 : (ext.y > ext.z ? 1 : 2);
+    auto centre = [&](int i) {
+      const Bounds& b = bounds_[i];
+      return axis == 0 ? b.lo.x + b.hi.x : (axis == 1 ? b.lo.y + b.hi.y : b.lo.z + b.hi.z);
+    };
+    const int mid = first + count / 2;
+    std::nth_element(order_.begin() + first, order_.begin() + mid, order_.begin() + first + count,
+                     [&](int a, int b) { return centre(a) < centre(b) || (centre(a) == centre(b) && a < b); });
+    const int l = Build(first, mid - first);
+    const int r = Build(mid, first + count - mid);
+    nodes_[id].left = l;
+    nodes_[id].right = r;
+    return id;
+  }
+
+  template <typename Visit, typename Limit>
+  void Walk(const Ray& ray, Visit visit, Limit limit) const {
+    if (nodes_.empty()) return;
+    auto inv = [](float d) { return 1.0f / (std::fabs(d) > 1e-12f ? d : 1e-12f); };
+    const Vec3 iv{inv(ray.d.x), inv(ray.d.y), inv(ray.d.z)};
+    int stack[64];
+    int top = 0;
+    stack[top++] = 0;
+    while (top > 0) {
+      const Node& n = nodes_[stack[--top]];
+      if (!n.box.Hit(ray, iv, limit())) continue;
+      if (n.left < 0) {
+        for (int i = n.first; i < n.first + n.count; ++i)
+          if (visit(order_[i])) return;
+      } else {
+        stack[top++] = n.left;
+        stack[top++] = n.right;
+      }
+    }
+  }
+
+  const Scene& scene_;
+  std::vector<int> order_;
+  std::vector<Bounds> bounds_;
+  std::vector<Node> nodes_;
+};
 
 Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 
 // Direct light and sky light falling on a point, before the surface colour.
-Color Irradiance(const Scene& s, Vec3 p, Vec3 n, Vec3 view, float ao, float gloss, float shin,
+Color Irradiance(const Accel& acc, Vec3 p, Vec3 n, Vec3 view, float ao, float gloss, float shin,
                  Color& spec_out) {
+  const Scene& s = acc.scene();
   float up = 0.5f + 0.5f * n.y;
   Color total = Mix(s.ground_ambient, s.sky_ambient, up) * ao;
   Color spec{0, 0, 0};
@@ -187,8 +301,9 @@ Color Irradiance(const Scene& s, Vec3 p, Vec3 n, Vec3 view, float ao, float glos
       }
     }
     float ndl = Dot(n, L);
-    if (ndl <= 0 || atten < 1e-4f) continue;
-    if (l.shadows && Blocked(s, Ray{p + n * 2e-3f, L}, dist - 0.02f)) continue;
+    // A lamp that adds almost nothing here is not worth a shadow ray.
+    if (ndl <= 0 || atten * ndl * std::max(l.color.r, std::max(l.color.g, l.color.b)) < 0.004f) continue;
+    if (l.shadows && acc.Blocked(Ray{p + n * 2e-3f, L}, dist - 0.02f)) continue;
     total += l.color * (ndl * atten);
     if (gloss > 0) {
       Vec3 hv = Normalize(L + view);
@@ -200,11 +315,12 @@ Color Irradiance(const Scene& s, Vec3 p, Vec3 n, Vec3 view, float ao, float glos
   return total;
 }
 
-float AmbientOcclusion(const Scene& s, Vec3 p, Vec3 n, int px, int py) {
+float AmbientOcclusion(const Accel& acc, Vec3 p, Vec3 n, int px, int py) {
+  const Scene& s = acc.scene();
   if (s.ao_range <= 0) return 1;
   Vec3 t = std::fabs(n.y) < 0.9f ? Normalize(Cross(n, Vec3{0, 1, 0})) : Normalize(Cross(n, Vec3{1, 0, 0}));
   Vec3 b = Cross(n, t);
-  const int kRays = 5;
+  const int kRays = 4;
   float occ = 0;
   float rot = Hash(px, py, s.seed + 77) * 6.2831853f;
   for (int i = 0; i < kRays; ++i) {
@@ -212,7 +328,7 @@ float AmbientOcclusion(const Scene& s, Vec3 p, Vec3 n, int px, int py) {
     float phi = rot + i * 2.3999632f;
     float sr = std::sqrt(r1);
     Vec3 d = t * (sr * std::cos(phi)) + b * (sr * std::sin(phi)) + n * std::sqrt(1 - r1);
-    HitRec h = Trace(s, Ray{p + n * 2e-3f, d}, s.ao_range);
+    HitRec h = acc.Trace(Ray{p + n * 2e-3f, d}, s.ao_range);
     if (h.obj >= 0) occ += 1 - h.t / s.ao_range;
   }
   return 1 - 0.85f * occ / kRays;
@@ -231,11 +347,12 @@ Vec3 RayDir(const Camera& cam, float sx, float sy, float width) {
   return {local.x * cy + local.z * sn, local.y, -local.x * sn + local.z * cy};
 }
 
-Sample Shade(const Scene& s, float sx, float sy, int px, int py, int width) {
+Sample Shade(const Accel& acc, float sx, float sy, int px, int py, int width) {
+  const Scene& s = acc.scene();
   Vec3 d = RayDir(s.camera, sx, sy, float(width));
   float dlen = Length(d);
   Vec3 dir = d * (1.0f / dlen);
-  HitRec h = Trace(s, Ray{s.camera.pos, dir});
+  HitRec h = acc.Trace(Ray{s.camera.pos, dir}, kFar);
   if (h.obj < 0) {
     Color sky = s.sky ? s.sky(dir) : Color{0, 0, 0};
     return {sky, 1e6f, -1};
@@ -249,17 +366,21 @@ Sample Shade(const Scene& s, float sx, float sy, int px, int py, int width) {
     // tiles and lines from shimmering into moire in the distance.
     float foot = h.t / s.camera.focal * 0.5f / std::max(0.25f, std::fabs(Dot(h.n, dir)));
     foot = std::min(foot, 0.2f);
-    albedo = Color{0, 0, 0};
-    static const float kTap[4][2] = {{-0.5f, -0.25f}, {0.25f, -0.5f}, {0.5f, 0.25f}, {-0.25f, 0.5f}};
-    for (const auto& tap : kTap) {
-      Surf sf{p, h.n, h.u + tap[0] * foot, h.v + tap[1] * foot, h.obj};
-      albedo += m.albedo(sf);
+    if (foot < 0.004f) {
+      albedo = m.albedo(Surf{p, h.n, h.u, h.v, h.obj});  // near: one tap is sharp enough
+    } else {
+      albedo = Color{0, 0, 0};
+      static const float kTap[4][2] = {{-0.5f, -0.25f}, {0.25f, -0.5f}, {0.5f, 0.25f}, {-0.25f, 0.5f}};
+      for (const auto& tap : kTap) {
+        Surf sf{p, h.n, h.u + tap[0] * foot, h.v + tap[1] * foot, h.obj};
+        albedo += m.albedo(sf);
+      }
+      albedo = albedo * 0.25f;
     }
-    albedo = albedo * 0.25f;
   }
-  float ao = AmbientOcclusion(s, p, h.n, px, py);
+  float ao = AmbientOcclusion(acc, p, h.n, px, py);
   Color spec;
-  Color irr = Irradiance(s, p, h.n, dir * -1.0f, ao, m.gloss, m.shininess, spec);
+  Color irr = Irradiance(acc, p, h.n, dir * -1.0f, ao, m.gloss, m.shininess, spec);
   Color c = albedo * irr + spec * ao + m.emit;
   if (m.glow) c += m.glow(Surf{p, h.n, h.u, h.v, h.obj});
   if (s.fog_density > 0) c = Mix(c, s.fog, 1 - std::exp(-h.t * s.fog_density));
@@ -283,10 +404,12 @@ Projected Project(const Camera& cam, Vec3 p) {
 
 Color LightAt(const Scene& s, Vec3 p, Vec3 n) {
   Color spec;
-  return Irradiance(s, p, Normalize(n), Vec3{0, 0, -1}, 1.0f, 0, 1, spec);
+  Accel acc(s);
+  return Irradiance(acc, p, Normalize(n), Vec3{0, 0, -1}, 1.0f, 0, 1, spec);
 }
 
 Render RenderScene(const Scene& s, int width, int height) {
+  Accel acc(s);
   Render r;
   r.width = width;
   r.height = height;
@@ -295,7 +418,7 @@ Render RenderScene(const Scene& s, int width, int height) {
   r.object.resize(r.color.size());
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
-      Sample sm = Shade(s, x + 0.5f, y + 0.5f, x, y, width);
+      Sample sm = Shade(acc, x + 0.5f, y + 0.5f, x, y, width);
       size_t i = size_t(y) * width + x;
       r.color[i] = sm.c;
       r.depth[i] = sm.depth;
@@ -312,7 +435,7 @@ Render RenderScene(const Scene& s, int width, int height) {
       if (!edge) continue;
       Color sum = r.color[i];
       static const float kOff[4][2] = {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
-      for (const auto& off : kOff) sum += Shade(s, x + off[0], y + off[1], x, y, width).c;
+      for (const auto& off : kOff) sum += Shade(acc, x + off[0], y + off[1], x, y, width).c;
       fixed[i] = sum * 0.2f;
     }
   r.color = std::move(fixed);

@@ -60,6 +60,15 @@ void AddStop(cairo_pattern_t* p, double offset, Color c, float alpha) {
   cairo_pattern_add_color_stop_rgba(p, offset, ToSrgb(c.r), ToSrgb(c.g), ToSrgb(c.b), alpha);
 }
 
+Surface SurfaceFromPixels(const std::vector<uint32_t>& argb, int width, int height) {
+  Surface s = NewSurface(width, height);
+  cairo_surface_flush(s.get());
+  auto* d = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s.get()));
+  std::copy(argb.begin(), argb.end(), d);
+  cairo_surface_mark_dirty(s.get());
+  return s;
+}
+
 std::vector<uint32_t> SurfacePixels(const Surface& s) {
   cairo_surface_flush(s.get());
   int w = cairo_image_surface_get_width(s.get()), h = cairo_image_surface_get_height(s.get());

@@ -83,6 +83,8 @@ void SetColor(cairo_t* cr, Color c, float alpha = 1.0f);
 /// Adds a colour stop given as a linear colour.
 void AddStop(cairo_pattern_t* p, double offset, Color c, float alpha = 1.0f);
 
+/// A surface holding opaque 0xAARRGGBB pixels (such as a developed render).
+Surface SurfaceFromPixels(const std::vector<uint32_t>& argb, int width, int height);
 /// Writes a cairo surface (premultiplied ARGB32) as a quantised GIF.
 void SaveSurfaceGif(const Surface& s, const std::string& path);
 /// Straight-alpha 0xAARRGGBB pixels of a surface.

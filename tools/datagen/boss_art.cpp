@@ -33,15 +33,6 @@ Outfit BossOutfit() {
   return o;
 }
 
-Surface FromPixels(const std::vector<uint32_t>& px, int w, int h) {
-  Surface s = NewSurface(w, h);
-  cairo_surface_flush(s.get());
-  auto* d = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s.get()));
-  std::copy(px.begin(), px.end(), d);
-  cairo_surface_mark_dirty(s.get());
-  return s;
-}
-
 // The hatch housing on top of the construction, in scene coordinates. Drawn into both
 // the construction's frames and the boss's, so that he rises from inside it.
 void HatchRim(cairo_t* cr) {
@@ -269,7 +260,7 @@ void Lair(const OutputDirs& out) {
   // blended against the two of them together.
   DevelopedPlace with_con = dp;
   {
-    Surface s = FromPixels(with_con.pixels, 680, 440);
+    Surface s = SurfaceFromPixels(with_con.pixels, 680, 440);
     {
       Context c = NewContext(s);
       cairo_translate(c.get(), kConX, kConY);
@@ -328,7 +319,7 @@ void CutScene(const OutputDirs& out) {
 
 void Jail(const OutputDirs& out) {
   DevelopedPlace dp = DevelopPlace(20);
-  Surface s = FromPixels(dp.pixels, 680, 440);
+  Surface s = SurfaceFromPixels(dp.pixels, 680, 440);
   {
     Context c = NewContext(s);
     cairo_t* cr = c.get();

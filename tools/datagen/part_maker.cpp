@@ -52,11 +52,7 @@ DevelopedPlace DevelopPlace(int number) {
   d.render = RenderScene(d.place.scene, kSceneW, kSceneH);
   d.pixels = Develop(d.render, d.place.scene.exposure, d.place.scene.seed * 31 + 7, d.place.vignette);
   if (d.place.overlay) {
-    Surface s = NewSurface(kSceneW, kSceneH);
-    cairo_surface_flush(s.get());
-    auto* data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s.get()));
-    std::copy(d.pixels.begin(), d.pixels.end(), data);
-    cairo_surface_mark_dirty(s.get());
+    Surface s = SurfaceFromPixels(d.pixels, kSceneW, kSceneH);
     {
       Context cr = NewContext(s);
       d.place.overlay(cr.get(), d.place.scene.camera);

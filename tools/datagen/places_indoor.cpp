@@ -88,7 +88,7 @@ Place LoadingDocks() {
   int bumper = b.Mat(tex::Flat(Srgb(20, 20, 20)));
   int hazard = b.Mat(tex::Hazard(Srgb(230, 180, 20), Srgb(20, 20, 20), 0.15f));
   int trailer = b.Mat(tex::Grimy(tex::Corrugated(Srgb(190, 190, 185), 411, 0.3f), 412, 0.4f), 0.2f);
-  int pallet = b.Mat(tex::Planks(Srgb(150, 120, 80), 0.1f, 413));
+  int pallet = b.Mat(tex::Crate(Srgb(170, 130, 80), 413));
   int forklift = b.Mat(tex::Flat(Srgb(230, 170, 20)), 0.5f);
   int dark = b.Mat(tex::Flat(Srgb(15, 15, 15)));
   int stair = b.Mat(tex::Flat(Srgb(60, 90, 60)), 0.3f);
@@ -110,8 +110,15 @@ Place LoadingDocks() {
   b.Box({6.6f, 0.0f, 13.9f}, {9.0f, 3.5f, 14.0f}, dark);
   // Pallets and a forklift on the platform.
   int pal = b.Box({-4.2f, 0, 6.5f}, {-2.4f, 1.4f, 7.7f}, pallet);
-  int fl = b.Box({1.2f, 0, 9.0f}, {2.6f, 1.6f, 11.0f}, forklift);
-  b.Box({1.3f, 1.6f, 9.6f}, {2.5f, 2.3f, 10.8f}, dark);
+  int fl = b.Box({1.2f, 0.2f, 9.0f}, {2.6f, 1.3f, 11.0f}, forklift);
+  b.Box({1.25f, 1.3f, 9.9f}, {1.32f, 2.3f, 10.8f}, dark);  // the cab's posts and roof
+  b.Box({2.48f, 1.3f, 9.9f}, {2.55f, 2.3f, 10.8f}, dark);
+  b.Box({1.2f, 2.3f, 9.8f}, {2.6f, 2.38f, 10.9f}, dark);
+  b.Box({1.35f, 0, 8.9f}, {1.5f, 2.6f, 9.0f}, dark);  // mast
+  b.Box({2.3f, 0, 8.9f}, {2.45f, 2.6f, 9.0f}, dark);
+  b.Box({1.45f, 0.05f, 7.8f}, {1.6f, 0.12f, 8.9f}, dark);  // forks
+  b.Box({2.2f, 0.05f, 7.8f}, {2.35f, 0.12f, 8.9f}, dark);
+  for (float z : {9.3f, 10.7f}) b.CylX(0.25f, z, 0.25f, 1.15f, 2.65f, dark);
   // The stair up to the next floor at the back left.
   for (int i = 0; i < 12; ++i) b.Box({-12.8f, 0.3f * i, 15 + 0.35f * i}, {-11.2f, 0.3f * i + 0.3f, 15.4f + 0.35f * i}, stair);
   b.Box({-11.2f, 0, 15}, {-11.1f, 4.6f, 19.3f}, stair);

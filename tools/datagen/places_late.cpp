@@ -130,9 +130,9 @@ Place TrainYard() {
   };
   s.sky_ambient = Srgb(150, 155, 165) * 0.5f;
   s.ground_ambient = Srgb(100, 95, 85) * 0.3f;
-  s.fog = Srgb(160, 160, 165);
-  s.fog_density = 0.018f;
-  b.Sun(Normalize({-0.3f, 0.8f, 0.4f}), Srgb(230, 230, 240) * 0.6f);
+  s.fog = Srgb(170, 168, 165);
+  s.fog_density = 0.007f;
+  b.Sun(Normalize({-0.5f, 0.6f, -0.3f}), Srgb(255, 235, 210) * 1.1f);
   int ballast = b.Mat(tex::Concrete(Srgb(110, 100, 90), 1201, 0.5f));
   int sleeper = b.Mat(tex::Lines(tex::Concrete(Srgb(100, 92, 82), 1202), Srgb(60, 45, 35), 0.6f, 0.25f, false));
   int rail = b.Mat(tex::Flat(Srgb(120, 110, 100)), 0.8f);
@@ -151,9 +151,9 @@ Place TrainYard() {
     b.Box({x - 1.2f, 0.5f, z + 0.5f}, {x + 1.2f, 1.0f, z + 11.5f}, wheel);
     return id;
   };
-  wagons.push_back(wagon(-6.0f, 8, Srgb(120, 60, 40), 1203));
-  wagons.push_back(wagon(7.0f, 14, Srgb(60, 80, 110), 1205));
-  wagons.push_back(wagon(-6.0f, 22, Srgb(90, 90, 85), 1207));
+  wagons.push_back(wagon(-6.0f, 8, Srgb(150, 60, 35), 1203));
+  wagons.push_back(wagon(7.0f, 14, Srgb(50, 90, 140), 1205));
+  wagons.push_back(wagon(-6.0f, 22, Srgb(60, 110, 70), 1207));
   int signal = b.Mat(tex::Flat(Srgb(40, 40, 40)), 0.3f);
   b.CylY(3.5f, 20, 0.1f, 0, 4.5f, signal);
   b.Sphere({3.5f, 4.3f, 19.9f}, 0.15f, b.Glow(Srgb(255, 30, 20) * 2));
@@ -261,8 +261,8 @@ Place ConstructionSite() {
   int pallet = b.Box({-3.5f, 0, 5.5f}, {-1.7f, 1.2f, 6.7f}, blocks);
   int mixer = b.CylY(3.2f, 7.0f, 0.7f, 0.3f, 1.2f, orange);
   int pile = b.Box({4.5f, 0, 12.5f}, {6.5f, 1.05f, 13.6f}, blocks);
-  b.Lamp({-6, 4, 8}, Srgb(255, 250, 230) * 4, 7, 0.2f);
-  b.Lamp({6, 3.5f, 9}, Srgb(255, 250, 230) * 3, 6, 0.2f);
+  b.Lamp({-6, 4, 8}, Srgb(255, 250, 230) * 4, 7, 0.08f);
+  b.Lamp({6, 3.5f, 9}, Srgb(255, 250, 230) * 3, 6, 0.08f);
   b.Person({-2.6f, 0, 7.3f}, 0.5f, {pallet}, true);
   b.Person({3.2f, 0, 8.5f}, 0.5f, {mixer}, true);
   b.Person({-2.3f, 0, 13.0f}, 0.7f, {cols[2]});
@@ -310,7 +310,7 @@ Place BoilerRoom() {
   b.Person({-2.6f, 0, 15.8f}, 0.7f, {b1});
   b.Person({0.0f, 0, 10.8f}, 0.5f, {manifold}, true);
   b.Person({2.8f, 0, 17.8f}, -0.7f, {b2});
-  int cart = b.Box({1.3f, 0, 4.6f}, {2.9f, 1.0f, 5.2f}, pipe);
+  int cart = b.Box({1.3f, 0, 4.6f}, {2.9f, 1.0f, 5.2f}, red);
   b.Person({2.1f, 0, 5.9f}, 0.5f, {cart}, true);
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     WallSign(cr, cam, {3.0f, 3.2f, 19.9f}, 1.6f, 0.5f, "HIGH PRESSURE", 0xF0D020, 0x101010);

@@ -280,11 +280,11 @@ Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.
 
 // Direct light and sky light falling on a point, before the surface colour.
 Color Irradiance(const Accel& acc, Vec3 p, Vec3 n, Vec3 view, float ao, float gloss, float shin,
-                 Color& spec_out) {
+                 Color& specular_out) {
   const Scene& s = acc.scene();
   float up = 0.5f + 0.5f * n.y;
   Color total = Mix(s.ground_ambient, s.sky_ambient, up) * ao;
-  Color spec{0, 0, 0};
+  Color specular{0, 0, 0};
   for (const Light& l : s.lights) {
     Vec3 L;
     float dist = kFar, atten = 1;
@@ -308,10 +308,10 @@ Color Irradiance(const Accel& acc, Vec3 p, Vec3 n, Vec3 view, float ao, float gl
     if (gloss > 0) {
       Vec3 hv = Normalize(L + view);
       float sp = std::pow(std::max(0.0f, Dot(n, hv)), shin);
-      spec += l.color * (sp * atten * gloss);
+      specular += l.color * (sp * atten * gloss);
     }
   }
-  spec_out = spec;
+  specular_out = specular;
   return total;
 }
 
@@ -379,9 +379,9 @@ Sample Shade(const Accel& acc, float sx, float sy, int px, int py, int width) {
     }
   }
   float ao = AmbientOcclusion(acc, p, h.n, px, py);
-  Color spec;
-  Color irr = Irradiance(acc, p, h.n, dir * -1.0f, ao, m.gloss, m.shininess, spec);
-  Color c = albedo * irr + spec * ao + m.emit;
+  Color specular;
+  Color irr = Irradiance(acc, p, h.n, dir * -1.0f, ao, m.gloss, m.shininess, specular);
+  Color c = albedo * irr + specular * ao + m.emit;
   if (m.glow) c += m.glow(Surf{p, h.n, h.u, h.v, h.obj});
   if (s.fog_density > 0) c = Mix(c, s.fog, 1 - std::exp(-h.t * s.fog_density));
   return {c, h.t / dlen, h.obj};
@@ -403,9 +403,9 @@ Projected Project(const Camera& cam, Vec3 p) {
 }
 
 Color LightAt(const Scene& s, Vec3 p, Vec3 n) {
-  Color spec;
+  Color specular;
   Accel acc(s);
-  return Irradiance(acc, p, Normalize(n), Vec3{0, 0, -1}, 1.0f, 0, 1, spec);
+  return Irradiance(acc, p, Normalize(n), Vec3{0, 0, -1}, 1.0f, 0, 1, specular);
 }
 
 Render RenderScene(const Scene& s, int width, int height) {

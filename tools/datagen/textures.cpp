@@ -88,9 +88,11 @@ Texture Asphalt(Color base, uint32_t seed) {
   return [=](const Surf& s) {
     float grit = Hash(int(std::floor(s.u * 150)), int(std::floor(s.v * 150)), seed);
     float patch = Fbm(s.u * 0.25f, s.v * 0.25f, seed + 1, 3);
-    float crack = std::fabs(Noise(s.u * 1.5f, s.v * 1.5f, seed + 2) - 0.5f);
+    // Cracks: thin lines of one noise, only where a second noise lets them run.
+    float crack = std::fabs(Noise(s.u * 1.1f, s.v * 1.1f, seed + 2) - 0.5f);
+    float runs = Noise(s.u * 0.4f + 3.3f, s.v * 0.4f, seed + 3);
     Color c = base * (0.8f + 0.3f * grit) * (0.75f + 0.5f * patch);
-    if (crack < 0.012f) c = c * 0.45f;
+    if (crack < 0.006f && runs > 0.62f) c = c * 0.5f;
     return c;
   };
 }

@@ -65,15 +65,6 @@ std::vector<uint32_t> NightStreetPixels(int w, int h) {
   return Develop(r, s.exposure, 77, 0.5f);
 }
 
-Surface FromPixels(const std::vector<uint32_t>& px, int w, int h) {
-  Surface s = NewSurface(w, h);
-  cairo_surface_flush(s.get());
-  auto* d = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s.get()));
-  std::copy(px.begin(), px.end(), d);
-  cairo_surface_mark_dirty(s.get());
-  return s;
-}
-
 // The police badge used on the logo, buttons and icons.
 void Badge(cairo_t* cr, double cx, double cy, double r, const char* letter) {
   Star(cr, cx, cy, r, r * 0.55, 7);
@@ -122,7 +113,7 @@ void TitleHeadline(cairo_t* cr, double cx, double cy, double size) {
 
 void TitleBackground(const std::vector<uint32_t>& street, const std::vector<std::string>& paths) {
   const int W = 794, H = 538;
-  Surface s = FromPixels(street, W, H);
+  Surface s = SurfaceFromPixels(street, W, H);
   Context c = NewContext(s);
   cairo_t* cr = c.get();
   // Darken the top so the name stands out.
@@ -367,7 +358,7 @@ void SettingsBox(const std::string& path) {
 void MenuBackdrop(const std::vector<uint32_t>& street, const std::string& path, const std::string& headline,
                   int panel_x, int panel_y, int panel_w, int panel_h) {
   const int W = 794, H = 538;
-  Surface s = FromPixels(street, W, H);
+  Surface s = SurfaceFromPixels(street, W, H);
   Context c = NewContext(s);
   cairo_t* cr = c.get();
   cairo_set_source_rgba(cr, 0, 0, 0.02, 0.55);

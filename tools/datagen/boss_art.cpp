@@ -309,7 +309,7 @@ void CutScene(const OutputDirs& out) {
   const float fy[4] = {Y + 244, Y + 214, Y + 190, Y + 172};
   for (int f = 0; f < 4; ++f) {
     FigurePose pose;
-    pose.stance = Stance::StepOut;
+    pose.stance = Stance::Run;
     pose.facing = 1;
     pose.walk = f % 2 ? -1 : 1;
     FigureFrame fr = PlaceFigure(dp, X, Y, W, H, BossOutfit(), pose, fx[f], fy[f], scale[f], {});

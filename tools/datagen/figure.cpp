@@ -54,6 +54,15 @@ Skeleton Build(const Outfit& o, const FigurePose& pose) {
   }
   // A stride: legs apart and one foot off the ground.
   float w = pose.walk;
+  if (pose.stance == Stance::Run && w != 0) {
+    // Running: one knee high, the other leg pushing off behind.
+    int up = w > 0 ? 1 : 0;
+    s.kn[up].y += 0.22f * k;
+    s.kn[up].x *= 1.3f;
+    s.ft[up] = {s.ft[up].x * 1.2f, 0.3f * k};
+    s.ft[1 - up].x *= 1.4f;
+    w = 0;
+  }
   if (w != 0) {
     int lift = w > 0 ? 1 : 0;
     s.ft[0].x -= 0.07f * std::fabs(w);
@@ -122,6 +131,13 @@ Skeleton Build(const Outfit& o, const FigurePose& pose) {
       arm(0, {0.15f, 0.02f}, {0.06f, 0.24f});
       arm(1, {0.15f, 0.02f}, {0.06f, 0.24f});
       break;
+    case Stance::Run: {
+      // Elbows bent, one fist up by the chest, the other swung low.
+      int up = pose.walk > 0 ? 0 : 1;
+      arm(up, {0.1f, -0.24f}, {-0.02f, -0.08f});
+      arm(1 - up, {0.12f, -0.26f}, {0.2f, -0.45f});
+      break;
+    }
   }
   if (!s.has_gun) return s;
   s.grip = s.ha[g];
@@ -132,6 +148,7 @@ Skeleton Build(const Outfit& o, const FigurePose& pose) {
     case Stance::Peek: ang = 1.4f; break;
     case Stance::StepOut: ang = two ? 0.75f : -1.1f; break;
     case Stance::Raise: ang = two ? 1.05f : 1.0f; break;
+    case Stance::Run: ang = -1.2f; break;
     case Stance::Fire: ang = 0.02f; break;
     default: break;
   }

@@ -35,6 +35,7 @@ enum class Stance {
   HandsUp,      ///< hostage with raised hands
   HandsUpWalk,  ///< hostage walking, hands raised
   WalkOff,      ///< hostage walking away, hands lowering
+  Run,          ///< running, arms pumping (the boss getting away); `walk` picks the stride
 };
 
 /// Parts of a person that the hit areas are placed on.

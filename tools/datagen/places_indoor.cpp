@@ -120,8 +120,10 @@ Place LoadingDocks() {
   b.Box({2.2f, 0.05f, 7.8f}, {2.35f, 0.12f, 8.9f}, dark);
   for (float z : {9.3f, 10.7f}) b.CylX(0.25f, z, 0.25f, 1.15f, 2.65f, dark);
   // The stair up to the next floor at the back left.
-  for (int i = 0; i < 12; ++i) b.Box({-12.8f, 0.3f * i, 15 + 0.35f * i}, {-11.2f, 0.3f * i + 0.3f, 15.4f + 0.35f * i}, stair);
-  b.Box({-11.2f, 0, 15}, {-11.1f, 4.6f, 19.3f}, stair);
+  // The stair up to the next floor climbs the back wall, left of the doors.
+  for (int i = 0; i < 14; ++i)
+    b.Box({-13.0f + 0.35f * i, 0, 22.6f}, {-12.6f + 0.35f * i, 0.3f * (i + 1), 24}, stair);
+  b.Box({-13.0f, 4.2f, 22.6f}, {-7.4f, 4.3f, 24}, stair);
   b.Person({-3.3f, 0, 8.4f}, 0.5f, {pal}, true);
   b.Person({2.9f, 0, 11.7f}, 0.7f, {fl});
   (void)tr;

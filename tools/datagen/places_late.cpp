@@ -315,7 +315,7 @@ Place BoilerRoom() {
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     WallSign(cr, cam, {3.0f, 3.2f, 19.9f}, 1.6f, 0.5f, "HIGH PRESSURE", 0xF0D020, 0x101010);
     // The hatch down into the tunnels, open at our feet.
-    Projected a = Project(cam, {-0.7f, 0.01f, 2.4f}), c = Project(cam, {0.7f, 0.01f, 3.3f});
+    Projected a = Project(cam, {-0.7f, 0.01f, 3.6f}), c = Project(cam, {0.7f, 0.01f, 4.6f});
     cairo_rectangle(cr, a.x, c.y, c.x - a.x, a.y - c.y);
     cairo_set_source_rgba(cr, 0.01, 0.01, 0.01, 1);
     cairo_fill(cr);

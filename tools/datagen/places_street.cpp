@@ -211,7 +211,7 @@ Place Rooftop() {
   b.Person({1.2f, 0, 9.0f}, 0.75f, {ac});
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     // The hatch down to the next building is the dark square at the bottom.
-    Projected a = Project(cam, {-0.8f, 0.02f, 3.2f}), c = Project(cam, {0.8f, 0.02f, 4.2f});
+    Projected a = Project(cam, {-0.8f, 0.02f, 5.0f}), c = Project(cam, {0.8f, 0.02f, 6.4f});
     cairo_rectangle(cr, a.x, c.y, c.x - a.x, a.y - c.y);
     cairo_set_source_rgba(cr, 0.02, 0.02, 0.02, 0.95);
     cairo_fill(cr);

@@ -454,8 +454,40 @@ uint32_t DevelopPixel(Color c, float exposure) {
   return 0xFF000000u | (R << 16) | (G << 8) | B;
 }
 
+// Light that spills around lamps, windows and bright sky, as it does through a lens.
+std::vector<Color> Bloom(const Render& r, float exposure) {
+  const int w = r.width, h = r.height;
+  std::vector<Color> glow(r.color.size()), tmp(r.color.size());
+  for (size_t i = 0; i < glow.size(); ++i) {
+    Color c = r.color[i] * exposure;
+    float luma = 0.3f * c.r + 0.55f * c.g + 0.15f * c.b;
+    glow[i] = luma > 0.9f ? c * ((luma - 0.9f) / luma) : Color{};
+  }
+  const int rad = 6;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int y = 0; y < h; ++y) {  // box blur along rows, then columns
+      Color acc;
+      for (int x = -rad; x < w + rad; ++x) {
+        if (x + rad < w) acc += glow[size_t(y) * w + x + rad];
+        if (x - rad - 1 >= 0) acc = acc - glow[size_t(y) * w + x - rad - 1];
+        if (x >= 0 && x < w) tmp[size_t(y) * w + x] = acc * (1.0f / (2 * rad + 1));
+      }
+    }
+    for (int x = 0; x < w; ++x) {
+      Color acc;
+      for (int y = -rad; y < h + rad; ++y) {
+        if (y + rad < h) acc += tmp[size_t(y + rad) * w + x];
+        if (y - rad - 1 >= 0) acc = acc - tmp[size_t(y - rad - 1) * w + x];
+        if (y >= 0 && y < h) glow[size_t(y) * w + x] = acc * (1.0f / (2 * rad + 1));
+      }
+    }
+  }
+  return glow;
+}
+
 std::vector<uint32_t> Develop(const Render& r, float exposure, uint32_t grain_seed, float vignette) {
   std::vector<uint32_t> out(r.color.size());
+  const std::vector<Color> glow = Bloom(r, exposure);
   float cx = r.width / 2.0f, cy = r.height / 2.0f;
   float maxd = std::sqrt(cx * cx + cy * cy);
   for (int y = 0; y < r.height; ++y)
@@ -464,7 +496,7 @@ std::vector<uint32_t> Develop(const Render& r, float exposure, uint32_t grain_se
       float dx = (x - cx) / maxd, dy = (y - cy) / maxd;
       float vig = 1 - vignette * (dx * dx + dy * dy);
       float grain = 1 + (Hash(x, y, grain_seed) - 0.5f) * 0.07f;
-      out[i] = DevelopPixel(r.color[i] * (vig * grain), exposure);
+      out[i] = DevelopPixel((r.color[i] + glow[i] * (0.6f / exposure)) * (vig * grain), exposure);
     }
   return out;
 }

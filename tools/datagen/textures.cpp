@@ -79,7 +79,7 @@ Texture Corrugated(Color metal, uint32_t seed, float pitch) {
     float rib = 0.65f + 0.35f * std::cos(s.u / pitch * 6.2831853f);
     float rust = Fbm(s.u * 0.9f, s.v * 0.9f, seed, 4);
     Color c = metal * rib;
-    if (rust > 0.66f) c = Mix(c, Srgb(110, 70, 45) * rib, 0.7f * Smooth(0.66f, 0.8f, rust));
+    if (rust > 0.68f) c = Mix(c, Srgb(100, 72, 55) * rib, 0.55f * Smooth(0.68f, 0.82f, rust));
     return c;
   };
 }

@@ -188,7 +188,7 @@ Place EngineShed() {
                                tex::Grimy(tex::Brick(Srgb(120, 80, 60), Srgb(110, 100, 95), 1303), 1304, 0.6f),
                                tex::Grimy(tex::Brick(Srgb(115, 80, 62), Srgb(110, 100, 95), 1305), 1306, 0.6f)));
   b.Room({-10, 0, -2}, {10, 10, 32}, room);
-  int loco = b.Mat(tex::Grimy(tex::Flat(Srgb(30, 60, 40)), 1307, 0.4f), 0.5f);
+  int loco = b.Mat(tex::Grimy(tex::Lines(tex::Flat(Srgb(30, 70, 45)), Srgb(200, 170, 40), 1.5f, 0.12f, true), 1307, 0.5f), 0.15f);
   int cab_glass = b.Mat(tex::Flat(Srgb(20, 25, 28)), 0.9f);
   int yellow = b.Mat(tex::Hazard(Srgb(230, 190, 30), Srgb(30, 30, 30), 0.2f));
   int drum = b.Mat(tex::Grimy(tex::Flat(Srgb(30, 60, 130)), 1308, 0.4f), 0.4f);
@@ -220,7 +220,9 @@ Place EngineShed() {
   b.Person({2.6f, 0, 10.6f}, 0.5f, {drums}, true);
   b.Person({5.6f, 0, 15.9f}, 0.5f, {wb}, true);
   b.Person({7.1f, 0, 20.8f}, -0.8f, {cabinet});
-  b.Person({0.8f, 0, 17.0f}, 0.6f, {});
+  // A tall tool cabinet in the middle of the shed (the chainsaw man waits behind it).
+  int locker = b.Box({-0.7f, 0, 8.7f}, {0.3f, 2.0f, 9.2f}, steel);
+  b.Person({0.9f, 0, 9.9f}, 0.7f, {locker});
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     WallSign(cr, cam, {1.0f, 7.8f, 31.9f}, 5.0f, 0.8f, "ROAD 2  -  NO ENTRY", 0xE8E4D8, 0xA01010);
   };

@@ -3,7 +3,6 @@
 #include <sndfile.h>
 
 #include <filesystem>
-#include <map>
 #include <memory>
 
 #include "tools/datagen/boss_art.h"
@@ -20,13 +19,7 @@ const std::string kGraphics = kData + "graphics/";
 const std::string kAssets = kRoot + "assets/";
 constexpr int kSceneW = 680, kSceneH = 440;
 
-// Pictures are read once; many parts share nothing, but the checks look at each twice.
-const GifPicture& Picture(const std::string& path) {
-  static std::map<std::string, GifPicture> cache;
-  auto it = cache.find(path);
-  if (it == cache.end()) it = cache.emplace(path, ReadGif(path)).first;
-  return it->second;
-}
+GifPicture Picture(const std::string& path) { return ReadGif(path); }
 
 struct PartFile {
   std::string name;
@@ -79,7 +72,7 @@ TEST(Content, EveryScenePartFileIsWellFormedAndItsPicturesFitTheScene) {
     const std::string base = name.substr(0, name.size() - 4);
     for (int k = 0; k < 4; ++k) {
       EXPECT_EQ(p.frames[k], base + "fr" + std::to_string(k + 1) + ".gif");
-      const GifPicture& f = Picture(kGraphics + p.frames[k]);
+      const GifPicture f = Picture(kGraphics + p.frames[k]);
       EXPECT_LE(f.width, 163);
       EXPECT_LE(f.height, 249);
       EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x + f.width <= kSceneW && p.y + f.height <= kSceneH)
@@ -91,14 +84,14 @@ TEST(Content, EveryScenePartFileIsWellFormedAndItsPicturesFitTheScene) {
 TEST(Content, HitAreasLieOnWhatTheyName) {
   for (const auto& [name, p] : AllParts()) {
     SCOPED_TRACE(name);
-    const GifPicture& first = Picture(kGraphics + p.frames[0]);
+    const GifPicture first = Picture(kGraphics + p.frames[0]);
     EXPECT_TRUE(Inside(p.cover, first.width, first.height));
     if (!p.cover.Empty()) {
       EXPECT_GT(Fraction(first, p.cover, AnyOpaque), 0.9f) << "cover";
     }
     for (int k = 0; k < 4; ++k) {
       SCOPED_TRACE("frame " + std::to_string(k + 1));
-      const GifPicture& f = Picture(kGraphics + p.frames[k]);
+      const GifPicture f = Picture(kGraphics + p.frames[k]);
       const FrameAreas& a = p.areas[k];
       const std::pair<const char*, const Area*> named[] = {{"body", &a.body}, {"head", &a.head}, {"gun", &a.gun}, {"groin", &a.groin}};
       for (const auto& [what, area] : named) {
@@ -140,8 +133,8 @@ TEST(Content, TheFixedPartsAreWhereTheGameExpectsThem) {
   ScenePart first = ReadScenePart(kData + "l1bg1pt1.dat");
   EXPECT_EQ(first.x, 188);
   EXPECT_EQ(first.y, 174);
-  const GifPicture& standing = Picture(kGraphics + "l1bg1pt1fr0.gif");
-  const GifPicture& fr1 = Picture(kGraphics + "l1bg1pt1fr1.gif");
+  const GifPicture standing = Picture(kGraphics + "l1bg1pt1fr0.gif");
+  const GifPicture fr1 = Picture(kGraphics + "l1bg1pt1fr1.gif");
   EXPECT_EQ(standing.width, fr1.width);
   EXPECT_EQ(standing.height, fr1.height);
   // Training shoots parts 1, 2, 7, 8 and 9 and watches the hostage of part 6.
@@ -159,7 +152,7 @@ TEST(Content, TheFixedPartsAreWhereTheGameExpectsThem) {
 
 TEST(Content, TheBossAreaFitsTheCodeGame) {
   for (int f = 1; f <= 4; ++f) {
-    const GifPicture& con = Picture(kGraphics + "l1bg17pt1fr" + std::to_string(f) + ".gif");
+    const GifPicture con = Picture(kGraphics + "l1bg17pt1fr" + std::to_string(f) + ".gif");
     EXPECT_TRUE(95 + con.width <= kSceneW && 125 + con.height <= kSceneH);
     // Each code target sits on the construction, not on thin air.
     for (const auto& c : art::kCornerTargets) {
@@ -174,16 +167,16 @@ TEST(Content, TheBossAreaFitsTheCodeGame) {
   EXPECT_EQ(boss.x, 206);
   EXPECT_EQ(boss.y, 0);
   for (int k = 0; k < 4; ++k) {
-    const GifPicture& f = Picture(kGraphics + boss.frames[k]);
+    const GifPicture f = Picture(kGraphics + boss.frames[k]);
     EXPECT_LE(206 + f.width, kSceneW);
     EXPECT_FALSE(boss.areas[k].head.Empty()) << k;
     EXPECT_GT(Fraction(f, boss.areas[k].head, AnyOpaque), 0.8f);
   }
-  const GifPicture& beaten = Picture(kGraphics + "l1bg18pt1fr1.gif");
+  const GifPicture beaten = Picture(kGraphics + "l1bg18pt1fr1.gif");
   EXPECT_LE(435 + beaten.width, kSceneW);
   EXPECT_LE(325 + beaten.height, kSceneH);
   for (int f = 1; f <= 4; ++f) {
-    const GifPicture& run = Picture(kGraphics + "l1bg19pt1fr" + std::to_string(f) + ".gif");
+    const GifPicture run = Picture(kGraphics + "l1bg19pt1fr" + std::to_string(f) + ".gif");
     EXPECT_TRUE(250 + run.width <= kSceneW && 70 + run.height <= kSceneH);
   }
 }
@@ -228,16 +221,16 @@ TEST(Content, EveryNamedPictureExistsAtItsSize) {
   want.push_back({kAssets + "settingsbox.gif", 68, 68});
   for (const Want& w : want) {
     SCOPED_TRACE(w.path);
-    const GifPicture& pic = Picture(w.path);
+    const GifPicture pic = Picture(w.path);
     EXPECT_EQ(pic.width, w.w);
     EXPECT_EQ(pic.height, w.h);
   }
   for (int s : {16, 32, 48}) EXPECT_TRUE(std::filesystem::exists(kAssets + "icon" + std::to_string(s) + ".png"));
   // The play window's frame leaves the scene area black; the cursor's cross is centred
   // on its hot spot and clear around it; a mode button's open frame shows the picture.
-  const GifPicture& frame = Picture(kAssets + "mainwindow_bg.gif");
+  const GifPicture frame = Picture(kAssets + "mainwindow_bg.gif");
   for (auto [x, y] : {std::pair{53, 8}, {732, 447}, {400, 200}}) EXPECT_EQ(frame.argb[y * 794 + x], 0xFF000000u);
-  const GifPicture& cross = Picture(kAssets + "crosshair.gif");
+  const GifPicture cross = Picture(kAssets + "crosshair.gif");
   EXPECT_TRUE(cross.Opaque(15, 16));
   EXPECT_TRUE(cross.Opaque(15, 8) && cross.Opaque(15, 24) && cross.Opaque(7, 16) && cross.Opaque(23, 16));
   EXPECT_FALSE(cross.Opaque(0, 0) || cross.Opaque(31, 31) || cross.Opaque(18, 13));

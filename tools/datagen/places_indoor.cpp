@@ -230,13 +230,14 @@ Place Office() {
   int cab = b.Box({5.2f, 0, 6}, {6.0f, 1.5f, 7}, cabinet);
   int pillar = b.Box({4.5f, 0, 11}, {5.1f, 3, 11.6f}, panel);
   // The door on the right wall leads on to the roof stairs.
-  b.Box({7.95f, 0, 9}, {8, 2.2f, 10.1f}, door);
+  b.Box({7.95f, 0, 12.5f}, {8, 2.2f, 13.6f}, door);
   b.Person({-1.0f, 0, 5.0f}, 0.5f, {cubes[1]}, true);
   b.Person({6.0f, 0, 7.6f}, -0.7f, {cab});
   b.Person({-0.9f, 0, 8.5f}, 0.5f, {cubes[4]}, true);
   b.Person({5.6f, 0, 12.3f}, -0.7f, {pillar});
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     WallSign(cr, cam, {-2, 2.85f, 15.8f}, 2.4f, 0.22f, "ACME IMPORT - EXPORT", 0x202830, 0xE0E0E0);
+    WallSign(cr, cam, {7.9f, 2.5f, 13.05f}, 0.6f, 0.2f, "ROOF", 0x10A040, 0xFFFFFF);
   };
   return p;
 }
@@ -324,7 +325,7 @@ Place Kitchen() {
   for (int i = 0; i < 6; ++i) b.CylY(-2.2f + i * 0.55f, 6.0f, 0.14f, 1.7f, 1.8f, pan);
   b.Box({-2.5f, 1.95f, 5.5f}, {0.9f, 2.0f, 6.5f}, steel);
   // The back door on the left wall, with the exit sign.
-  b.Box({-5.5f, 0, 5.5f}, {-5.45f, 2.2f, 6.6f}, door);
+  b.Box({-5.5f, 0, 11.0f}, {-5.45f, 2.2f, 12.1f}, door);
   for (float z : {3.0f, 7.0f, 11.0f}) b.Lamp({0.5f, 3.1f, z}, Srgb(240, 250, 255) * 1.7f, 3.5f, 0);
   b.Person({-1.6f, 0, 8.1f}, 0.5f, {island1}, true);
   b.Person({2.3f, 0, 9.6f}, 0.5f, {island2}, true);
@@ -333,7 +334,7 @@ Place Kitchen() {
   b.Person({0.3f, 0, 12.0f}, 0.5f, {});
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     WallSign(cr, cam, {-1.0f, 2.55f, 12.55f}, 1.2f, 0.3f, "ORDERS", 0x303030, 0xF0F0F0);
-    Projected e = Project(cam, {-5.4f, 2.5f, 6.05f});
+    Projected e = Project(cam, {-5.4f, 2.5f, 11.55f});
     cairo_rectangle(cr, e.x - 16, e.y - 7, 32, 14);
     cairo_set_source_rgb(cr, 0.1, 0.65, 0.25);
     cairo_fill(cr);

@@ -125,8 +125,8 @@ Place Alley() {
   b.Backdrop({3.6f, 0, -5}, {9, 12, 34}, brick2);
   b.Backdrop({-20, 0, 50}, {20, 25, 52}, far);
   // The steel side door in the left wall that leads into the warehouse, under a lamp.
-  b.Box({-3.25f, 0, 6.2f}, {-3.15f, 2.2f, 7.4f}, steel);
-  b.Lamp({-2.9f, 2.7f, 6.8f}, Srgb(255, 200, 130) * 2.2f, 2.5f, 0.1f);
+  b.Box({-3.25f, 0, 10.5f}, {-3.15f, 2.2f, 11.7f}, steel);
+  b.Lamp({-2.9f, 2.7f, 11.1f}, Srgb(255, 200, 130) * 2.2f, 2.5f, 0.1f);
   b.Point({0, 5, 30}, Srgb(255, 190, 140) * 2.5f, 10, true);
   b.Sun(Normalize({0.2f, 0.5f, 1}), Srgb(255, 190, 150) * 0.6f);
   // Fire escape on the right wall.

@@ -68,6 +68,7 @@ Place Garage() {
   b.Person({-2.4f, 0, 19.2f}, 0.7f, {pillars[4]});
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     WallSign(cr, cam, {0, 2.2f, 39.8f}, 2.0f, 0.4f, "EXIT - STREET", 0x10A040, 0xFFFFFF);
+    WallDecal(cr, cam, {-13.99f, 2.0f, 8.0f}, {0, 0, 6.0f}, {0, -1.2f, 0}, [](cairo_t* c) { Graffiti(c, "LEVEL B1", 0xF0C020); });
     WallSign(cr, cam, {-3.0f, 1.9f, 5.95f}, 0.55f, 0.4f, "B1", 0xE8E8E0, 0x202020);
   };
   return p;
@@ -114,6 +115,7 @@ Place ContainerYard() {
   b.Person({5.0f, 0, 21.4f}, -0.8f, {boxes[3]});
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     WallSign(cr, cam, {0.0f, 1.9f, 15.95f}, 2.2f, 0.5f, "MSKU 447031", 0x000000, 0xE8E8E8, 0);
+    WallDecal(cr, cam, {-5.05f, 1.8f, 7.0f}, {0, 0, 3.5f}, {0, -1.1f, 0}, [](cairo_t* c) { Graffiti(c, "HARBOR KINGS", 0xF0F0F0); });
   };
   return p;
 }
@@ -368,6 +370,7 @@ Place Sewer() {
   b.Person({2.0f, 0, 20.3f}, -0.6f, {piers[3]});
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     WallSign(cr, cam, {-1.9f, 2.0f, 7.95f}, 0.9f, 0.35f, "SECTOR 9", 0xE0E0D8, 0x202020);
+    WallDecal(cr, cam, {3.2f, 2.0f, 15.5f}, {0, 0, -3.0f}, {0, -1.0f, 0}, [](cairo_t* c) { Graffiti(c, "RATS", 0xD0D0D0); });
   };
   return p;
 }

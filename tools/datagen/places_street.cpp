@@ -64,6 +64,16 @@ Place StreetFront() {
   int car_cab = b.Box({-5.05f, 1.05f, 8.7f}, {-3.65f, 1.35f, 10.8f}, glass);
   for (float z : {8.3f, 11.1f}) b.CylX(0.32f, z, 0.32f, -5.25f, -3.45f, tyre);
   (void)board;
+  // Street furniture: a lamp post and a fire hydrant on the pavement.
+  int iron = b.Mat(tex::Flat(Srgb(40, 45, 42)), 0.4f);
+  b.CylY(4.6f, 8.5f, 0.07f, 0, 5.0f, iron);
+  b.CylY(4.6f, 8.5f, 0.13f, 0, 0.5f, iron);
+  b.Box({4.2f, 4.9f, 8.35f}, {4.7f, 5.05f, 8.65f}, iron);
+  b.Sphere({4.3f, 4.85f, 8.5f}, 0.12f, b.Mat(tex::Flat(Srgb(230, 230, 210)), 0.8f));
+  int hydrant_red = b.Mat(tex::Grimy(tex::Flat(Srgb(190, 30, 25)), 26, 0.3f), 0.5f);
+  b.CylY(-1.5f, 6.5f, 0.13f, 0, 0.62f, hydrant_red);
+  b.Sphere({-1.5f, 0.62f, 6.5f}, 0.13f, hydrant_red);
+  b.CylX(0.42f, 6.5f, 0.05f, -1.7f, -1.3f, hydrant_red);
   // 0: the first man, beside the bus stop's advertising board.
   Vec3 f0 = b.At(246, 412);
   int ad = SideCover(b, f0, 0.25f, 0.75f, 1.9f, board, 0.12f);
@@ -153,6 +163,10 @@ Place Alley() {
   b.Person({0.95f, 0, 10.7f}, 0.6f, {post});
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     WallSign(cr, cam, {2.6f, 2.6f, 34.0f}, 1.6f, 0.5f, "NO PARKING", 0xE8E8E0, 0xB01010);
+    // On the right-hand wall the lettering runs towards us, so it reads left to right.
+    WallDecal(cr, cam, {3.59f, 2.2f, 20.0f}, {0, 0, -4.0f}, {0, -1.4f, 0}, [](cairo_t* c) { Graffiti(c, "KRAKEN", 0x40C0E0); });
+    WallDecal(cr, cam, {-3.19f, 2.6f, 13.0f}, {0, 0, 3.0f}, {0, -1.2f, 0}, [](cairo_t* c) { Graffiti(c, "NO COPS", 0xE04080); });
+    WallDecal(cr, cam, {3.59f, 1.3f, 8.5f}, {0, 0, -2.5f}, {0, -1.0f, 0}, [](cairo_t* c) { Graffiti(c, "ZEK", 0xE0D040); });
   };
   return p;
 }

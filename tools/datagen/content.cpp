@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/datagen/boss_art.h"
+#include "tools/datagen/hud_art.h"
 #include "tools/datagen/output.h"
 #include "tools/datagen/part_table.h"
 #include "tools/datagen/sounds.h"
@@ -39,6 +40,7 @@ void GenerateAll(const std::string& root, int threads) {
     tasks.push_back([n, &out] { WriteBackground(n, out); });
   for (auto& t : BossTasks(out)) tasks.push_back(std::move(t));
   for (auto& t : UiTasks(out)) tasks.push_back(std::move(t));
+  for (auto& t : HudTasks(out)) tasks.push_back(std::move(t));
   tasks.push_back([&out] { WriteSounds(out.data); });
 
   std::atomic<size_t> next{0};

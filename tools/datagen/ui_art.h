@@ -1,5 +1,5 @@
-// Title, menu and play-window art: backgrounds, logo, prompts, mode buttons, HUD,
-// instructor, targets, cursor and icons.
+// Title and menu art: the title and menu backgrounds, logo, prompts, mode buttons,
+// settings box and the program icon.
 #pragma once
 
 #include <functional>
@@ -9,7 +9,7 @@
 
 namespace plink::art {
 
-/// Jobs that write every title, menu and HUD picture (each job writes its own files).
+/// Jobs that write every title and menu picture (each job writes its own files).
 std::vector<std::function<void()>> UiTasks(const OutputDirs& out);
 
 }  // namespace plink::art

@@ -1,0 +1,368 @@
+#include "tools/datagen/boss_art.h"
+
+#include <cmath>
+
+#include "tools/datagen/draw2d.h"
+#include "tools/datagen/figure.h"
+#include "tools/datagen/part_maker.h"
+
+namespace plink::art {
+namespace {
+
+constexpr int kSceneW = 680;
+// The construction's picture: 300 x 300 at (95, 125) in the scene.
+constexpr int kConX = 95, kConY = 125, kConW = 300, kConH = 300;
+// The boss's picture at (206, 0); the hatch he climbs out of is the bottom of it.
+constexpr int kBossX = 206, kBossY = 0, kBossW = 150, kBossH = 170;
+constexpr int kHatchTop = 150;  // scene row where the hatch rim starts
+
+Outfit BossOutfit() {
+  Outfit o;
+  o.skin = Hex(0xC68B62);
+  o.hair = Hex(0x101010);
+  o.jacket = Hex(0xE8E4DA);  // the white suit
+  o.shirt = Hex(0x8A1010);
+  o.trousers = Hex(0xDAD6CC);
+  o.shoes = Hex(0x101010);
+  o.height = 1.95f;
+  o.width = 1.3f;
+  o.hair_style = 1;
+  o.sunglasses = true;
+  o.beard = true;
+  o.weapon = Weapon::Revolver;
+  return o;
+}
+
+// The hatch housing on top of the construction, in scene coordinates. Drawn into both
+// the construction's frames and the boss's, so that he rises from inside it.
+void HatchRim(cairo_t* cr) {
+  const double x0 = kBossX + 4, x1 = kBossX + kBossW - 4, y0 = kHatchTop, y1 = kBossY + kBossH;
+  cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+  MetalFill(cr, y0, y1, 0x9AA2AA, 0x3A4046);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, x0, y0, x1 - x0, 3);
+  Rgb(cr, 0xF0C000);
+  cairo_fill(cr);
+  for (double x = x0 + 8; x < x1 - 4; x += 16) {
+    cairo_arc(cr, x, y0 + 11, 2, 0, 2 * M_PI);
+    Rgb(cr, 0xD0D4D8);
+    cairo_fill(cr);
+  }
+}
+
+void Construction(cairo_t* cr, int frame) {
+  // Coordinates relative to the construction's picture.
+  cairo_save(cr);
+  const double t = frame * M_PI / 2;
+  // Legs and the main armoured body.
+  cairo_move_to(cr, 40, 30);
+  cairo_line_to(cr, 260, 30);
+  cairo_line_to(cr, 296, 120);
+  cairo_line_to(cr, 296, 298);
+  cairo_line_to(cr, 4, 298);
+  cairo_line_to(cr, 4, 120);
+  cairo_close_path(cr);
+  MetalFill(cr, 30, 298, 0x6A727A, 0x2A2F34);
+  Rgb(cr, 0x111416);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  Texture2D(cr, 8, 34, 284, 262, 41, 0.05);
+  // Riveted seams.
+  for (double y : {120.0, 200.0, 250.0}) {
+    cairo_rectangle(cr, 6, y, 288, 3);
+    Rgb(cr, 0x1A1E22);
+    cairo_fill(cr);
+    for (double x = 14; x < 290; x += 18) {
+      cairo_arc(cr, x, y - 5, 1.8, 0, 2 * M_PI);
+      Rgb(cr, 0xA0A8B0);
+      cairo_fill(cr);
+    }
+  }
+  // Pistons on both flanks pump with the frames.
+  const double stroke = 14 * std::sin(t);
+  for (int side = 0; side < 2; ++side) {
+    double x = side ? 268 : 12;
+    cairo_rectangle(cr, x, 130, 20, 60);
+    MetalFill(cr, 130, 190, 0x50565C, 0x202428);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x + 6, 190 + stroke, 8, 40 - stroke);
+    MetalFill(cr, 190, 240, 0xE0E4E8, 0x80868C);
+    cairo_new_path(cr);
+  }
+  // The reactor window with a fan turning behind it.
+  cairo_arc(cr, 150, 165, 62, 0, 2 * M_PI);
+  Rgb(cr, 0x15191C);
+  cairo_fill(cr);
+  Pattern core(cairo_pattern_create_radial(150, 165, 5, 150, 165, 58));
+  cairo_pattern_add_color_stop_rgb(core.get(), 0, 1, 0.95, 0.6);
+  cairo_pattern_add_color_stop_rgb(core.get(), 0.5, 1, 0.45, 0.05);
+  cairo_pattern_add_color_stop_rgb(core.get(), 1, 0.35, 0.05, 0.0);
+  cairo_arc(cr, 150, 165, 56, 0, 2 * M_PI);
+  cairo_set_source(cr, core.get());
+  cairo_fill(cr);
+  for (int b = 0; b < 5; ++b) {
+    double a = t / 2.5 + b * 2 * M_PI / 5;
+    cairo_move_to(cr, 150, 165);
+    cairo_arc(cr, 150, 165, 54, a, a + 0.55);
+    cairo_close_path(cr);
+    cairo_set_source_rgba(cr, 0.08, 0.08, 0.09, 0.85);
+    cairo_fill(cr);
+  }
+  cairo_arc(cr, 150, 165, 12, 0, 2 * M_PI);
+  Rgb(cr, 0x303438);
+  cairo_fill(cr);
+  cairo_arc(cr, 150, 165, 60, 0, 2 * M_PI);
+  Rgb(cr, 0x8A9298);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  // Four armoured pods on the corners carry the code targets.
+  for (int c = 0; c < 4; ++c) {
+    double cx = kCornerTargets[c][0] + 20, cy = kCornerTargets[c][1] + 21;
+    cairo_arc(cr, cx, cy, 24, 0, 2 * M_PI);
+    MetalFill(cr, cy - 24, cy + 24, 0xB0B8C0, 0x3A4046);
+    Rgb(cr, 0x0E1012);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy, 22, 0, 2 * M_PI);
+    Rgb(cr, 0x14181B);
+    cairo_fill(cr);
+    // Warning lamps blink in turn.
+    bool on = (frame + c) % 2 == 0;
+    cairo_arc(cr, cx + (c % 3 == 0 ? 20 : -20), cy - 20, 4, 0, 2 * M_PI);
+    Rgb(cr, on ? 0xFF3020 : 0x501010);
+    cairo_fill(cr);
+  }
+  // Cables between the pods.
+  cairo_set_line_width(cr, 5);
+  Rgb(cr, 0x1A1A1A);
+  cairo_move_to(cr, 98, 70);
+  cairo_curve_to(cr, 150, 110 + 4 * std::sin(t), 200, 110, 248, 67);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 97, 276);
+  cairo_curve_to(cr, 150, 240, 200, 240, 249, 276);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  // The hatch at the top.
+  cairo_save(cr);
+  cairo_translate(cr, -kConX, -kConY);
+  HatchRim(cr);
+  cairo_restore(cr);
+}
+
+std::vector<uint8_t> MaskOf(cairo_surface_t* s, int w, int h) {
+  cairo_surface_flush(s);
+  const unsigned char* d = cairo_image_surface_get_data(s);
+  int stride = cairo_image_surface_get_stride(s);
+  std::vector<uint8_t> m(size_t(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) m[size_t(y) * w + x] = d[size_t(y) * stride + x] >= 128;
+  return m;
+}
+
+// Draws a figure over a piece of a developed picture. Returns the frame's pixels
+// (transparent where only the background shows) and its hit areas.
+struct FigureFrame {
+  std::vector<uint32_t> argb;
+  FrameAreas areas;
+};
+
+FigureFrame PlaceFigure(const DevelopedPlace& dp, int X, int Y, int W, int H, const Outfit& o, const FigurePose& pose,
+                        float feet_x, float feet_y, float scale, const std::function<void(cairo_t*)>& cover) {
+  Surface person = NewSurface(W, H);
+  std::vector<Surface> ms;
+  std::vector<Context> mc;
+  std::vector<cairo_t*> masks;
+  for (int i = 0; i < int(BodyPart::Count); ++i) {
+    ms.push_back(Surface(cairo_image_surface_create(CAIRO_FORMAT_A8, W, H)));
+    mc.push_back(NewContext(ms.back()));
+    cairo_translate(mc.back().get(), feet_x - X, feet_y - Y);
+    cairo_scale(mc.back().get(), scale, -scale);
+    masks.push_back(mc.back().get());
+  }
+  Surface cover_s = NewSurface(W, H);
+  {
+    Context cr = NewContext(person);
+    cairo_translate(cr.get(), feet_x - X, feet_y - Y);
+    cairo_scale(cr.get(), scale, -scale);
+    FigureLight light;
+    light.exposure = dp.place.scene.exposure;
+    light.light = {0.9f, 0.85f, 0.8f};
+    light.key_side = -1;
+    DrawFigure(cr.get(), o, pose, light, masks.data());
+    if (cover) {
+      Context cc = NewContext(cover_s);
+      cairo_translate(cc.get(), -X, -Y);
+      cover(cc.get());
+    }
+  }
+  std::vector<uint32_t> fig = SurfacePixels(person), cov = SurfacePixels(cover_s);
+  FigureFrame out;
+  out.argb.assign(size_t(W) * H, 0);
+  std::vector<uint8_t> visible(size_t(W) * H, 0);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      size_t i = size_t(y) * W + x;
+      uint32_t bg = dp.pixels[size_t(Y + y) * kSceneW + X + x];
+      auto blend = [&](uint32_t p, uint32_t under) {
+        float a = (p >> 24) / 255.0f;
+        auto ch = [&](int sh) {
+          return uint32_t(std::lround(((p >> sh) & 255) * a + ((under >> sh) & 255) * (1 - a))) << sh;
+        };
+        return 0xFF000000u | ch(16) | ch(8) | ch(0);
+      };
+      uint32_t c = cov[i];
+      if ((c >> 24) >= 128) {
+        out.argb[i] = blend(c, bg);
+        continue;
+      }
+      uint32_t p = fig[i];
+      if ((p >> 24) >= 77) out.argb[i] = blend(p, bg);
+      if ((p >> 24) >= 128) visible[i] = 1;
+    }
+  auto area = [&](BodyPart bp, float fill, int min_px) {
+    std::vector<uint8_t> m = MaskOf(ms[int(bp)].get(), W, H);
+    for (size_t i = 0; i < m.size(); ++i) m[i] = m[i] && visible[i];
+    return InnerRect(m, W, H, fill, min_px);
+  };
+  out.areas.head = area(BodyPart::Head, 0.92f, 12);
+  out.areas.body = area(BodyPart::Torso, 0.92f, 60);
+  out.areas.groin = area(BodyPart::Groin, 0.9f, 30);
+  out.areas.gun = area(BodyPart::Gun, 0.7f, 6);
+  return out;
+}
+
+void Lair(const OutputDirs& out) {
+  DevelopedPlace dp = DevelopPlace(17);
+  SavePixelsGif(out.graphics + "l1bg17.gif", 680, 440, dp.pixels);
+  // The construction's four frames.
+  for (int f = 0; f < 4; ++f) {
+    Surface s = NewSurface(kConW, kConH);
+    {
+      Context c = NewContext(s);
+      Construction(c.get(), f);
+    }
+    MatteAgainst(s, 0x202020);
+    SaveGif(s, out.graphics + "l1bg17pt1fr" + std::to_string(f + 1) + ".gif");
+  }
+  // The boss rises out of the hatch: head, then to the waist, then firing.
+  ScenePart part;
+  part.title = "Boss";
+  part.data_name = "l1bg17pt2.dat";
+  part.kind = 1;
+  part.x = kBossX;
+  part.y = kBossY;
+  part.frames = {"l1bg17pt2fr1.gif", "l1bg17pt2fr2.gif", "l1bg17pt2fr3.gif", "l1bg17pt2fr1.gif"};
+  const float scale = 92;
+  const float feet_x = kBossX + 58;
+  const float rise[3] = {kHatchTop + 1.75f * scale, kHatchTop + 1.35f * scale, kHatchTop + 1.05f * scale};
+  const Stance stances[3] = {Stance::Peek, Stance::Raise, Stance::Fire};
+  // The construction is drawn over the lair in the game, so the boss's frames are
+  // blended against the two of them together.
+  DevelopedPlace with_con = dp;
+  {
+    Surface s = SurfaceFromPixels(with_con.pixels, 680, 440);
+    {
+      Context c = NewContext(s);
+      cairo_translate(c.get(), kConX, kConY);
+      Construction(c.get(), 0);
+    }
+    with_con.pixels = SurfacePixels(s);
+  }
+  for (int f = 0; f < 3; ++f) {
+    FigurePose pose;
+    pose.stance = stances[f];
+    pose.facing = 1;
+    FigureFrame fr = PlaceFigure(with_con, kBossX, kBossY, kBossW, kBossH, BossOutfit(), pose, feet_x, rise[f], scale,
+                                 [](cairo_t* cr) { HatchRim(cr); });
+    // The rim region belongs to the cover area, the same in every frame.
+    part.cover = Area{4, kHatchTop - kBossY, kBossW - 8, kBossY + kBossH - kHatchTop};
+    part.areas[f] = fr.areas;
+    SavePixelsGif(out.graphics + "l1bg17pt2fr" + std::to_string(f + 1) + ".gif", kBossW, kBossH, fr.argb);
+  }
+  part.areas[3] = part.areas[0];
+  WriteFileBytes(out.data + part.data_name, FormatScenePart(part));
+}
+
+void Destroyed(const OutputDirs& out) {
+  DevelopedPlace dp = DevelopPlace(18);
+  SavePixelsGif(out.graphics + "l1bg18.gif", 680, 440, dp.pixels);
+  // The beaten boss on his knees, hands up, at (435, 325).
+  const int X = 435, Y = 325, W = 120, H = 112;
+  FigurePose pose;
+  pose.stance = Stance::HandsUp;
+  pose.crouch = 1;
+  Outfit o = BossOutfit();
+  o.weapon = Weapon::None;
+  o.jacket = Hex(0x9A968C);  // soot all over the white suit
+  o.trousers = Hex(0x8A867C);
+  FigureFrame fr = PlaceFigure(dp, X, Y, W, H, o, pose, X + 60, Y + H - 6, 58, {});
+  SavePixelsGif(out.graphics + "l1bg18pt1fr1.gif", W, H, fr.argb);
+}
+
+void CutScene(const OutputDirs& out) {
+  DevelopedPlace dp = DevelopPlace(19);
+  SavePixelsGif(out.graphics + "l1bg19.gif", 680, 440, dp.pixels);
+  // He runs away down the tunnel: every frame a stride further and smaller.
+  const int X = 250, Y = 70, W = 170, H = 250;
+  const float scale[4] = {118, 96, 78, 64};
+  const float fx[4] = {X + 60, X + 92, X + 116, X + 134};
+  const float fy[4] = {Y + 244, Y + 214, Y + 190, Y + 172};
+  for (int f = 0; f < 4; ++f) {
+    FigurePose pose;
+    pose.stance = Stance::Run;
+    pose.facing = 1;
+    pose.walk = f % 2 ? -1 : 1;
+    FigureFrame fr = PlaceFigure(dp, X, Y, W, H, BossOutfit(), pose, fx[f], fy[f], scale[f], {});
+    SavePixelsGif(out.graphics + "l1bg19pt1fr" + std::to_string(f + 1) + ".gif", W, H, fr.argb);
+  }
+}
+
+void Jail(const OutputDirs& out) {
+  DevelopedPlace dp = DevelopPlace(20);
+  Surface s = SurfaceFromPixels(dp.pixels, 680, 440);
+  {
+    Context c = NewContext(s);
+    cairo_t* cr = c.get();
+    // The boss sits on the bunk behind the bars.
+    cairo_save(cr);
+    cairo_translate(cr, 360, 372);
+    cairo_scale(cr, 150, -150);
+    FigurePose pose;
+    pose.stance = Stance::WalkOff;
+    pose.crouch = 0.8f;
+    Outfit o = BossOutfit();
+    o.weapon = Weapon::None;
+    o.jacket = Hex(0xE07020);  // prison orange
+    o.trousers = Hex(0xD06818);
+    o.sunglasses = false;
+    FigureLight light;
+    light.light = {0.8f, 0.78f, 0.75f};
+    light.key_side = -1;
+    DrawFigure(cr, o, pose, light);
+    cairo_restore(cr);
+    // Bars in front.
+    for (int x = 20; x < 680; x += 58) {
+      cairo_rectangle(cr, x, 0, 14, 440);
+      Pattern p(cairo_pattern_create_linear(x, 0, x + 14, 0));
+      cairo_pattern_add_color_stop_rgb(p.get(), 0, 0.1, 0.11, 0.12);
+      cairo_pattern_add_color_stop_rgb(p.get(), 0.35, 0.62, 0.65, 0.68);
+      cairo_pattern_add_color_stop_rgb(p.get(), 1, 0.08, 0.08, 0.09);
+      cairo_set_source(cr, p.get());
+      cairo_fill(cr);
+    }
+    for (int y : {40, 400}) {
+      cairo_rectangle(cr, 0, y, 680, 16);
+      MetalFill(cr, y, y + 16, 0x6A7076, 0x1E2226);
+      cairo_new_path(cr);
+    }
+  }
+  SaveGif(s, out.graphics + "thejail.gif");
+}
+
+}  // namespace
+
+std::vector<std::function<void()>> BossTasks(const OutputDirs& out) {
+  return {[out] { Lair(out); }, [out] { Destroyed(out); }, [out] { CutScene(out); }, [out] { Jail(out); }};
+}
+
+}  // namespace plink::art

@@ -1,0 +1,20 @@
+// The boss area: the lair and its giant construction, the boss popping out with his hit
+// areas, the cut scene with the running boss, the destroyed lair, the beaten boss and
+// the jail.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "tools/datagen/output.h"
+
+namespace plink::art {
+
+/// Jobs that write every boss, cut-scene and ending picture and "l1bg17pt2.dat".
+std::vector<std::function<void()>> BossTasks(const OutputDirs& out);
+
+/// Picture corners of the four code targets on the construction (top left of a 40 x 42
+/// target, relative to the construction's picture).
+constexpr int kCornerTargets[4][2] = {{51, 48}, {255, 45}, {256, 255}, {50, 255}};
+
+}  // namespace plink::art

@@ -1,0 +1,15 @@
+// The play window's own pictures: the frame around the scene, hearts, magazine, score
+// box, arrows, cross-hair, code targets, the instructor and the placeholder figures.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "tools/datagen/output.h"
+
+namespace plink::art {
+
+/// Jobs that write every picture of the play window and its HUD.
+std::vector<std::function<void()>> HudTasks(const OutputDirs& out);
+
+}  // namespace plink::art

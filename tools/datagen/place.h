@@ -1,0 +1,130 @@
+// A place of the raid: the 3D scene of one background, the spots where people come
+// out from cover, and 2D details painted over the finished photograph.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "tools/datagen/render3d.h"
+#include "tools/datagen/textures.h"
+
+namespace plink::art {
+
+/// Where a person shows up: the floor point he stands on once out in the open, how he
+/// gets there and what hides him before.
+struct Spot {
+  Vec3 feet;
+  float step = 0.7f;       ///< metres moved sideways from cover; the sign is the direction
+  bool rise = false;       ///< comes up from behind something low instead
+  std::vector<int> cover;  ///< objects in front of him that his frames include
+};
+
+struct Place {
+  Scene scene;
+  std::vector<Spot> spots;
+  /// Painted over the developed picture (signs, lettering, small things), picture pixels.
+  std::function<void(cairo_t*, const Camera&)> overlay;
+  float vignette = 0.35f;
+};
+
+/// Shorthands for building scenes.
+class Builder {
+ public:
+  explicit Builder(Place& p) : place_(p), s_(p.scene) {}
+  Scene& scene() { return s_; }
+  int Mat(Texture t, float gloss = 0, Color emit = {}) {
+    return s_.AddMaterial(Material{std::move(t), gloss, 30, emit, {}});
+  }
+  /// A surface that gives off light in a pattern (lit windows, screens, signs).
+  int GlowTex(Texture albedo, Texture glow, float gloss = 0) {
+    return s_.AddMaterial(Material{std::move(albedo), gloss, 30, {}, std::move(glow)});
+  }
+  int Glow(Color c) { return s_.AddMaterial(Material{tex::Flat({0, 0, 0}), 0, 1, c, {}}); }
+  int Box(Vec3 lo, Vec3 hi, int mat) { return s_.AddBox(lo, hi, mat); }
+  /// A box that never hides a person (floors, far walls).
+  int Backdrop(Vec3 lo, Vec3 hi, int mat) {
+    Object o{Shape::Box, lo, hi, 0, mat};
+    o.occluder = false;
+    return s_.Add(o);
+  }
+  /// The inside of a box: floor, walls and ceiling of a room.
+  int Room(Vec3 lo, Vec3 hi, int mat) {
+    Object o{Shape::Room, lo, hi, 0, mat};
+    o.casts_shadow = false;
+    o.occluder = false;
+    return s_.Add(o);
+  }
+  int CylY(float x, float z, float r, float y0, float y1, int mat) {
+    return s_.Add(Object{Shape::CylY, {x, y0, z}, {x, y1, z}, r, mat});
+  }
+  int CylX(float y, float z, float r, float x0, float x1, int mat) {
+    return s_.Add(Object{Shape::CylX, {x0, y, z}, {x1, y, z}, r, mat});
+  }
+  int CylZ(float x, float y, float r, float z0, float z1, int mat) {
+    return s_.Add(Object{Shape::CylZ, {x, y, z0}, {x, y, z1}, r, mat});
+  }
+  int Sphere(Vec3 c, float r, int mat) { return s_.Add(Object{Shape::Sphere, c, c, r, mat}); }
+  /// A lamp that lights the room and is seen as a glowing shape (which casts no shadow).
+  void Lamp(Vec3 pos, Color c, float range, float size, bool shadows = true) {
+    s_.lights.push_back(Light{pos, c, range, {}, -2, false, shadows});
+    Object o{Shape::Sphere, pos, pos, size, Glow(c * 0.6f)};
+    o.casts_shadow = false;
+    o.occluder = false;
+    if (size > 0) s_.Add(o);
+  }
+  void Point(Vec3 pos, Color c, float range, bool shadows = true) {
+    s_.lights.push_back(Light{pos, c, range, {}, -2, false, shadows});
+  }
+  void SpotLight(Vec3 pos, Vec3 dir, float cos_half, Color c, float range) {
+    s_.lights.push_back(Light{pos, c, range, dir, cos_half, false, true});
+  }
+  void Sun(Vec3 dir, Color c) { s_.lights.push_back(Light{dir, c, 0, {}, -2, true, true}); }
+  /// A person standing at floor point feet (see Spot).
+  void Person(Vec3 feet, float step, std::vector<int> cover, bool rise = false) {
+    place_.spots.push_back(Spot{feet, step, rise, std::move(cover)});
+  }
+  /// A person whose feet are seen at picture position (sx, sy).
+  void PersonAt(float sx, float sy, float step, std::vector<int> cover, bool rise = false) {
+    Person(FloorPoint(s_.camera, sx, sy), step, std::move(cover), rise);
+  }
+  /// A floor point seen at picture position (sx, sy), for placing things.
+  Vec3 At(float sx, float sy, float y = 0) { return FloorPoint(s_.camera, sx, sy, y); }
+
+ private:
+  Place& place_;
+  Scene& s_;
+};
+
+/// A wall, door frame, stack or pillar just in front of where a person hides before
+/// stepping out `step` metres sideways; returns its object.
+inline int SideCover(Builder& b, Vec3 feet, float step, float width, float height, int mat, float thick = 0.3f) {
+  float hide = feet.x - 0.6f * step;
+  float edge = step > 0 ? hide + 0.12f : hide - 0.12f;
+  float x0 = step > 0 ? edge - width : edge, x1 = step > 0 ? edge : edge + width;
+  return b.Box({x0, feet.y, feet.z - 0.4f - thick}, {x1, feet.y + height, feet.z - 0.4f}, mat);
+}
+/// Something low (a counter, crates, a car bonnet) in front of a person who rises.
+inline int LowCover(Builder& b, Vec3 feet, float width, float height, int mat, float thick = 0.6f) {
+  return b.Box({feet.x - width / 2, feet.y, feet.z - 0.35f - thick},
+               {feet.x + width / 2, feet.y + height, feet.z - 0.35f}, mat);
+}
+/// A person who steps out from behind new side cover; the cover is made and returned.
+inline int SidePerson(Builder& b, float sx, float sy, float step, float width, float height, int mat) {
+  Vec3 feet = b.At(sx, sy);
+  int id = SideCover(b, feet, step, width, height, mat);
+  b.Person(feet, step, {id});
+  return id;
+}
+/// A person who rises from behind new low cover; the cover is made and returned.
+inline int RisePerson(Builder& b, float sx, float sy, float width, float height, int mat) {
+  Vec3 feet = b.At(sx, sy);
+  int id = LowCover(b, feet, width, height, mat);
+  b.Person(feet, 0.5f, {id}, true);
+  return id;
+}
+
+/// Builds place 1..19: the sixteen backgrounds, the lair (17), the destroyed lair (18)
+/// and the cut scene (19). Place 20 is the jail.
+Place MakePlace(int number);
+
+}  // namespace plink::art

@@ -64,18 +64,7 @@ class AutoPlayer {
     }
   }
 
-  int shots = 0;
-
- private:
-  PictureBox& Guy(int s) { return *std::array<PictureBox*, 4>{&w_.imgGuy1, &w_.imgGuy2, &w_.imgGuy3, &w_.imgGuy4}[static_cast<size_t>(s)]; }
-  bool Target(int s) {
-    const GuySlotRecord& g = w_.GuySlot[static_cast<size_t>(s)];
-    return Guy(s).Visible && g.Frame >= 0 && g.Kind == 1 && w_.PlayState == play_state::kPlaying;
-  }
-  void Reload() {
-    d_.ClickOn("imgAmmoCounter");
-    d_.Advance(6 * 50);
-  }
+  /// Shoots the man in slot `s` where he is most open.
   void Shoot(int s) {
     const GuySlotRecord& g = w_.GuySlot[static_cast<size_t>(s)];
     const PartAreas a = ReadPartAreas(w_.DataFolder + g.DataName, g.Frame);
@@ -90,6 +79,19 @@ class AutoPlayer {
       ++shots;
       return;
     }
+  }
+
+  int shots = 0;
+
+ private:
+  PictureBox& Guy(int s) { return *std::array<PictureBox*, 4>{&w_.imgGuy1, &w_.imgGuy2, &w_.imgGuy3, &w_.imgGuy4}[static_cast<size_t>(s)]; }
+  bool Target(int s) {
+    const GuySlotRecord& g = w_.GuySlot[static_cast<size_t>(s)];
+    return Guy(s).Visible && g.Frame >= 0 && g.Kind == 1 && w_.PlayState == play_state::kPlaying;
+  }
+  void Reload() {
+    d_.ClickOn("imgAmmoCounter");
+    d_.Advance(6 * 50);
   }
 
   HeadlessDriver& d_;

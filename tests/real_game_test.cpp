@@ -91,3 +91,87 @@ TEST_F(RealGame, DISABLED_RecordTheRegressionGame) {
 
 }  // namespace
 }  // namespace plink
+
+namespace plink {
+namespace {
+
+/// Screenshots of the moments a player should see, for a person to look at (run by hand:
+/// PLINK_SHOTS=/tmp/shots build/tests/play_tests --gtest_also_run_disabled_tests
+/// --gtest_filter='*TakeTheScreenshots*').
+TEST_F(RealGame, DISABLED_TakeTheScreenshots) {
+  const char* env = std::getenv("PLINK_SHOTS");
+  const std::filesystem::path out = env != nullptr ? env : "/tmp/plinkerton-shots";
+  std::filesystem::create_directories(out);
+  auto shot = [&](const std::string& name) { ASSERT_TRUE(driver_->SavePng((out / (name + ".png")).string())); };
+
+  folders_ = RealData(test::ScratchFolder());
+  driver_ = std::make_unique<HeadlessDriver>(folders_);
+  for (const InputEvent& e : ChooseMode(1)) {
+    driver_->Advance(e.time - driver_->Now());
+    driver_->session().Deliver(e);
+  }
+  driver_->Advance(10);
+  shot("01-game-start");
+  MainWindow& m = w();
+  test::AutoPlayer player(*driver_, m);
+  // Shoot the first two men of the street; the third brings two more with him.
+  while (m.PartNumber < 3 && !driver_->Ended()) player.Play(1);
+  for (int tick = 0; tick < 10; ++tick) {
+    const int shown = m.imgGuy1.Visible + m.imgGuy2.Visible + m.imgGuy3.Visible + m.imgGuy4.Visible;
+    if (shown >= 3) break;
+    driver_->session().AdvanceTo(m.tmrGuys.Deadline());
+  }
+  shot("02-three-men");
+  // A head shot: the points and the hit text.
+  for (int slot = 3; slot >= 0; --slot) {
+    const auto& g = m.GuySlot[static_cast<size_t>(slot)];
+    const bool shown = std::array<PictureBox*, 4>{&m.imgGuy1, &m.imgGuy2, &m.imgGuy3, &m.imgGuy4}[static_cast<size_t>(slot)]->Visible;
+    if (shown && g.Kind == 1 && g.Frame >= 0) {
+      player.Shoot(slot);
+      break;
+    }
+  }
+  driver_->Advance(100);
+  shot("03-hit-and-points");
+  // Empty the magazine at the scenery: RELOAD.
+  while (m.Bullets > 0) driver_->Click(700, 30);
+  shot("04-reload");
+  driver_->ClickOn("imgAmmoCounter");
+  driver_->Advance(400);
+  // Let the men shoot: the red flash.
+  for (int tick = 0; tick < 40 && !m.shpHit.Visible; ++tick) driver_->session().AdvanceTo(m.tmrGuys.Deadline());
+  shot("05-hit-flash");
+  // A hostage shot.
+  for (int tick = 0; tick < 400 && m.lblOnScreenMessage1[0].Caption != "-1 LIFE"; ++tick) {
+    bool hostage = false;
+    for (int s = 0; s < 4 && !hostage; ++s) {
+      PictureBox* g = std::array<PictureBox*, 4>{&m.imgGuy1, &m.imgGuy2, &m.imgGuy3, &m.imgGuy4}[static_cast<size_t>(s)];
+      if (g->Visible && m.GuySlot[static_cast<size_t>(s)].Kind == 2 && m.GuySlot[static_cast<size_t>(s)].Frame >= 1) {
+        const auto a = test::ReadPartAreas(m.DataFolder + m.GuySlot[static_cast<size_t>(s)].DataName,
+                                           m.GuySlot[static_cast<size_t>(s)].Frame);
+        driver_->Click(m.SceneLeft + m.GuySlot[static_cast<size_t>(s)].X + a.body.Left + a.body.Width / 2,
+                       m.SceneTop + m.GuySlot[static_cast<size_t>(s)].Y + a.body.Top + a.body.Height / 2);
+        hostage = true;
+      }
+    }
+    if (!hostage) player.Play(1);
+  }
+  shot("06-hostage-shot");
+  // The arrow at the end of a background.
+  for (int tick = 0; tick < 400 && !m.imgArrow.Visible; ++tick) {
+    driver_->session().AdvanceTo(m.tmrGuys.Deadline());
+    if (!m.imgArrow.Visible) player.Play(1);
+  }
+  shot("07-arrow");
+  // Stop shooting: game over, then back to the title window.
+  for (int tick = 0; tick < 400 && m.lblOnScreenMessage1[0].Caption != "GAME OVER"; ++tick) {
+    driver_->session().AdvanceTo(m.tmrGuys.Deadline());
+    if (m.imgArrow.Visible) driver_->ClickOn("imgArrow");
+  }
+  shot("08-game-over");
+  driver_->Advance(8000);
+  shot("09-back-at-the-title");
+}
+
+}  // namespace
+}  // namespace plink

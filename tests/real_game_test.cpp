@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "tests/autoplayer.h"
+#include "title/title_screen.h"
 
 namespace plink {
 namespace {
@@ -94,6 +95,59 @@ TEST_F(RealGame, DISABLED_RecordTheRegressionGame) {
 
 namespace plink {
 namespace {
+
+/// Writes tests/replays/title_round_trip.txt: from the start of the program into a Normal
+/// game that is lost after a good start, the name entry of the new high score, back to the
+/// mode select, the hidden code that opens every mode, the Challenges button and the start
+/// of challenge 1 (run by hand like the game above when the content changes).
+TEST_F(RealGame, DISABLED_RecordTheTitleRoundTrip) {
+  folders_ = RealData(test::ScratchFolder());
+  driver_ = std::make_unique<HeadlessDriver>(folders_);
+  HeadlessDriver& d = *driver_;
+  d.session().onInput = [this](const InputEvent& e) { record_ << FormatInputEvent(e) << "\n"; };
+  for (const InputEvent& e : ChooseMode(1)) {
+    d.Advance(e.time - d.Now());
+    d.session().Deliver(e);
+  }
+  d.Advance(10);
+  MainWindow& m = w();
+  TitleScreen& t = d.session().program().frmTitleScreen();
+  ASSERT_TRUE(m.IsVisible());
+  test::AutoPlayer player(d, m);
+  while (m.Score < 10000 && !d.Ended()) player.Play(1);
+  // Stop shooting: the men take every life and the credits, and the game is over.
+  for (int tick = 0; tick < 200 && m.IsLoaded(); ++tick) d.session().AdvanceTo(m.tmrGuys.Deadline());
+  ASSERT_TRUE(t.IsVisible());
+  ASSERT_TRUE(t.txtNewHighScore.Visible) << "a new high score asks for a name";
+  d.Advance(700);
+  d.Type("Ace");
+  d.Key("Return");
+  ASSERT_EQ(t.HighScore1Name, "Ace");
+  d.Advance(1200);
+  d.ClickOn("imgClick2Return");
+  ASSERT_EQ(t.TitleStage, 2);
+  for (int press = 0; press < 10; ++press) {
+    d.Advance(150);
+    d.Key("J");
+  }
+  ASSERT_EQ(t.ModesUnlocked, 2);
+  d.Advance(300);
+  d.Move(42 + 152 * 3 + 50, 380);
+  d.Advance(700);
+  d.ClickOn("imgModeSelect(3)");
+  ASSERT_EQ(t.TitleStage, 4);
+  d.Advance(900);
+  d.Move(97, 226);
+  d.Advance(500);
+  d.ClickOn("imgSettingsBox(0)");
+  d.Advance(100);
+  ASSERT_TRUE(m.IsVisible());
+  ASSERT_EQ(m.ChallengeNumber, 1);
+  std::ofstream out(std::filesystem::path(PLINK_SOURCE_DIR) / "tests" / "replays" / "title_round_trip.txt");
+  out << "# From the start of the program: a Normal game lost after a good start, the name entry,\n"
+      << "# the mode select, the hidden code, the Challenges button and the start of challenge 1.\n"
+      << record_.str();
+}
 
 /// Screenshots of the moments a player should see, for a person to look at (run by hand:
 /// PLINK_SHOTS=/tmp/shots build/tests/play_tests --gtest_also_run_disabled_tests

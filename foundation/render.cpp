@@ -287,14 +287,12 @@ void Renderer::Draw(const Form& form, SDL_Surface* frame) {
         TTF_Font* font = fonts_.Get(t);
         const int lineHeight = TTF_FontHeight(font);
         const int y = r.y + (r.h - lineHeight) / 2;
-        int width = 0;
-        if (!t.Text.empty()) {
-          if (SDL_Surface* text = Text(t, t.Text, t.ForeColor, 0, TTF_WRAPPED_ALIGN_LEFT)) {
-            Blit(text, frame, r.x + 4, y);
-            width = text->w;
-          }
-        }
-        if (form.Focus() == &t) Fill(frame, {r.x + 4 + width, y + 1, 1, lineHeight - 2}, t.ForeColor);
+        SDL_Surface* text = t.Text.empty() ? nullptr : Text(t, t.Text, t.ForeColor, 0, TTF_WRAPPED_ALIGN_LEFT);
+        const int width = text != nullptr ? text->w : 0;
+        // Text wider than the box slides left, so that the end being typed stays in view.
+        const int x = std::min(r.x + 4, r.x + r.w - 5 - width);
+        if (text != nullptr) Blit(text, frame, x, y);
+        if (form.Focus() == &t) Fill(frame, {x + width, y + 1, 1, lineHeight - 2}, t.ForeColor);
         break;
       }
     }

@@ -14,7 +14,7 @@ using test::PixelAt;
 
 constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF, kYellow = 0xFFFF00, kGrey = 0x202020;
 
-constexpr std::array<LayoutRow, 9> kRows = {{
+constexpr std::array<LayoutRow, 10> kRows = {{
     {.name = "lblOver", .kind = ElementKind::Label, .left = 20, .top = 20, .width = 200, .height = 40,
      .caption = "WWWWWWWW", .foreColor = Color::Hex(kYellow), .font = "Arial", .fontSize = 20, .bold = true},
     {.name = "lblWrap", .kind = ElementKind::Label, .left = 300, .top = 20, .width = 60, .height = 200,
@@ -34,6 +34,8 @@ constexpr std::array<LayoutRow, 9> kRows = {{
      .caption = "&Go"},
     {.name = "imgEdge", .kind = ElementKind::Picture, .left = 770, .top = 500, .width = 60, .height = 60,
      .picture = "blue.png"},
+    {.name = "txtName", .kind = ElementKind::TextBox, .left = 300, .top = 480, .width = 129, .height = 33,
+     .foreColor = Color::Hex(0x000000), .backColor = Color::Hex(0xFFFFC0), .font = "Arial", .fontSize = 15.75},
 }};
 constexpr FormDefinition kDefinition = {.backColor = Color::Hex(kGrey), .rows = kRows};
 
@@ -49,6 +51,7 @@ class RenderForm : public Form {
   Shape shpHatch{*this, "shpHatch"};
   Button cmdGo{*this, "cmdGo"};
   PictureBox imgEdge{*this, "imgEdge"};
+  TextBox txtName{*this, "txtName"};
 };
 
 class RenderTest : public testing::Test {
@@ -147,6 +150,19 @@ TEST_F(RenderTest, ButtonsAndFacesLookLikeTheirKind) {
   EXPECT_NE(fonts.FileFor("Arial", false, false).find("LiberationSans-Regular"), std::string::npos);
   EXPECT_NE(fonts.FileFor("MS Sans Serif", true, false).find("LiberationSans-Bold"), std::string::npos);
   EXPECT_NE(fonts.FileFor("Impact", false, false).find("Bebas"), std::string::npos);
+}
+
+TEST_F(RenderTest, ATextBoxKeepsTheEndBeingTypedInView) {
+  for (int i = 0; i < 12; ++i) form_->KeyPress('W');  // wider than the box
+  ASSERT_EQ(form_->txtName.Text.size(), 12u);
+  const auto px = Draw();
+  // The caret: an unbroken line of ink just inside the right-hand border.
+  int longest = 0, run = 0;
+  for (int y = 482; y < 511; ++y) {
+    run = PixelAt(px, 300 + 129 - 5, y) == 0x000000 ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  EXPECT_GE(longest, 18);
 }
 
 }  // namespace

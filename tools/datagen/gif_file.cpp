@@ -1,5 +1,8 @@
 #include "tools/datagen/gif_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <gif_lib.h>
 #include <libimagequant.h>
 #include <omp.h>
@@ -61,8 +64,14 @@ void WriteIndexedGif(const std::string& path, int width, int height,
   }
 
   int err = 0;
-  std::unique_ptr<GifFileType, GifWriterCloser> gif(EGifOpenFileName(path.c_str(), false, &err));
-  if (!gif) Fail(path, "cannot create the file");
+  // Opened here rather than by giflib, which would make the file readable by its owner only.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) Fail(path, "cannot create the file");
+  std::unique_ptr<GifFileType, GifWriterCloser> gif(EGifOpenFileHandle(fd, &err));
+  if (!gif) {
+    ::close(fd);
+    Fail(path, "cannot create the file");
+  }
   EGifSetGifVersion(gif.get(), true);
   if (EGifPutScreenDesc(gif.get(), width, height, 8, 0, map.get()) == GIF_ERROR)
     Fail(path, "cannot write the screen descriptor");

@@ -8,9 +8,9 @@ seconds="${1:-60}"
 bash scripts/setup.sh clang libclang-rt-14-dev
 build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLINK_FUZZ=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target save_file_fuzz seq_file_fuzz input_script_fuzz
+cmake --build "$build" -j"$(nproc)" --target save_file_fuzz seq_file_fuzz input_script_fuzz scene_part_fuzz
 mkdir -p "$build/findings"
-for target in save_file_fuzz seq_file_fuzz input_script_fuzz; do
+for target in save_file_fuzz seq_file_fuzz input_script_fuzz scene_part_fuzz; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   echo "== $target for ${seconds}s"

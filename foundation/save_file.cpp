@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundation/json_writer.h"
 #include "foundation/seq_file.h"
 
 namespace plink {
@@ -30,6 +31,27 @@ int16_t SecretsLevelOf(int64_t code) {
     if (kSecretsCodes[i] == code) return static_cast<int16_t>(i + 1);
   }
   return 0;
+}
+
+void DumpVariables(JsonWriter& out, const HighScoreTable& t) {
+  out.Field("ModesUnlocked", t.ModesUnlocked);
+  out.Field("SecretsUnlocked", t.SecretsUnlocked);
+  out.Field("HighScore1", t.HighScore1);
+  out.Field("HighScore1Name", t.HighScore1Name);
+  out.Field("HighScore2", t.HighScore2);
+  out.Field("HighScore2Name", t.HighScore2Name);
+  out.Field("HighScore3", t.HighScore3);
+  out.Field("HighScore3Name", t.HighScore3Name);
+}
+
+void DumpVariables(JsonWriter& out, const SecretSettings& s) {
+  out.Field("GroinShotSetting", s.GroinShotSetting);
+  out.Field("AutoReloadSetting", s.AutoReloadSetting);
+  out.Field("CreditSetting", s.CreditSetting);
+  out.Field("ShootHostagesSetting", s.ShootHostagesSetting);
+  out.Field("GodModeSetting", s.GodModeSetting);
+  out.Field("BulletProofSetting", s.BulletProofSetting);
+  out.Field("DebugModeSetting", s.DebugModeSetting);
 }
 
 namespace {

@@ -97,6 +97,12 @@ struct PlaySaveVariables : HighScoreTable, SecretSettings {
   int16_t Misses = 0;
 };
 
+class JsonWriter;
+
+/// Writes the table's and the settings' variables into a window's state dump, by name.
+void DumpVariables(JsonWriter& out, const HighScoreTable& table);
+void DumpVariables(JsonWriter& out, const SecretSettings& settings);
+
 /// How a save procedure tells the player something: a modal message box.
 using ShowMessage = std::function<void(const std::string&)>;
 

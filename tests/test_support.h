@@ -41,6 +41,27 @@ inline void WritePicture(const std::filesystem::path& path, int w, int h, uint32
   SDL_FreeSurface(s);
 }
 
+/// The title window's pictures at their sizes, each of its own colour; the opening frames of
+/// the mode buttons have a see-through middle that shows the mode picture behind.
+inline void WriteTitlePictures(const std::filesystem::path& graphics, const std::filesystem::path& assets) {
+  WritePicture(assets / "title_background.gif", 794, 538, 0x202040);
+  WritePicture(assets / "logo.gif", 600, 179, 0xC02020);
+  for (int i = 0; i < 5; ++i) WritePicture(assets / ("mode" + std::to_string(i) + ".gif"), 100, 100, 0x2060C0);
+  WritePicture(assets / "settingsbox.gif", 68, 68, 0x4060A0);
+  WritePicture(assets / "icon32.png", 32, 32, 0xFFFF00);
+  WritePicture(graphics / "titlebg.gif", 794, 538, 0x103010);
+  WritePicture(graphics / "highscoresbg.gif", 794, 538, 0x301030);
+  WritePicture(graphics / "settingsbg.gif", 794, 538, 0x303010);
+  WritePicture(graphics / "click2start.gif", 303, 33, 0xE0E0E0);
+  WritePicture(graphics / "click2return.gif", 550, 32, 0xE0C000);
+  WritePicture(graphics / "click2cancel.gif", 248, 47, 0xE08000);
+  WritePicture(graphics / "modeselect.gif", 100, 100, 0x404040);
+  for (int f = 0; f <= 11; ++f) {
+    WritePicture(graphics / ("modeselect" + std::to_string(f) + ".gif"), 100, 100,
+                 static_cast<uint32_t>(0x40 + f * 16) << 8, f > 0);
+  }
+}
+
 /// An environment with a headless platform, for windows built by the tests themselves.
 struct Headless {
   explicit Headless(const std::filesystem::path& root)

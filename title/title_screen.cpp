@@ -51,32 +51,19 @@ void TitleScreen::DumpVariables(JsonWriter& out) const {
   out.BeginArray();
   for (const int16_t state : ModeButtonState) out.Value(state);
   out.EndArray();
-  out.Field("ModesUnlocked", ModesUnlocked);
-  out.Field("SecretsUnlocked", SecretsUnlocked);
+  plink::DumpVariables(out, static_cast<const HighScoreTable&>(*this));
   out.Field("ReturnAction", ReturnAction);
   out.Field("ChallengeNumber", ChallengeNumber);
   out.Field("ChallengeInRemix", ChallengeInRemix);
   out.Field("GameMode", GameMode);
   out.Field("SettingsShown", SettingsShown);
   out.Field("CodeKeyCount", CodeKeyCount);
-  out.Field("HighScore1", HighScore1);
-  out.Field("HighScore1Name", HighScore1Name);
-  out.Field("HighScore2", HighScore2);
-  out.Field("HighScore2Name", HighScore2Name);
-  out.Field("HighScore3", HighScore3);
-  out.Field("HighScore3Name", HighScore3Name);
   out.Field("LastScore", LastScore);
   out.Field("LastHits", LastHits);
   out.Field("LastHostagesShot", LastHostagesShot);
   out.Field("LastMisses", LastMisses);
   out.Field("EnteredName", EnteredName);
-  out.Field("GroinShotSetting", GroinShotSetting);
-  out.Field("AutoReloadSetting", AutoReloadSetting);
-  out.Field("CreditSetting", CreditSetting);
-  out.Field("ShootHostagesSetting", ShootHostagesSetting);
-  out.Field("GodModeSetting", GodModeSetting);
-  out.Field("BulletProofSetting", BulletProofSetting);
-  out.Field("DebugModeSetting", DebugModeSetting);
+  plink::DumpVariables(out, static_cast<const SecretSettings&>(*this));
 }
 
 }  // namespace plink

@@ -71,7 +71,7 @@ inline void WriteScenePart(const std::filesystem::path& data, int background, in
 /// sixteen backgrounds and the boss area, shared frames, the window's built-in pictures.
 /// Change kFixturePictures when they change.
 inline std::filesystem::path SharedFixturePictures() {
-  static constexpr const char* kFixturePictures = "play-fixture-pictures-2";
+  static constexpr const char* kFixturePictures = "play-fixture-pictures-3";
   static const std::filesystem::path shared = [] {
     const auto dir = std::filesystem::path(testing::TempDir()) / "plink" / kFixturePictures;
     if (std::filesystem::exists(dir / "complete")) return dir;

@@ -147,26 +147,24 @@ void LiveApp::SyncWindow() {
   if (form != shownForm_) {
     shownForm_ = form;
     SDL_SetWindowTitle(window_.get(), std::string(def.caption).c_str());
+    // The icon and the cursor are made once per window and kept.
     const std::string assets = session_.env().AssetFolder();
-    if (!def.icon.empty()) {
-      if (SDL_Surface* icon = IMG_Load((assets + std::string(def.icon)).c_str())) {
-        SDL_SetWindowIcon(window_.get(), icon);
-        SDL_FreeSurface(icon);
-      }
+    if (!def.icon.empty() && !icons_.contains(form)) {
+      icons_.emplace(form, IMG_Load((assets + std::string(def.icon)).c_str()));
     }
-    SDL_Cursor* cursor = nullptr;
-    if (!def.cursor.empty()) {
+    if (auto icon = icons_.find(form); icon != icons_.end() && icon->second) {
+      SDL_SetWindowIcon(window_.get(), icon->second.get());
+    }
+    if (!def.cursor.empty() && !cursors_.contains(form)) {
+      SDL_Cursor* cursor = nullptr;
       if (SDL_Surface* image = IMG_Load((assets + std::string(def.cursor)).c_str())) {
         cursor = SDL_CreateColorCursor(image, def.cursorHotSpot.x, def.cursorHotSpot.y);
         SDL_FreeSurface(image);
       }
+      cursors_.emplace(form, cursor);
     }
-    if (cursor != nullptr) {
-      cursors_.emplace_back(cursor);
-      SDL_SetCursor(cursor);
-    } else {
-      SDL_SetCursor(SDL_GetDefaultCursor());
-    }
+    auto cursor = cursors_.find(form);
+    SDL_SetCursor(cursor != cursors_.end() && cursor->second ? cursor->second.get() : SDL_GetDefaultCursor());
     needRedraw_ = true;
   }
   const Point at{form->ScreenLeft(), form->ScreenTop()};

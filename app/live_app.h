@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,7 +54,8 @@ class LiveApp {
   std::unique_ptr<SDL_Window, SdlDeleter> window_;
   std::unique_ptr<SDL_Renderer, SdlDeleter> renderer_;
   std::unique_ptr<SDL_Texture, SdlDeleter> texture_;
-  std::vector<std::unique_ptr<SDL_Cursor, SdlDeleter>> cursors_;
+  std::map<const Form*, std::unique_ptr<SDL_Cursor, SdlDeleter>> cursors_;
+  std::map<const Form*, SurfacePtr> icons_;
   std::vector<InputEvent> replay_;
   size_t replayNext_ = 0;
   std::ofstream record_;

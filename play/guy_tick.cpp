@@ -100,10 +100,7 @@ void MainWindow::tmrGuys_Timer() {
       if (g.Kind == 2) {
         guy.Visible = false;
         g.Frame = 0;
-        for (int n = 1; n <= 5; ++n) {
-          Shape& r = Clipping(slot, n);
-          r.Left = r.Top = r.Width = r.Height = 0;
-        }
+        ClearClippings(slot);
         walkedOff = true;
         return false;
       }

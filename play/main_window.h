@@ -250,6 +250,10 @@ class MainWindow : public Form, public PlaySaveVariables {
   [[noreturn]] void DamagedFile(const std::string& path, const std::string& what);
   /// Places a slot's debug rectangles on the hit areas just read.
   void PlaceClippings(int slot);
+  /// Shrinks a slot's five debug rectangles to nothing.
+  void ClearClippings(int slot);
+  /// Empties the hit text and both lines of the big message.
+  void ClearMessageCaptions();
   /// The challenge counter kept in lblTitleScore's tag.
   int16_t ChallengeCounter() const;
   void SetChallengeCounter(int16_t count);

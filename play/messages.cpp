@@ -46,6 +46,14 @@ void MainWindow::ShowOnScreenMessage() {
   tmrOnScreenMessages.Enabled = true;
 }
 
+void MainWindow::ClearMessageCaptions() {
+  lblTitleMessage.Caption = "";
+  for (int i = 0; i < 2; ++i) {
+    lblOnScreenMessage1[i].Caption = "";
+    lblOnScreenMessage2[i].Caption = "";
+  }
+}
+
 void MainWindow::HideOnScreenMessage() {
   for (int i = 0; i < 2; ++i) {
     lblOnScreenMessage1[i].Visible = false;

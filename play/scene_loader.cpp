@@ -33,6 +33,13 @@ void MainWindow::PlaceClippings(int slot) {
   if (GroinShotMode == 1) place(Clipping(slot, 5), GroinArea);
 }
 
+void MainWindow::ClearClippings(int slot) {
+  for (int n = 1; n <= 5; ++n) {
+    Shape& r = Clipping(slot, n);
+    r.Left = r.Top = r.Width = r.Height = 0;
+  }
+}
+
 void MainWindow::LoadScenePart() {
   if ((PlayState > play_state::kPlaying && PlayState < play_state::kJustLoaded) || TrainingStep > 9) return;
 

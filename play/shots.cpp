@@ -95,12 +95,7 @@ void MainWindow::GuyClick(int slot) {
     g.Frame = 0;
     ShotDelay = 0;
     guy.Tag = "0";
-    if (DebugMode == 1 && (slot >= 2 || BossPhase == 0)) {
-      for (int n = 1; n <= 5; ++n) {
-        Shape& r = Clipping(slot, n);
-        r.Left = r.Top = r.Width = r.Height = 0;
-      }
-    }
+    if (DebugMode == 1 && (slot >= 2 || BossPhase == 0)) ClearClippings(slot);
   }
 }
 

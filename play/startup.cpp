@@ -101,11 +101,7 @@ void MainWindow::Form_Load() {
   }
 
   imgBackground.Visible = true;
-  lblTitleMessage.Caption = "";
-  lblOnScreenMessage1[0].Caption = "";
-  lblOnScreenMessage1[1].Caption = "";
-  lblOnScreenMessage2[0].Caption = "";
-  lblOnScreenMessage2[1].Caption = "";
+  ClearMessageCaptions();
   lblScoreBonus.Visible = false;
 
   imgAmmoCounter.Picture = imgAmmo[Bullets].Picture;
@@ -170,12 +166,7 @@ void MainWindow::Form_Load() {
   tmrArrow.Enabled = false;
   ArrowTicks = 0;
 
-  for (int slot = 0; slot < 4; ++slot) {
-    for (int n = 1; n <= 5; ++n) {
-      Shape& r = Clipping(slot, n);
-      r.Left = r.Top = r.Width = r.Height = 0;
-    }
-  }
+  for (int slot = 0; slot < 4; ++slot) ClearClippings(slot);
 
   const bool debug = DebugMode == 1;
   tmrHitCheck.Enabled = debug;
@@ -200,11 +191,7 @@ void MainWindow::ReturnToTitle() {
   tmrGuys.Interval = GuyTickInterval;
   tmrScoreBonus.Enabled = false;
   imgGuy1.Visible = false;
-  lblTitleMessage.Caption = "";
-  lblOnScreenMessage1[0].Caption = "";
-  lblOnScreenMessage1[1].Caption = "";
-  lblOnScreenMessage2[0].Caption = "";
-  lblOnScreenMessage2[1].Caption = "";
+  ClearMessageCaptions();
   lblScoreBonus.Caption = "";
   lblScoreBonus.Visible = false;
 

@@ -6,6 +6,7 @@ namespace plink {
 
 void MainWindow::AdvanceTraining() {}
 void MainWindow::StartBoss() {}
+void MainWindow::EnterBossLair() {}
 void MainWindow::ShowBossCode() {}
 void MainWindow::BossDefeated() {}
 void MainWindow::ShowJail() {}

@@ -220,6 +220,7 @@ class MainWindow : public Form, public PlaySaveVariables {
   // Lessons, the boss and the ending.
   void AdvanceTraining();
   void StartBoss();
+  void EnterBossLair();
   void ShowBossCode();
   void BossDefeated();
   void ShowJail();

@@ -6,6 +6,11 @@
 
 namespace plink {
 
+void Random::Seed(uint64_t seed) {
+  state_ ^= seed * 0xD6E8FEB86659FD93ULL;
+  Next();
+}
+
 double Random::Next() {
   // splitmix64: small, fast and good enough for a game, and the same everywhere.
   uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);

@@ -29,7 +29,9 @@ class LogicalClock {
 /// The game's random generator: seeded from the logical clock, so replays repeat it.
 class Random {
  public:
-  void Seed(uint64_t seed) { state_ = seed; }
+  /// Mixes a seed into the state. Two seeds from the same clock reading (several
+  /// re-seeds within one event) still give fresh numbers, as the game's sparks expect.
+  void Seed(uint64_t seed);
   /// Uniform in [0, 1).
   double Next();
 

@@ -27,7 +27,7 @@ void MainWindow::tmrGuys_Timer() {
         SetChallengeCounter(static_cast<int16_t>(ChallengeCounter() + 1));
         UpdateHud();
         BossPhase = 1;
-        for (PictureBox* t : {&imgTarget1, &imgTarget2, &imgTarget3, &imgTarget4}) t->Visible = false;
+        for (PictureBox* t : targets_) t->Visible = false;
         BossPick = 0;
         tmrGuys.Interval = GuyTickInterval;
       } else {
@@ -36,7 +36,7 @@ void MainWindow::tmrGuys_Timer() {
         imgGuy2.Visible = true;
         GuySlot[1].Frame = BossRoundsLeft > 6 ? -2 : 0;
         BossPick = 0;
-        for (PictureBox* t : {&imgTarget1, &imgTarget2, &imgTarget3, &imgTarget4}) t->Picture = plink::Picture();
+        for (PictureBox* t : targets_) t->Picture = plink::Picture();
       }
     }
   }
@@ -47,14 +47,14 @@ void MainWindow::tmrGuys_Timer() {
     if (BossInputTime >= 1 && BossInputTime <= 8) {
       const plink::Picture number =
           LoadPicture(DataFolder + "graphics/targetno" + std::to_string(BossInputTime) + ".gif");
-      for (PictureBox* t : {&imgTarget1, &imgTarget2, &imgTarget3, &imgTarget4}) t->Picture = number;
+      for (PictureBox* t : targets_) t->Picture = number;
     }
     if (BossInputTime < 1) {
       const plink::Picture timeUp = LoadPicture(DataFolder + "graphics/targetnox.gif");
-      for (PictureBox* t : {&imgTarget1, &imgTarget2, &imgTarget3, &imgTarget4}) t->Picture = timeUp;
+      for (PictureBox* t : targets_) t->Picture = timeUp;
       LoseLife();
       BossPhase = 1;
-      for (PictureBox* t : {&imgTarget1, &imgTarget2, &imgTarget3, &imgTarget4}) t->Visible = false;
+      for (PictureBox* t : targets_) t->Visible = false;
       BossPick = 0;
       tmrGuys.Interval = GuyTickInterval;
     }

@@ -1,14 +1,13 @@
-// The lessons of the training, the boss sequence and the ending come with their own
-// work; until then these do nothing, and the game that reaches them simply goes on.
+// The lessons of the training come with their own work; until then the instructor only
+// answers the boss's cut scene.
 #include "play/main_window.h"
 
 namespace plink {
 
 void MainWindow::AdvanceTraining() {}
-void MainWindow::StartBoss() {}
-void MainWindow::EnterBossLair() {}
-void MainWindow::ShowBossCode() {}
-void MainWindow::BossDefeated() {}
-void MainWindow::ShowJail() {}
+
+void MainWindow::imgTraining_Click() {
+  if (tmrCutScene.Enabled) EnterBossLair();
+}
 
 }  // namespace plink

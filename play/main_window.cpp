@@ -18,6 +18,11 @@ MainWindow::MainWindow(Environment& env) : Form(env, "frmMainWindow", kMainWindo
   for (int slot = 0; slot < 4; ++slot) GuyPicture(slot).Click = [this, slot] { GuyClick(slot); };
   imgAmmoCounter.Click = [this] { imgAmmoCounter_Click(); };
   imgArrow.Click = [this] { imgArrow_Click(); };
+  imgTraining.Click = [this] { imgTraining_Click(); };
+  tmrCutScene.OnTimer = [this] { tmrCutScene_Timer(); };
+  for (int k = 1; k <= 4; ++k) targets_[static_cast<size_t>(k - 1)]->Click = [this, k] { TargetClick(k); };
+  tmrTheEnding.OnTimer = [this] { tmrTheEnding_Timer(); };
+  tmrCreditsScroll.OnTimer = [this] { tmrCreditsScroll_Timer(); };
 }
 
 // ---- the save file ----

@@ -237,6 +237,11 @@ class MainWindow : public Form, public PlaySaveVariables {
   void tmrOnScreenMessages_Timer();
   void tmrTitleMessage_Timer();
   void tmrArrow_Timer();
+  void imgTraining_Click();
+  void tmrCutScene_Timer();
+  void TargetClick(int target);
+  void tmrTheEnding_Timer();
+  void tmrCreditsScroll_Timer();
 
  protected:
   void Form_Load() override;
@@ -255,6 +260,10 @@ class MainWindow : public Form, public PlaySaveVariables {
   void ClearClippings(int slot);
   /// Empties the hit text and both lines of the big message.
   void ClearMessageCaptions();
+  /// The length of the next boss code, by the rounds left and the challenge.
+  int16_t BossCodeLengthFor() const;
+  /// Puts imgTarget`target` (1 to 4) on a corner (1 to 4) of the construction.
+  void PlaceTarget(int target, int corner);
   /// The challenge counter kept in lblTitleScore's tag.
   int16_t ChallengeCounter() const;
   void SetChallengeCounter(int16_t count);
@@ -272,6 +281,9 @@ class MainWindow : public Form, public PlaySaveVariables {
       {&ShpGuy3Clipping1, &ShpGuy3Clipping2, &ShpGuy3Clipping3, &shpGuy3Clipping4, &shpGuy3Clipping5},
       {&ShpGuy4Clipping1, &ShpGuy4Clipping2, &ShpGuy4Clipping3, &shpGuy4Clipping4, &shpGuy4Clipping5},
   }};
+
+  const std::array<PictureBox*, 4> targets_{&imgTarget1, &imgTarget2, &imgTarget3, &imgTarget4};
+  const std::array<Label*, 5> creditsLabels_{&lblCredits1, &lblCredits2, &lblCredits3, &lblCredits4, &lblCredits5};
 
   Form* frmTitleScreen = nullptr;
 };

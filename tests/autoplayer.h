@@ -1,10 +1,14 @@
 // A player for the tests: between guy ticks it shoots every bad guy on screen in the head
 // (where his scene part file says his head is in the frame he shows), spares hostages,
 // reloads when the magazine runs low and clicks the arrow at the end of each background.
+// After the last background it follows the boss: it clicks the instructor, reads each code
+// off the lit targets, repeats it, shoots the boss when he comes out, clicks the beaten boss
+// and sits through the credits.
 #pragma once
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "foundation/seq_file.h"
 #include "tests/play_test_support.h"
@@ -64,10 +68,33 @@ class AutoPlayer {
     }
   }
 
+  /// Plays the boss sequence from the cut scene until the play window hands back to the
+  /// title (or `limit` events have passed).
+  void PlayTheBoss(int limit) {
+    for (int event = 0; event < limit && !d_.Ended() && w_.IsLoaded(); ++event) {
+      int64_t next = Timer::kNever;
+      for (const Timer* t : {&w_.tmrGuys, &w_.tmrCutScene, &w_.tmrTheEnding, &w_.tmrCreditsScroll}) {
+        next = std::min(next, t->Deadline());
+      }
+      if (next == Timer::kNever) return;
+      d_.session().AdvanceTo(next);
+      if (d_.Ended() || !w_.IsLoaded()) return;
+      ActInTheBossSequence();
+    }
+  }
+
+  /// Plays a whole game: every background, then the boss, the ending and the credits.
+  void PlayToTheEnd() {
+    Play(6000);
+    PlayTheBoss(20000);
+  }
+
   /// Shoots the man in slot `s` where he is most open.
   void Shoot(int s) {
     const GuySlotRecord& g = w_.GuySlot[static_cast<size_t>(s)];
-    const PartAreas a = ReadPartAreas(w_.DataFolder + g.DataName, g.Frame);
+    // The boss's hit areas are in the boss area's own file.
+    const std::string file = s == 1 && w_.BossPhase > 0 ? "l1bg17pt2.dat" : g.DataName;
+    const PartAreas a = ReadPartAreas(w_.DataFolder + file, g.Frame);
     const int left = w_.SceneLeft + g.X, top = w_.SceneTop + g.Y;
     // The head, or else the gun or the body, wherever the cover leaves it open.
     for (const Area* target : {&a.head, &a.gun, &a.body}) {
@@ -82,8 +109,58 @@ class AutoPlayer {
   }
 
   int shots = 0;
+  std::vector<std::vector<int>> codes;  ///< every code read off the targets, as shown
 
  private:
+  /// One look at the screen after an event of the boss sequence, and what a player does.
+  void ActInTheBossSequence() {
+    if (w_.tmrCutScene.Enabled && w_.imgTraining.Visible) {
+      d_.Advance(300);
+      d_.ClickOn("imgTraining");
+      return;
+    }
+    if (w_.PlayState == play_state::kEnded && w_.imgGuy1.Visible &&
+        w_.lblOnScreenMessage1[0].Caption == "THE END") {
+      d_.Advance(500);
+      d_.ClickOn("imgGuy1");
+      return;
+    }
+    if (w_.BossPhase >= 7 && w_.BossPhase <= 9) turned_ = true;  // the construction turns round
+    PictureBox* targets[4] = {&w_.imgTarget1, &w_.imgTarget2, &w_.imgTarget3, &w_.imgTarget4};
+    for (PictureBox* t : targets) {
+      const std::string& name = t->Picture.name();
+      const bool lit = t->Visible && (name == "graphics/target1.gif" || name == "graphics/target2.gif" ||
+                                      name == "graphics/target3.gif");
+      if (lit) code_.push_back(CornerAt(t->Left, t->Top));
+    }
+    if (w_.imgTarget1.Visible && w_.imgTarget1.Picture.name() == "graphics/targetno9.gif" && !code_.empty()) {
+      codes.push_back(code_);
+      if (w_.Bullets < static_cast<int>(code_.size())) Reload();
+      for (int corner : code_) {
+        d_.Advance(150);
+        // Once the construction has turned, each corner stands where its opposite was.
+        const int k = turned_ ? (corner + 1) % 4 + 1 : corner;
+        d_.ClickOn("imgTarget" + std::to_string(k));
+      }
+      code_.clear();
+      turned_ = false;
+      return;
+    }
+    if (w_.BossPhase > 0 && w_.imgGuy2.Visible && w_.GuySlot[1].Frame >= 0) {
+      if (w_.Bullets < 1) Reload();
+      Shoot(1);
+    }
+  }
+
+  /// The corner (1 to 4) of the construction on which a target stands.
+  int CornerAt(int left, int top) const {
+    const int x = left - (w_.SceneLeft + w_.GuySlot[0].X), y = top - (w_.SceneTop + w_.GuySlot[0].Y);
+    return y < 150 ? (x < 150 ? 1 : 2) : (x < 150 ? 4 : 3);
+  }
+
+  std::vector<int> code_;
+  bool turned_ = false;
+
   PictureBox& Guy(int s) { return *std::array<PictureBox*, 4>{&w_.imgGuy1, &w_.imgGuy2, &w_.imgGuy3, &w_.imgGuy4}[static_cast<size_t>(s)]; }
   bool Target(int s) {
     const GuySlotRecord& g = w_.GuySlot[static_cast<size_t>(s)];

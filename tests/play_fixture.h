@@ -71,7 +71,7 @@ inline void WriteScenePart(const std::filesystem::path& data, int background, in
 /// sixteen backgrounds and the boss area, shared frames, the window's built-in pictures.
 /// Change kFixturePictures when they change.
 inline std::filesystem::path SharedFixturePictures() {
-  static constexpr const char* kFixturePictures = "play-fixture-pictures-3";
+  static constexpr const char* kFixturePictures = "play-fixture-pictures-4";
   static const std::filesystem::path shared = [] {
     const auto dir = std::filesystem::path(testing::TempDir()) / "plink" / kFixturePictures;
     if (std::filesystem::exists(dir / "complete")) return dir;
@@ -95,6 +95,19 @@ inline std::filesystem::path SharedFixturePictures() {
     for (int f = 1; f <= 3; ++f) {
       WritePicture(graphics / ("l1bg17pt2fr" + std::to_string(f) + ".gif"), 150, 200, 0x800000);
     }
+    // The cut scene, the ending, the code game's targets and the instructor's pictures.
+    for (int f = 1; f <= 4; ++f) {
+      WritePicture(graphics / ("l1bg19pt1fr" + std::to_string(f) + ".gif"), 120, 200, 0x600060 + static_cast<uint32_t>(f));
+    }
+    WritePicture(graphics / "l1bg18pt1fr1.gif", 150, 100, 0x806000);
+    WritePicture(graphics / "thejail.gif", 680, 440, 0x303030);
+    for (const char* t : {"targetbad", "target1", "target2", "target3", "targetnox"}) {
+      WritePicture(graphics / (std::string(t) + ".gif"), 40, 42, 0xC0C0C0);
+    }
+    for (int n = 1; n <= 9; ++n) {
+      WritePicture(graphics / ("targetno" + std::to_string(n) + ".gif"), 40, 42, 0xA0A000 + static_cast<uint32_t>(n));
+    }
+    for (int n = 1; n <= 2; ++n) WritePicture(graphics / ("training" + std::to_string(n) + ".gif"), 97, 97, 0x806040);
     const std::pair<const char*, std::pair<int, int>> builtIn[] = {
         {"mainwindow_bg.gif", {794, 538}}, {"instructor.gif", {97, 97}},   {"guy1_design.gif", {163, 249}},
         {"guy2_design.gif", {119, 240}},   {"guy3_design.gif", {97, 148}}, {"guy4_design.gif", {93, 152}},

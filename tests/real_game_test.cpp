@@ -1,6 +1,7 @@
 // Whole games on the generated Data folder, from the program's start through the title
 // window: the autoplayer shoots every bad guy in the head, spares the hostages, reloads
-// and moves on, until the last background is done and the boss would come.
+// and moves on through the sixteen backgrounds, then beats the boss, sits through the
+// ending and the credits, and enters its name in the high-score table.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -47,16 +48,25 @@ class RealGame : public testing::Test {
     driver_->Advance(10);
     ASSERT_TRUE(w().IsVisible()) << "the mode select did not launch a game";
     test::AutoPlayer player(*driver_, w());
-    player.Play(4000);
+    player.PlayToTheEnd();
+    codes_ = player.codes.size();
+    if (title().IsVisible() && title().txtNewHighScore.Visible) {
+      driver_->Advance(700);
+      driver_->Type("Autoplayer");
+      driver_->Key("Return");
+      driver_->Advance(500);
+    }
   }
+  TitleScreen& title() { return driver_->session().program().frmTitleScreen(); }
   MainWindow& w() { return driver_->session().program().frmMainWindow(); }
 
   Folders folders_;
   std::unique_ptr<HeadlessDriver> driver_;
   std::ostringstream record_;
+  size_t codes_ = 0;
 };
 
-TEST_F(RealGame, TheAutoPlayerReachesTheBossInNormalAndRemix) {
+TEST_F(RealGame, TheAutoPlayerPlaysThroughTheBossToTheHighScoresInNormalAndRemix) {
   struct Case {
     const char* mode;
     int button;
@@ -67,15 +77,21 @@ TEST_F(RealGame, TheAutoPlayerReachesTheBossInNormalAndRemix) {
     Play(c.button, [](TitleSaveVariables& t) { t.ModesUnlocked = 1; });
     MainWindow& m = w();
     EXPECT_EQ(m.RemixMode, c.button == 2 ? 1 : 0);
-    EXPECT_EQ(m.BackgroundNumber, 16);
-    EXPECT_EQ(m.PartNumber, 16) << "every part of the last background was played";
-    EXPECT_EQ(m.PlayState, 3);
+    EXPECT_FALSE(m.IsLoaded()) << "the game handed back to the title";
+    EXPECT_EQ(codes_, 7u) << "seven rounds, every code right the first time";
+    EXPECT_EQ(m.BossRoundsLeft, 0);
     EXPECT_EQ(m.HostagesShot, 0);
-    // 107 parts, about one in eight a hostage; the rest shot in the head (or gun) early.
-    EXPECT_GE(m.Hits, 85);
+    // 107 parts, about one in eight a hostage; the rest shot in the head (or gun) early;
+    // and the boss seven times.
+    EXPECT_GE(m.Hits, 85 + 7);
     EXPECT_GE(m.Score, 85 * 1500);
-    EXPECT_LE(m.Score, 107 * 3500);
+    EXPECT_LE(m.Score, 114 * 3500);
     EXPECT_GE(m.Lives + 5 * m.Credits, 5) << "the autoplayer should not lose much";
+    TitleScreen& t = title();
+    EXPECT_TRUE(t.IsVisible());
+    EXPECT_EQ(t.ModesUnlocked, 2) << "playing to the jail opens the next mode";
+    EXPECT_EQ(t.HighScore1Name, "Autoplayer");
+    EXPECT_EQ(t.HighScore1, m.Score);
     RecordProperty(std::string(c.mode) + "Score", std::to_string(m.Score) + " hits " + std::to_string(m.Hits) + " misses " + std::to_string(m.Misses) + " lives " + std::to_string(m.Lives) + " credits " + std::to_string(m.Credits));
   }
 }
@@ -85,8 +101,10 @@ TEST_F(RealGame, TheAutoPlayerReachesTheBossInNormalAndRemix) {
 /// --gtest_filter='*RecordTheRegressionGame*').
 TEST_F(RealGame, DISABLED_RecordTheRegressionGame) {
   Play(1);
+  ASSERT_EQ(title().HighScore1Name, "Autoplayer");
   std::ofstream out(std::filesystem::path(PLINK_SOURCE_DIR) / "tests" / "replays" / "normal_game.txt");
-  out << "# A Normal game played by the test autoplayer from the start of the program to the boss.\n"
+  out << "# A Normal game played by the test autoplayer from the start of the program through the\n"
+      << "# sixteen backgrounds, the boss, the ending and the credits to the high-score table.\n"
       << record_.str();
 }
 

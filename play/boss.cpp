@@ -1,0 +1,112 @@
+// The boss: the cut scene of him running off after the last background, the instructor's
+// call to follow him, the lair with his construction, and his defeat. The rounds of the
+// code game in between are in boss_code.cpp and the guy tick.
+#include "play/main_window.h"
+
+namespace plink {
+
+namespace {
+
+constexpr int kCutSceneWait = 5;  ///< the cut-scene counter value at which it waits for the click
+
+}  // namespace
+
+void MainWindow::StartBoss() {
+  if (ChallengeNumber == 5 || ChallengeNumber == 7) {
+    CompleteChallenge();
+    return;
+  }
+  imgGuy1.Visible = false;
+  PlayState = play_state::kFinished;
+  tmrCutScene.Interval = 2 * GuyTickInterval;
+  tmrCutScene.Enabled = true;
+  imgBackground.Picture = LoadPicture(DataFolder + "graphics\\l1bg19.gif");
+  tmrGuys.Enabled = false;
+  tmrGuys.Interval = GuyTickInterval;
+  tmrScoreBonus.Enabled = false;
+
+  imgGuy1.Left = SceneLeft + 250;
+  imgGuy1.Top = SceneTop + 70;
+  for (int k = 0; k < 4; ++k) {
+    imgGuy1Frame[k].Picture = LoadPicture(DataFolder + "graphics\\l1bg19pt1fr" + std::to_string(k + 1) + ".gif");
+  }
+  imgGuy1.Picture = imgGuy1Frame[0].Picture;
+  imgGuy1.Visible = true;
+  GuySlot[0].Frame = 0;
+
+  ClearMessageCaptions();
+  lblScoreBonus.Caption = "";
+  lblScoreBonus.Visible = false;
+  // A message still blinking from the last background ("RELOAD") would count the cut scene
+  // as a finished game and hand back to the title while the instructor waits for his click.
+  HideOnScreenMessage();
+}
+
+void MainWindow::tmrCutScene_Timer() {
+  int16_t& counter = GuySlot[0].Frame;
+  if (counter == kCutSceneWait) return;
+  ++counter;
+  if (counter == 4) {
+    imgGuy1.Picture = imgGuy1Frame[0].Picture;
+  } else if (counter == kCutSceneWait) {
+    imgGuy1.Visible = false;
+    shpTraining.Visible = true;
+    imgTraining.Visible = true;
+    lblTraining1.Visible = true;
+    lblTraining2.Visible = true;
+    lblTraining1.Caption = "That's The Boss! Quicky, Go After Him!";
+    lblTraining2.Caption =
+        "He's ran underground to hide inside his giant construction. You must bring him down. Click me to follow "
+        "him...";
+  } else {
+    imgGuy1.Picture = imgGuy1Frame[counter].Picture;
+  }
+}
+
+void MainWindow::EnterBossLair() {
+  imgGuy1.Visible = false;
+  tmrCutScene.Enabled = false;
+  shpTraining.Visible = false;
+  imgTraining.Visible = false;
+  lblTraining1.Visible = false;
+  lblTraining2.Visible = false;
+  lblTraining1.Caption = "";
+  lblTraining2.Caption = "";
+
+  BossPhase = 1;
+  PlayState = play_state::kPlaying;
+  TrainingStep = 0;
+  imgBackground.Picture = LoadPicture(DataFolder + "graphics\\l1bg17.gif");
+
+  imgGuy1.Left = SceneLeft + 95;
+  imgGuy1.Top = SceneTop + 125;
+  imgGuy1.Visible = true;
+  GuySlot[0].Frame = 0;
+  imgGuy1.Picture = LoadPicture(DataFolder + "graphics\\" + "l1bg17pt1fr1.gif");
+
+  // The first tick in the lair comes after a pause; the tick puts the period back.
+  tmrGuys.Interval = 5 * GuyTickInterval;
+  tmrGuys.Enabled = true;
+  LoadScenePart();
+}
+
+void MainWindow::BossDefeated() {
+  tmrTheEnding.Enabled = true;
+  EndingTick = 0;
+  for (int i = 0; i <= 5; ++i) {
+    shpExplosion[i].Width = 0;
+    shpExplosion[i].Height = 0;
+    shpExplosion[i].Tag = std::to_string(-30 * i);
+  }
+  PlayState = play_state::kEnded;
+  tmrGuys.Enabled = false;
+  tmrGuys.Interval = GuyTickInterval;
+  tmrScoreBonus.Enabled = false;
+  imgGuy1.Visible = false;
+  ClearMessageCaptions();
+  lblScoreBonus.Caption = "";
+  lblScoreBonus.Visible = false;
+  if (SoundOn == 1) PlayWav("bigexplosion.wav");
+}
+
+}  // namespace plink

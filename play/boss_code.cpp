@@ -1,0 +1,143 @@
+// The boss's code game: targets on the four corners of his construction light up one at a
+// time to show a code, then count down while the player shoots the same corners in order.
+// The guy tick drives the rounds; this file shows each step and judges each input.
+#include <array>
+
+#include "play/main_window.h"
+
+namespace plink {
+
+namespace {
+
+/// Where a target stands on each corner, relative to the construction's slot position.
+constexpr std::array<Point, 5> kCorners = {{{0, 0}, {51, 48}, {255, 45}, {256, 255}, {50, 255}}};
+
+/// The corner of imgTarget1..4 in a display step, by the corner drawn: the lit first target
+/// stands on the drawn corner, the others fill the rest.
+constexpr std::array<std::array<int, 4>, 5> kPlacement = {{
+    {0, 0, 0, 0},
+    {1, 2, 3, 4},
+    {2, 1, 3, 4},
+    {3, 1, 2, 4},
+    {4, 1, 3, 2},
+}};
+
+/// The lit target for a position in the code (1 to 5): 1 and 5, 2 and 4, 3.
+const char* LitTarget(int position) {
+  switch (position) {
+    case 1:
+    case 5: return "graphics/target1.gif";
+    case 2:
+    case 4: return "graphics/target2.gif";
+    case 3: return "graphics/target3.gif";
+    default: return nullptr;
+  }
+}
+
+/// The diagonally opposite corner, for the mirrored last code.
+int16_t Opposite(int16_t corner) {
+  switch (corner) {
+    case 1: return 3;
+    case 2: return 4;
+    case 3: return 1;
+    case 4: return 2;
+    default: return corner;
+  }
+}
+
+}  // namespace
+
+int16_t MainWindow::BossCodeLengthFor() const {
+  int16_t length = 5;
+  if (BossRoundsLeft == 7) length = 1;
+  if (BossRoundsLeft == 6) length = 3;
+  if (BossRoundsLeft == 5) length = 4;
+  if (ChallengeNumber == 3) length = 5;
+  if (BossRoundsLeft == 1) length = 2;
+  return length;
+}
+
+void MainWindow::PlaceTarget(int target, int corner) {
+  PictureBox& t = *targets_[static_cast<size_t>(target - 1)];
+  const Point at = kCorners[static_cast<size_t>(corner)];
+  t.Left = SceneLeft + GuySlot[0].X + at.x;
+  t.Top = SceneTop + GuySlot[0].Y + at.y;
+}
+
+void MainWindow::ShowBossCode() {
+  tmrGuys.Interval = 2 * GuyTickInterval;
+  BossPick = 0;
+  BossCodeLength = BossCodeLengthFor();
+
+  ++BossPhase;
+  if (BossPhase == 7) {
+    if (BossRoundsLeft > 1) {
+      BossPhase = 10;
+    } else {
+      BossInputTime = 99;  // the last round: the construction turns round first
+      for (PictureBox* t : targets_) t->Visible = false;
+    }
+  }
+
+  if (BossInputTime > 98) {
+    int16_t& frame = GuySlot[0].Frame;
+    ++frame;
+    if (frame > 3) frame = 0;
+    imgGuy1.Picture = imgGuy1Frame[frame].Picture;
+  }
+
+  if (BossPhase == 10) {
+    BossInputTime = 9;
+    if (BossRoundsLeft == 1) {
+      BossInputTime = 10;
+      for (size_t i = 1; i < BossCode.size(); ++i) BossCode[i] = Opposite(BossCode[i]);
+    }
+    const plink::Picture nine = LoadPicture(DataFolder + "graphics/targetno9.gif");
+    for (int k = 1; k <= 4; ++k) {
+      targets_[static_cast<size_t>(k - 1)]->Visible = true;
+      PlaceTarget(k, k);
+      targets_[static_cast<size_t>(k - 1)]->Picture = nine;
+    }
+    return;
+  }
+
+  const plink::Picture unlit = LoadPicture(DataFolder + "graphics/targetbad.gif");
+  for (PictureBox* t : targets_) t->Picture = unlit;
+  if (BossPhase >= 2 && BossPhase <= 6) imgTarget1.Picture = LoadPicture(DataFolder + LitTarget(BossPhase - 1));
+
+  if (BossPhase > 1 && GuySlot[0].Frame == 0) {
+    Randomize();
+    do {
+      BossPick = static_cast<int16_t>(static_cast<int>(Rnd() * 4) + 1);
+    } while (BossPick == BossLastPick);
+    BossLastPick = BossPick;
+    for (int k = 1; k <= 4; ++k) PlaceTarget(k, kPlacement[static_cast<size_t>(BossPick)][static_cast<size_t>(k - 1)]);
+    if (BossPhase >= 2 && BossPhase <= 6) BossCode[static_cast<size_t>(BossPhase - 1)] = BossPick;
+    // A short code ends early: jump to the last display step.
+    if ((BossCodeLength == 4 && BossPhase == 5) || (BossCodeLength == 3 && BossPhase == 4) ||
+        (BossCodeLength == 2 && BossPhase == 3) || (BossCodeLength == 1 && BossPhase == 2)) {
+      BossPhase = 6;
+    }
+  }
+
+  if (BossPhase < 7 || BossPhase > 9) {
+    for (PictureBox* t : targets_) t->Visible = true;
+  }
+  BossPick = 0;
+}
+
+void MainWindow::TargetClick(int target) {
+  FireShot();
+  if (BossPhase < 7) return;
+  for (PictureBox* t : targets_) t->Picture = plink::Picture();
+
+  const int entered = BossPick;
+  if (entered >= 0 && entered <= 4 && BossCode[static_cast<size_t>(entered + 1)] == target) {
+    targets_[static_cast<size_t>(target - 1)]->Picture = LoadPicture(DataFolder + LitTarget(entered + 1));
+    ++BossPick;
+  } else {
+    LoseLife();
+  }
+}
+
+}  // namespace plink

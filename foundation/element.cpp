@@ -87,6 +87,7 @@ void Label::Reset(const LayoutRow& row) {
   BackColor = row.backColor;
   Opaque = row.opaque;
   Alignment = row.align;
+  AutoSize = row.autoSize;
 }
 
 Shape::Shape(Form& form, std::string name) : Element(form, std::move(name), ElementKind::Rectangle) {}

@@ -120,6 +120,8 @@ class Label : public Element, public TextStyle {
   Color BackColor;
   bool Opaque = false;
   Align Alignment = Align::Left;
+  /// The label fits its caption: one line from its left edge, however long the text.
+  bool AutoSize = false;
   std::function<void()> Click;
 };
 

@@ -25,6 +25,7 @@ struct LayoutRow {
   bool bold = false;
   bool italic = false;
   Align align = Align::Left;
+  bool autoSize = false;  ///< labels: one line, as wide as its caption, from the left edge
   std::string_view picture = "";  ///< a built-in picture, relative to the asset folder
   bool stretch = false;
   // rectangles

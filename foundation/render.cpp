@@ -231,6 +231,15 @@ void Renderer::Draw(const Form& form, SDL_Surface* frame) {
         const auto& l = static_cast<const Label&>(e);
         if (l.Opaque) Fill(frame, e.Bounds(), l.BackColor);
         if (l.Caption.empty()) break;
+        if (l.AutoSize) {
+          SDL_Surface* line = Text(l, l.Caption, l.ForeColor, 0, TTF_WRAPPED_ALIGN_LEFT);
+          if (line == nullptr) break;
+          const Rect fitted = ClipToClient({e.Left, e.Top, line->w, line->h});
+          const SDL_Rect box{fitted.x, fitted.y, fitted.w, fitted.h};
+          SDL_SetClipRect(frame, &box);
+          Blit(line, frame, e.Left, e.Top);
+          break;
+        }
         const int align = l.Alignment == Align::Center ? TTF_WRAPPED_ALIGN_CENTER
                           : l.Alignment == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                         : TTF_WRAPPED_ALIGN_LEFT;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,7 @@ class AutoPlayer {
       if (next == Timer::kNever) return;
       d_.session().AdvanceTo(next);
       if (d_.Ended() || !w_.IsLoaded()) return;
+      if (beforeActing) beforeActing();
       ActInTheBossSequence();
     }
   }
@@ -110,6 +112,8 @@ class AutoPlayer {
 
   int shots = 0;
   std::vector<std::vector<int>> codes;  ///< every code read off the targets, as shown
+  /// Called in the boss sequence after each event, before the player acts on it.
+  std::function<void()> beforeActing;  ///< every code read off the targets, as shown
 
  private:
   /// One look at the screen after an event of the boss sequence, and what a player does.

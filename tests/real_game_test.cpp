@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 
 #include "tests/autoplayer.h"
 #include "title/title_screen.h"
@@ -243,6 +244,52 @@ TEST_F(RealGame, DISABLED_TakeTheScreenshots) {
   shot("08-game-over");
   driver_->Advance(8000);
   shot("09-back-at-the-title");
+}
+
+/// Screenshots of the end of the game (run by hand like the ones above): the cut scene, the
+/// code game, the boss, the ending and the credits.
+TEST_F(RealGame, DISABLED_TakeTheEndingScreenshots) {
+  const char* env = std::getenv("PLINK_SHOTS");
+  const std::filesystem::path out = env != nullptr ? env : "/tmp/plinkerton-shots";
+  std::filesystem::create_directories(out);
+  std::set<std::string> taken;
+  auto shot = [&](const std::string& name) {
+    if (!taken.insert(name).second) return;
+    ASSERT_TRUE(driver_->SavePng((out / (name + ".png")).string()));
+  };
+
+  folders_ = RealData(test::ScratchFolder());
+  driver_ = std::make_unique<HeadlessDriver>(folders_);
+  for (const InputEvent& e : ChooseMode(1)) {
+    driver_->Advance(e.time - driver_->Now());
+    driver_->session().Deliver(e);
+  }
+  driver_->Advance(10);
+  MainWindow& m = w();
+  test::AutoPlayer player(*driver_, m);
+  player.Play(6000);
+  ASSERT_TRUE(m.tmrCutScene.Enabled);
+  player.beforeActing = [&] {
+    if (m.tmrCutScene.Enabled && m.GuySlot[0].Frame == 2) shot("10-cut-scene");
+    if (m.tmrCutScene.Enabled && m.imgTraining.Visible) shot("11-instructor");
+    if (m.BossPhase == 4) shot("12-lair-code");
+    if (m.BossPhase == 10 && m.BossInputTime == 9) shot("13-lair-countdown");
+    if (m.BossPhase == 1 && m.BossRoundsLeft == 5 && m.imgGuy2.Visible && m.GuySlot[1].Frame >= 0 &&
+        !taken.contains("14-boss-out")) {
+      shot("14-boss-out");
+      player.Shoot(1);
+      driver_->Advance(100);
+      shot("15-hit");
+    }
+    if (m.tmrTheEnding.Enabled && m.EndingTick == 12) shot("16-sparks");
+    if (m.tmrTheEnding.Enabled && m.EndingTick == 36) shot("17-flash");
+    if (m.PlayState == 4 && m.EndingTick == 100 && m.lblOnScreenMessage1[0].Visible) shot("18-the-end");
+    if (m.tmrCreditsScroll.Enabled && m.EndingTick == 66) shot("19-jail-credits");
+    if (m.tmrCreditsScroll.Enabled && m.EndingTick == 200) shot("20-credits-tools");
+    if (m.tmrCreditsScroll.Enabled && m.EndingTick == 310) shot("21-credits-end");
+  };
+  player.PlayTheBoss(20000);
+  EXPECT_EQ(taken.size(), 12u);
 }
 
 }  // namespace

@@ -122,6 +122,14 @@ TEST_F(RenderTest, LabelsDrawTheirTextWrappedAndTransparent) {
 
   form_->lblOver.FontSize = 10;  // a smaller font: fewer pixels
   EXPECT_LT(Count(Draw(), label, kYellow), yellow / 2);
+
+  // A label that fits its caption runs on one line past its width, from its left edge.
+  form_->lblWrap.AutoSize = true;
+  form_->lblWrap.Alignment = Align::Center;
+  const auto fitted = Draw();
+  EXPECT_GT(Count(fitted, {360, 20, 100, 20}, kYellow), 50);
+  EXPECT_EQ(Count(fitted, {300, 45, 60, 175}, kYellow), 0);
+  EXPECT_GT(Count(fitted, {300, 20, 10, 20}, kYellow), 0);
 }
 
 TEST_F(RenderTest, RectanglesHaveBordersAndCrossHatching) {

@@ -4,7 +4,6 @@
 
 namespace plink {
 
-void MainWindow::AdvanceTraining() {}
 void MainWindow::StartBoss() {}
 void MainWindow::EnterBossLair() {}
 void MainWindow::ShowBossCode() {}

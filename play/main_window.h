@@ -228,6 +228,13 @@ class MainWindow : public Form, public PlaySaveVariables {
   // ---- event handlers ----
   void tmrGuys_Timer();
   void imgBackground_Click();
+  void imgTraining_Click();
+  void cmdHit_Click();
+  void cmdGod_Click();
+  void cmdCredit_Click();
+  void cmdKill_Click();
+  void cmdOff_Click();
+  void tmrHitCheck_Timer();
   void GuyClick(int slot);
   void imgAmmoCounter_Click();
   void imgArrow_Click();
@@ -255,6 +262,8 @@ class MainWindow : public Form, public PlaySaveVariables {
   void ClearClippings(int slot);
   /// Empties the hit text and both lines of the big message.
   void ClearMessageCaptions();
+  /// Shows or hides the tester's panel and the cursor read-out, and runs or stops its timer.
+  void ShowDebugPanel(bool show);
   /// The challenge counter kept in lblTitleScore's tag.
   int16_t ChallengeCounter() const;
   void SetChallengeCounter(int16_t count);

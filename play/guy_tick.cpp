@@ -2,6 +2,7 @@
 // last frame fire, hostages walk off, and an empty screen asks for the next scene part. It
 // also runs the clock of the boss's code game and holds still while a lesson is read.
 #include "play/main_window.h"
+#include "play/scene_tables.h"
 
 namespace plink {
 
@@ -152,7 +153,7 @@ void MainWindow::tmrGuys_Timer() {
     CheckLevelFrame();
   }
   const bool noneShown = !(imgGuy1.Visible || imgGuy2.Visible || imgGuy3.Visible || imgGuy4.Visible);
-  if (TrainingStep >= 1 && PartNumber == 5 && noneShown) {
+  if (TrainingStep >= 1 && PartNumber == scenes::kLastPracticePart && noneShown) {
     AdvanceTraining();
   } else if (noneShown) {
     ++PartNumber;

@@ -14,11 +14,17 @@ MainWindow::MainWindow(Environment& env) : Form(env, "frmMainWindow", kMainWindo
   tmrOnScreenMessages.OnTimer = [this] { tmrOnScreenMessages_Timer(); };
   tmrTitleMessage.OnTimer = [this] { tmrTitleMessage_Timer(); };
   tmrArrow.OnTimer = [this] { tmrArrow_Timer(); };
+  tmrHitCheck.OnTimer = [this] { tmrHitCheck_Timer(); };
+  imgTraining.Click = [this] { imgTraining_Click(); };
+  cmdHit.Click = [this] { cmdHit_Click(); };
+  cmdGod.Click = [this] { cmdGod_Click(); };
+  cmdCredit.Click = [this] { cmdCredit_Click(); };
+  cmdKill.Click = [this] { cmdKill_Click(); };
+  cmdOff.Click = [this] { cmdOff_Click(); };
   imgBackground.Click = [this] { imgBackground_Click(); };
   for (int slot = 0; slot < 4; ++slot) GuyPicture(slot).Click = [this, slot] { GuyClick(slot); };
   imgAmmoCounter.Click = [this] { imgAmmoCounter_Click(); };
   imgArrow.Click = [this] { imgArrow_Click(); };
-  imgTraining.Click = [this] { imgTraining_Click(); };
   tmrCutScene.OnTimer = [this] { tmrCutScene_Timer(); };
   for (int k = 1; k <= 4; ++k) targets_[static_cast<size_t>(k - 1)]->Click = [this, k] { TargetClick(k); };
   tmrTheEnding.OnTimer = [this] { tmrTheEnding_Timer(); };

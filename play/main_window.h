@@ -228,6 +228,13 @@ class MainWindow : public Form, public PlaySaveVariables {
   // ---- event handlers ----
   void tmrGuys_Timer();
   void imgBackground_Click();
+  void imgTraining_Click();
+  void cmdHit_Click();
+  void cmdGod_Click();
+  void cmdCredit_Click();
+  void cmdKill_Click();
+  void cmdOff_Click();
+  void tmrHitCheck_Timer();
   void GuyClick(int slot);
   void imgAmmoCounter_Click();
   void imgArrow_Click();
@@ -237,7 +244,6 @@ class MainWindow : public Form, public PlaySaveVariables {
   void tmrOnScreenMessages_Timer();
   void tmrTitleMessage_Timer();
   void tmrArrow_Timer();
-  void imgTraining_Click();
   void tmrCutScene_Timer();
   void TargetClick(int target);
   void tmrTheEnding_Timer();
@@ -264,6 +270,8 @@ class MainWindow : public Form, public PlaySaveVariables {
   int16_t BossCodeLengthFor() const;
   /// Puts imgTarget`target` (1 to 4) on a corner (1 to 4) of the construction.
   void PlaceTarget(int target, int corner);
+  /// Shows or hides the tester's panel and the cursor read-out, and runs or stops its timer.
+  void ShowDebugPanel(bool show);
   /// The challenge counter kept in lblTitleScore's tag.
   int16_t ChallengeCounter() const;
   void SetChallengeCounter(int16_t count);

@@ -29,6 +29,10 @@ const Background* Find(int background);
 /// The part loaded at a position (1..) of a background in Remix order 1 or 2, or 0.
 int16_t RemixPart(int order, int background, int position);
 
+/// The position of the last practice target of the training: when it is over, the next
+/// lesson starts; the position after it is the hostage.
+inline constexpr int16_t kLastPracticePart = 5;
+
 /// The scene part file of each training lesson position (1..6), or "" past the last.
 const char* TrainingPart(int position);
 

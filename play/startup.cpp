@@ -168,13 +168,7 @@ void MainWindow::Form_Load() {
 
   for (int slot = 0; slot < 4; ++slot) ClearClippings(slot);
 
-  const bool debug = DebugMode == 1;
-  tmrHitCheck.Enabled = debug;
-  for (Element* e : std::initializer_list<Element*>{&lblMousePos, &cmdHit, &cmdGod, &cmdCredit, &cmdKill, &cmdOff,
-                                                    &lblGuyNumber, &lblStats1, &lblStats2, &lblStats3, &lblStats4,
-                                                    &lblStats5, &lblStats6}) {
-    e->Visible = debug;
-  }
+  ShowDebugPanel(DebugMode == 1);
 
   if (BossPhase == 1) LoadScenePart();
   UpdateHud();

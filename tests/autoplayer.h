@@ -56,16 +56,21 @@ class AutoPlayer {
     for (int tick = 0; tick < limit && !d_.Ended() && w_.PlayState != play_state::kFinished; ++tick) {
       d_.session().AdvanceTo(w_.tmrGuys.Deadline());
       if (d_.Ended()) return;
-      if (w_.imgArrow.Visible) {
-        d_.ClickOn("imgArrow");
-        continue;
-      }
-      int targets = 0;
-      for (int s = 0; s < 4; ++s) targets += Target(s);
-      if (targets > 0 && w_.Bullets < targets) Reload();
-      for (int s = 3; s >= 0; --s) {  // the front-most slot first
-        if (Target(s)) Shoot(s);
-      }
+      Act();
+    }
+  }
+
+  /// What the player does between two ticks: click the arrow, or reload and shoot.
+  void Act() {
+    if (w_.imgArrow.Visible) {
+      d_.ClickOn("imgArrow");
+      return;
+    }
+    int targets = 0;
+    for (int s = 0; s < 4; ++s) targets += Target(s);
+    if (targets > 0 && w_.Bullets < targets) Reload();
+    for (int s = 3; s >= 0; --s) {  // the front-most slot first
+      if (Target(s)) Shoot(s);
     }
   }
 

@@ -143,7 +143,6 @@ TEST_F(Boss, TheInstructorLeadsIntoTheLairAndTheFirstTickComesFiveIntervalsLater
   EXPECT_EQ(m.lblTraining2.Caption, "");
   EXPECT_EQ(m.BossPhase, 1);
   EXPECT_EQ(m.PlayState, 1);
-  EXPECT_EQ(m.TrainingStep, 0);
   EXPECT_EQ(m.imgBackground.Picture.name(), "graphics/l1bg17.gif");
   EXPECT_EQ(At(m.imgGuy1), (Point{148, 133}));
   EXPECT_EQ(m.imgGuy1.Picture.name(), "graphics/l1bg17pt1fr1.gif");
@@ -151,6 +150,7 @@ TEST_F(Boss, TheInstructorLeadsIntoTheLairAndTheFirstTickComesFiveIntervalsLater
   EXPECT_EQ(At(m.imgGuy2), (Point{259, 8}));
   EXPECT_EQ(m.tmrGuys.Deadline(), clicked + 5 * 525);
   Ticks(1);
+  EXPECT_EQ(m.TrainingStep, 0);  // the click went on into the lessons' step; the lair puts it back
   EXPECT_EQ(m.tmrGuys.Interval, 525);
   EXPECT_EQ(m.GuySlot[0].Frame, 1);
   EXPECT_EQ(m.BossPick, 1);  // the wait counts its ticks
@@ -374,16 +374,23 @@ class Ending : public Boss {
   /// The boss just beaten, in a lair entered the ordinary way.
   void Defeat(const std::function<void(TitleSaveVariables&)>& adjust = {}) {
     EnterLair(adjust);
+    Ticks(1);  // the first tick in the lair
     Run([&] {
       w().BossPhase = 0;
       w().BossDefeated();
     });
   }
   void EndingTicks(int n) {
-    for (int i = 0; i < n; ++i) d().session().AdvanceTo(w().tmrTheEnding.Deadline());
+    for (int i = 0; i < n; ++i) {
+      ASSERT_TRUE(w().tmrTheEnding.Enabled);
+      d().session().AdvanceTo(w().tmrTheEnding.Deadline());
+    }
   }
   void CreditsTicks(int n) {
-    for (int i = 0; i < n && w().IsLoaded(); ++i) d().session().AdvanceTo(w().tmrCreditsScroll.Deadline());
+    for (int i = 0; i < n && w().IsLoaded(); ++i) {
+      ASSERT_TRUE(w().tmrCreditsScroll.Enabled);
+      d().session().AdvanceTo(w().tmrCreditsScroll.Deadline());
+    }
   }
 };
 
@@ -457,6 +464,7 @@ TEST_F(Ending, SparksBurstInTurnThenTheFlashChangesColourOverTheFallenLair) {
 
 TEST_F(Ending, WithTheSoundOffTheEndingIsSilent) {
   EnterLair();
+  Ticks(1);
   d().Key("S");
   Run([&] { w().BossDefeated(); });
   EndingTicks(100);

@@ -68,7 +68,8 @@ inline void WriteScenePart(const std::filesystem::path& data, int background, in
 }
 
 /// The pictures of the fixture, made once and shared by every test (they are only read):
-/// sixteen backgrounds and the boss area, shared frames, the window's built-in pictures.
+/// sixteen backgrounds and the boss area, shared frames, the instructor's two pictures, the
+/// window's built-in pictures.
 /// Change kFixturePictures when they change.
 inline std::filesystem::path SharedFixturePictures() {
   static constexpr const char* kFixturePictures = "play-fixture-pictures-4";
@@ -89,6 +90,8 @@ inline std::filesystem::path SharedFixturePictures() {
                    0x205000 + static_cast<uint32_t>(f) * 0x30);
     }
     WritePicture(graphics / "l1bg1pt1fr0.gif", 60, 120, 0x208000);
+    WritePicture(graphics / "training1.gif", 97, 97, 0xC08040);
+    WritePicture(graphics / "training2.gif", 97, 97, 0x4080C0);
     for (int f = 1; f <= 4; ++f) {
       WritePicture(graphics / ("l1bg17pt1fr" + std::to_string(f) + ".gif"), 300, 300, 0x505050);
     }

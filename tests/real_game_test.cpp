@@ -4,35 +4,16 @@
 // ending and the credits, and enters its name in the high-score table.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <set>
 
 #include "tests/autoplayer.h"
+#include "tests/real_game.h"
 #include "title/title_screen.h"
 
 namespace plink {
 namespace {
 
-/// The generated content beside the program, copied so that the save file is the test's own.
-Folders RealData(const std::filesystem::path& root) {
-  const std::filesystem::path built = PLINK_RUNTIME_DIR;
-  const auto data = root / "Data";
-  std::filesystem::create_directories(data);
-  std::filesystem::create_directory_symlink(built / "Data" / "graphics", data / "graphics");
-  for (const auto& entry : std::filesystem::directory_iterator(built / "Data")) {
-    const auto name = entry.path().filename().string();
-    if (entry.is_regular_file() && name != "l1hs.dat") std::filesystem::copy_file(entry.path(), data / name);
-  }
-  return {data.string(), (built / "assets").string()};
-}
-
-/// Past the intro and the start prompt to mode button `button`, opened and clicked.
-std::vector<InputEvent> ChooseMode(int button) {
-  const int x = 42 + 152 * button + 50;  // the buttons stand 152 pixels apart from x 42
-  return ParseInputScript("0 move 10 10\n100 click 400 260\n200 click 404 420\n300 move " + std::to_string(x) +
-                          " 380\n1000 click " + std::to_string(x) + " 380\n");
-}
+using test::RealData;
 
 class RealGame : public testing::Test {
  protected:
@@ -42,11 +23,7 @@ class RealGame : public testing::Test {
     if (adjust) test::WriteHandOver(folders_.data, "", 0, adjust);
     driver_ = std::make_unique<HeadlessDriver>(folders_);
     driver_->session().onInput = [this](const InputEvent& e) { record_ << FormatInputEvent(e) << "\n"; };
-    for (const InputEvent& e : ChooseMode(button)) {
-      driver_->Advance(e.time - driver_->Now());
-      driver_->session().Deliver(e);
-    }
-    driver_->Advance(10);
+    test::LaunchFromModeSelect(*driver_, button);
     ASSERT_TRUE(w().IsVisible()) << "the mode select did not launch a game";
     test::AutoPlayer player(*driver_, w());
     player.PlayToTheEnd();
@@ -103,10 +80,10 @@ TEST_F(RealGame, TheAutoPlayerPlaysThroughTheBossToTheHighScoresInNormalAndRemix
 TEST_F(RealGame, DISABLED_RecordTheRegressionGame) {
   Play(1);
   ASSERT_EQ(title().HighScore1Name, "Autoplayer");
-  std::ofstream out(std::filesystem::path(PLINK_SOURCE_DIR) / "tests" / "replays" / "normal_game.txt");
-  out << "# A Normal game played by the test autoplayer from the start of the program through the\n"
-      << "# sixteen backgrounds, the boss, the ending and the credits to the high-score table.\n"
-      << record_.str();
+  test::WriteRecording("normal_game.txt",
+                       "# A Normal game played by the test autoplayer from the start of the program through the\n"
+                       "# sixteen backgrounds, the boss, the ending and the credits to the high-score table.\n",
+                       record_.str());
 }
 
 }  // namespace
@@ -124,11 +101,7 @@ TEST_F(RealGame, DISABLED_RecordTheTitleRoundTrip) {
   driver_ = std::make_unique<HeadlessDriver>(folders_);
   HeadlessDriver& d = *driver_;
   d.session().onInput = [this](const InputEvent& e) { record_ << FormatInputEvent(e) << "\n"; };
-  for (const InputEvent& e : ChooseMode(1)) {
-    d.Advance(e.time - d.Now());
-    d.session().Deliver(e);
-  }
-  d.Advance(10);
+  test::LaunchFromModeSelect(d, 1);
   MainWindow& m = w();
   TitleScreen& t = d.session().program().frmTitleScreen();
   ASSERT_TRUE(m.IsVisible());
@@ -162,28 +135,22 @@ TEST_F(RealGame, DISABLED_RecordTheTitleRoundTrip) {
   d.Advance(100);
   ASSERT_TRUE(m.IsVisible());
   ASSERT_EQ(m.ChallengeNumber, 1);
-  std::ofstream out(std::filesystem::path(PLINK_SOURCE_DIR) / "tests" / "replays" / "title_round_trip.txt");
-  out << "# From the start of the program: a Normal game lost after a good start, the name entry,\n"
-      << "# the mode select, the hidden code, the Challenges button and the start of challenge 1.\n"
-      << record_.str();
+  test::WriteRecording("title_round_trip.txt",
+                       "# From the start of the program: a Normal game lost after a good start, the name entry,\n"
+                       "# the mode select, the hidden code, the Challenges button and the start of challenge 1.\n",
+                       record_.str());
 }
 
 /// Screenshots of the moments a player should see, for a person to look at (run by hand:
 /// PLINK_SHOTS=/tmp/shots build/tests/play_tests --gtest_also_run_disabled_tests
 /// --gtest_filter='*TakeTheScreenshots*').
 TEST_F(RealGame, DISABLED_TakeTheScreenshots) {
-  const char* env = std::getenv("PLINK_SHOTS");
-  const std::filesystem::path out = env != nullptr ? env : "/tmp/plinkerton-shots";
-  std::filesystem::create_directories(out);
+  const std::filesystem::path out = test::ShotsFolder();
   auto shot = [&](const std::string& name) { ASSERT_TRUE(driver_->SavePng((out / (name + ".png")).string())); };
 
   folders_ = RealData(test::ScratchFolder());
   driver_ = std::make_unique<HeadlessDriver>(folders_);
-  for (const InputEvent& e : ChooseMode(1)) {
-    driver_->Advance(e.time - driver_->Now());
-    driver_->session().Deliver(e);
-  }
-  driver_->Advance(10);
+  test::LaunchFromModeSelect(*driver_, 1);
   shot("01-game-start");
   MainWindow& m = w();
   test::AutoPlayer player(*driver_, m);
@@ -249,9 +216,7 @@ TEST_F(RealGame, DISABLED_TakeTheScreenshots) {
 /// Screenshots of the end of the game (run by hand like the ones above): the cut scene, the
 /// code game, the boss, the ending and the credits.
 TEST_F(RealGame, DISABLED_TakeTheEndingScreenshots) {
-  const char* env = std::getenv("PLINK_SHOTS");
-  const std::filesystem::path out = env != nullptr ? env : "/tmp/plinkerton-shots";
-  std::filesystem::create_directories(out);
+  const std::filesystem::path out = test::ShotsFolder();
   std::set<std::string> taken;
   auto shot = [&](const std::string& name) {
     if (!taken.insert(name).second) return;
@@ -260,11 +225,7 @@ TEST_F(RealGame, DISABLED_TakeTheEndingScreenshots) {
 
   folders_ = RealData(test::ScratchFolder());
   driver_ = std::make_unique<HeadlessDriver>(folders_);
-  for (const InputEvent& e : ChooseMode(1)) {
-    driver_->Advance(e.time - driver_->Now());
-    driver_->session().Deliver(e);
-  }
-  driver_->Advance(10);
+  test::LaunchFromModeSelect(*driver_, 1);
   MainWindow& m = w();
   test::AutoPlayer player(*driver_, m);
   player.Play(6000);

@@ -65,6 +65,11 @@ bool InputScriptReader::Next(InputEvent& out) {
     auto fail = [&](const std::string& why) {
       throw InputScriptError(name_ + ":" + std::to_string(number_) + ": " + why + ": " + line_);
     };
+    // Control characters could not be written back as the same line (a text ending in a
+    // carriage return would lose it), and no player types them.
+    for (const char ch : line_) {
+      if ((static_cast<unsigned char>(ch) < 0x20 && ch != '\t') || ch == 0x7F) fail("the line holds a control character");
+    }
     std::string_view rest = line_;
     const std::string_view timeWord = NextWord(rest);
     if (timeWord.empty() || timeWord.front() == '#') continue;

@@ -65,6 +65,8 @@ TEST(InputScript, NamesTheLineAtFaultAndWhy) {
       {"1 shot\n", "game.txt:1: expected a file name"},
       {"1 quit now\n", "game.txt:1: quit takes nothing"},
       {"# fine\n1 text " + std::string(kLongestInputLine, 'a') + "\n", "game.txt:2: the line is longer than"},
+      {"1 text abc\r\r\n", "game.txt:1: the line holds a control character"},
+      {std::string("1 shot a\0b.png\n", 15), "game.txt:1: the line holds a control character"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 40));

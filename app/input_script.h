@@ -23,7 +23,7 @@ struct InputEvent {
 /// The latest time an input file may name: a day of game time, which is plenty, and which
 /// keeps any input file's headless run short. A later time is a malformed line.
 inline constexpr int64_t kLatestInputTime = 24LL * 60 * 60 * 1000;
-/// The longest line an input file may hold, line end included.
+/// The longest line an input file may hold, not counting its line feed.
 inline constexpr size_t kLongestInputLine = 8192;
 
 /// A line of an input file that cannot be understood, or a file that cannot be read.

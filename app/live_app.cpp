@@ -23,24 +23,22 @@ int ShiftOf(Uint16 mod) {
 }  // namespace
 
 LiveApp::LiveApp(const Folders& folders, std::unique_ptr<InputFile> replay, const std::string& recordFile)
-    : session_(platform_, folders), replay_(std::move(replay)) {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    : session_(platform_, folders), quiet_(session_.env()), replay_(std::move(replay)) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("No display: ") + SDL_GetError());
+  // X11 puts a window surface on the screen by itself; left to choose, SDL would put an
+  // OpenGL renderer behind it (a software rasteriser on many machines: 60 MB and more CPU
+  // per frame than the game). Other systems keep SDL's own choice.
+  if (std::string(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_.reset(SDL_CreateWindow("Plinkerton", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kClientWidth,
                                  kClientHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-  if (!renderer_) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
   // The picture keeps its shape: scaled to fit, with black bars, and the pointer mapped back.
-  SDL_RenderSetLogicalSize(renderer_.get(), kClientWidth, kClientHeight);
-  texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kClientWidth,
-                                   kClientHeight));
-  if (!texture_) throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
+  presenter_ = std::make_unique<Presenter>(window_.get());
   SDL_SetWindowMinimumSize(window_.get(), kClientWidth / 2, kClientHeight / 2);
   platform_.SetWindow(window_.get());
   platform_.onModal = [this](int64_t ms) { lag_ += ms; };
+  session_.loop().onFire = [this](Timer& timer) { quiet_.Fired(timer); };
   platform_.SetReplaying(NextReplayed() != nullptr);
 
   if (!recordFile.empty()) {
@@ -118,15 +116,17 @@ void LiveApp::HandleEvent(const SDL_Event& ev) {
     case SDL_MOUSEMOTION:
       if (!live) break;
       pendingMove_ = true;
-      moveTo_ = {ev.motion.x, ev.motion.y};
+      moveTo_ = presenter_->ToClient(ev.motion.x, ev.motion.y);
       break;
-    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONDOWN: {
       if (!live || ev.button.button != SDL_BUTTON_LEFT) break;
+      const Point at = presenter_->ToClient(ev.button.x, ev.button.y);
       e.type = InputEvent::Type::Click;
-      e.x = ev.button.x;
-      e.y = ev.button.y;
+      e.x = at.x;
+      e.y = at.y;
       Deliver(e);
       break;
+    }
     case SDL_KEYDOWN: {
       const SDL_Keycode sym = ev.key.keysym.sym;
       const bool alt = (ev.key.keysym.mod & KMOD_ALT) != 0;
@@ -205,12 +205,7 @@ void LiveApp::Present(bool force) {
   const uint64_t signature = form != nullptr ? form->DrawSignature() : 0;
   if (!force && signature == drawnSignature_) return;
   drawnSignature_ = signature;
-  SDL_Surface* frame = session_.Render();
-  SDL_UpdateTexture(texture_.get(), nullptr, frame->pixels, frame->pitch);
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());
-  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
-  SDL_RenderPresent(renderer_.get());
+  presenter_->Show(session_.Render(), force);
 }
 
 void LiveApp::SaveScreenshot() {
@@ -236,8 +231,11 @@ int LiveApp::Run() {
       needRedraw_ = false;
     }
 
-    // Sleep until the next timer, hover text or replayed event, or until input arrives.
-    int64_t wake = session_.loop().NextDeadline();
+    // Sleep until the next timer that can change something, hover text or replayed event,
+    // or until input arrives.
+    quiet_.Settle(platform_.Effects());
+    const auto quiet = [this](const Timer& timer) { return quiet_.IsQuiet(timer); };
+    int64_t wake = session_.loop().NextDeadline(quiet);
     if (Form* form = session_.ActiveForm()) wake = std::min(wake, form->ToolTipDeadline());
     if (const InputEvent* next = NextReplayed()) wake = std::min(wake, next->time);
     SDL_Event ev;
@@ -250,11 +248,16 @@ int LiveApp::Run() {
     }
 
     // A stall (the machine slept, a disk hung) pauses the game rather than rushing it.
-    if (session_.loop().Stalled(LogicalNow())) lag_ += LogicalNow() - session_.loop().NextDeadline();
+    if (session_.loop().Stalled(LogicalNow(), quiet)) lag_ += LogicalNow() - session_.loop().NextDeadline(quiet);
+    // The quiet timers' firings up to whatever happens next change nothing: pass them by.
+    int64_t passBy = std::min(LogicalNow(), session_.loop().NextDeadline(quiet));
+    if (const InputEvent* replayed = NextReplayed()) passBy = std::min(passBy, replayed->time);
+    quiet_.SkipBefore(passBy);
 
     // Replayed events keep their own times; the clock catches up with real time after them.
     for (const InputEvent* next = NextReplayed(); next != nullptr && next->time <= LogicalNow() && !session_.Finished();
          next = NextReplayed()) {
+      quiet_.Touched();
       try {
         session_.Deliver(*next);
       } catch (const std::runtime_error& e) {
@@ -264,6 +267,7 @@ int LiveApp::Run() {
     }
     session_.AdvanceTo(LogicalNow());
     while (got && !session_.Finished()) {
+      quiet_.Touched();
       HandleEvent(ev);
       got = SDL_PollEvent(&ev) != 0;
     }

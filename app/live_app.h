@@ -13,6 +13,8 @@
 
 #include "app/input_script.h"
 #include "app/options.h"
+#include "app/presenter.h"
+#include "app/quiet_timers.h"
 #include "app/sdl_platform.h"
 #include "app/session.h"
 
@@ -35,8 +37,6 @@ class LiveApp {
  private:
   struct SdlDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
     void operator()(SDL_Cursor* c) const { SDL_FreeCursor(c); }
   };
 
@@ -54,9 +54,9 @@ class LiveApp {
 
   SdlPlatform platform_;
   Session session_;
+  QuietTimers quiet_;
   std::unique_ptr<SDL_Window, SdlDeleter> window_;
-  std::unique_ptr<SDL_Renderer, SdlDeleter> renderer_;
-  std::unique_ptr<SDL_Texture, SdlDeleter> texture_;
+  std::unique_ptr<Presenter> presenter_;
   std::map<const Form*, std::unique_ptr<SDL_Cursor, SdlDeleter>> cursors_;
   std::map<const Form*, SurfacePtr> icons_;
   std::unique_ptr<InputFile> replay_;

@@ -11,6 +11,7 @@
 #include "app/live_app.h"
 #include "app/options.h"
 #include "app/session.h"
+#include "foundation/seq_file.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ std::string ProgramFolder() {
 }
 
 int RunHeadless(const plink::Folders& folders, plink::InputFile& events, const std::string& recordFile) {
+  // Nobody keeps a replay's save file: it is still replaced whole, but not waited on.
+  plink::SetWriteDurability(plink::WriteDurability::Unsynced);
   plink::HeadlessPlatform platform(/*echo=*/true);
   plink::Session session(platform, folders);
   std::ofstream record;

@@ -22,6 +22,7 @@ SdlPlatform::~SdlPlatform() {
 }
 
 void SdlPlatform::ShowMessage(const std::string& text) {
+  ++effects_;
   if (replaying_) {
     std::fprintf(stderr, "message: %s\n", text.c_str());
     return;
@@ -36,6 +37,7 @@ void SdlPlatform::ShowMessage(const std::string& text) {
 }
 
 void SdlPlatform::PlaySound(const std::string& path) {
+  ++effects_;
   if (!audio_) return;
   auto found = sounds_.find(path);
   if (found == sounds_.end()) {

@@ -26,6 +26,8 @@ class SdlPlatform : public Platform {
 
   /// The window message boxes belong to.
   void SetWindow(SDL_Window* window) { window_ = window; }
+  /// How many sounds were started and messages shown so far.
+  uint64_t Effects() const { return effects_; }
   /// While a replay feeds the input, messages go to standard error instead of a box.
   void SetReplaying(bool replaying) { replaying_ = replaying; }
   /// Told how long a message box kept the player (real milliseconds), so that the game's
@@ -40,6 +42,7 @@ class SdlPlatform : public Platform {
   SDL_Window* window_ = nullptr;
   bool replaying_ = false;
   bool audio_ = false;
+  uint64_t effects_ = 0;
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> sounds_;
 };
 

@@ -130,6 +130,7 @@ void CrossHatch(SDL_Surface* frame, Rect r, Color c) {
 }
 
 void Blit(SDL_Surface* source, SDL_Surface* frame, int x, int y) {
+  if (source == nullptr) return;  // a damaged picture shows nothing
   SDL_Rect at{x, y, source->w, source->h};
   SDL_BlitSurface(source, nullptr, frame, &at);
 }
@@ -221,7 +222,7 @@ void Renderer::Draw(const Form& form, SDL_Surface* frame) {
         if (image == nullptr) break;
         if (p.Stretch && (image->width() != e.Width || image->height() != e.Height)) {
           SDL_Rect to{e.Left, e.Top, e.Width, e.Height};
-          SDL_BlitScaled(image->surface(), nullptr, frame, &to);
+          if (SDL_Surface* pixels = image->surface()) SDL_BlitScaled(pixels, nullptr, frame, &to);
         } else {
           Blit(image->surface(), frame, e.Left, e.Top);
         }

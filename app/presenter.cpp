@@ -1,0 +1,137 @@
+#include "app/presenter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace plink {
+
+Viewport FitClientArea(int width, int height) {
+  Viewport v;
+  if (width <= 0 || height <= 0) return v;
+  // The same fit the renderer's logical size made before: bars above and below when the
+  // window is taller than the picture, at the sides when it is wider.
+  const double wide = static_cast<double>(kClientWidth) / kClientHeight;
+  if (wide > static_cast<double>(width) / height) {
+    v.scale = static_cast<double>(width) / kClientWidth;
+    const int h = static_cast<int>(std::floor(kClientHeight * v.scale));
+    v.area = {0, (height - h) / 2, width, h};
+  } else {
+    v.scale = static_cast<double>(height) / kClientHeight;
+    const int w = static_cast<int>(std::floor(kClientWidth * v.scale));
+    v.area = {(width - w) / 2, 0, w, height};
+  }
+  return v;
+}
+
+std::vector<Rect> ChangedAreas(const SDL_Surface* before, const SDL_Surface* after) {
+  std::vector<Rect> areas;
+  const int width = after->w;
+  const auto row = [width](const SDL_Surface* s, int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+  };
+  Rect run;  // the run of changed rows being collected; h == 0 while there is none
+  for (int y = 0; y < after->h; ++y) {
+    const Uint32* a = row(before, y);
+    const Uint32* b = row(after, y);
+    if (std::memcmp(a, b, static_cast<size_t>(width) * sizeof(Uint32)) == 0) {
+      if (run.h > 0) areas.push_back(run);
+      run = {};
+      continue;
+    }
+    int left = 0, right = width - 1;
+    while (a[left] == b[left]) ++left;
+    while (a[right] == b[right]) --right;
+    if (run.h == 0) {
+      run = {left, y, right - left + 1, 1};
+    } else {
+      const int x0 = std::min(run.x, left), x1 = std::max(run.x + run.w - 1, right);
+      run = {x0, run.y, x1 - x0 + 1, run.h + 1};
+    }
+  }
+  if (run.h > 0) areas.push_back(run);
+  return areas;
+}
+
+void Presenter::Show(SDL_Surface* frame, bool whole) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
+  // A new surface (the window was resized, or shown for the first time) holds nothing yet.
+  const Viewport fit = FitClientArea(surface->w, surface->h);
+  if (surface != surface_ || Point{surface->w, surface->h} != surfaceSize_) {
+    surface_ = surface;
+    surfaceSize_ = {surface->w, surface->h};
+    viewport_ = fit;
+    whole = true;
+  }
+  if (!shown_) {
+    shown_ = Renderer::NewFrame();
+    whole = true;
+  }
+  const std::vector<Rect> changed =
+      whole ? std::vector<Rect>{{0, 0, kClientWidth, kClientHeight}} : ChangedAreas(shown_.get(), frame);
+  if (changed.empty()) return;
+  for (const Rect& r : changed) {
+    SDL_Rect box{r.x, r.y, r.w, r.h};
+    SDL_BlitSurface(frame, &box, shown_.get(), &box);
+  }
+
+  if (surface->w != kClientWidth || surface->h != kClientHeight) {
+    ShowScaled(frame, surface, changed, whole);
+    return;
+  }
+  std::vector<SDL_Rect> boxes;
+  for (const Rect& r : changed) {
+    SDL_Rect box{r.x, r.y, r.w, r.h};
+    SDL_BlitSurface(frame, &box, surface, &box);
+    boxes.push_back(box);
+  }
+  SDL_UpdateWindowSurfaceRects(window_, boxes.data(), static_cast<int>(boxes.size()));
+}
+
+void Presenter::ShowScaled(SDL_Surface* frame, SDL_Surface* surface, const std::vector<Rect>& changed, bool whole) {
+  SDL_Surface* source = frame;
+  if (frame->format->format != surface->format->format) {
+    if (!converted_ || converted_->format->format != surface->format->format) {
+      converted_.reset(SDL_CreateRGBSurfaceWithFormat(0, kClientWidth, kClientHeight, 32, surface->format->format));
+      if (!converted_) throw std::runtime_error(std::string("Cannot make a frame: ") + SDL_GetError());
+    }
+    SDL_BlitSurface(frame, nullptr, converted_.get(), nullptr);
+    source = converted_.get();
+  }
+  const Rect& area = viewport_.area;
+  if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  SDL_Rect to{area.x, area.y, area.w, area.h};
+  // Linear filtering, as the picture was scaled before; a surface of another depth gets
+  // the nearest pixel instead.
+  if (SDL_SoftStretchLinear(source, nullptr, surface, &to) != 0) SDL_BlitScaled(source, nullptr, surface, &to);
+  if (whole) {
+    SDL_UpdateWindowSurface(window_);
+    return;
+  }
+  // Only the window pixels the changed areas reach, with a pixel more for the filter.
+  std::vector<SDL_Rect> boxes;
+  for (const Rect& r : changed) {
+    const int x0 = std::max(area.x, area.x + static_cast<int>(std::floor(r.x * viewport_.scale)) - 1);
+    const int y0 = std::max(area.y, area.y + static_cast<int>(std::floor(r.y * viewport_.scale)) - 1);
+    const int x1 = std::min(area.x + area.w, area.x + static_cast<int>(std::ceil((r.x + r.w) * viewport_.scale)) + 1);
+    const int y1 = std::min(area.y + area.h, area.y + static_cast<int>(std::ceil((r.y + r.h) * viewport_.scale)) + 1);
+    if (x1 > x0 && y1 > y0) boxes.push_back({x0, y0, x1 - x0, y1 - y0});
+  }
+  SDL_UpdateWindowSurfaceRects(window_, boxes.data(), static_cast<int>(boxes.size()));
+}
+
+Point Presenter::ToClient(int x, int y) const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  if (surface_ == nullptr || width <= 0 || height <= 0) return {x, y};
+  // The pointer comes in window coordinates, which a high-DPI window counts in points.
+  const double px = x * static_cast<double>(surfaceSize_.x) / width;
+  const double py = y * static_cast<double>(surfaceSize_.y) / height;
+  return {static_cast<int>(std::floor((px - viewport_.area.x) / viewport_.scale)),
+          static_cast<int>(std::floor((py - viewport_.area.y) / viewport_.scale))};
+}
+
+}  // namespace plink

@@ -1,0 +1,50 @@
+// Puts the drawn frames on the live window without OpenGL, on the window's own surface.
+// At 1:1 only the rectangles that changed since the last frame are copied and sent to the
+// display, pixel for pixel. In a window of another size (full screen, resized, high-DPI)
+// the picture is scaled to fit with linear filtering, centred between black bars.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "foundation/geometry.h"
+#include "foundation/render.h"
+
+namespace plink {
+
+/// Where the client area stands in a window surface of the given size: as large as fits
+/// with its shape kept, centred.
+struct Viewport {
+  Rect area;           ///< in window pixels
+  double scale = 1.0;  ///< window pixels per client pixel
+};
+Viewport FitClientArea(int width, int height);
+
+/// Where two frames of the same size and format differ: one rectangle per run of changed
+/// rows, as wide as the columns that changed in them. Empty when they are the same.
+std::vector<Rect> ChangedAreas(const SDL_Surface* before, const SDL_Surface* after);
+
+class Presenter {
+ public:
+  explicit Presenter(SDL_Window* window) : window_(window) {}
+
+  /// Shows a frame of the client area. `whole` sends every pixel again (the window was
+  /// exposed). Throws std::runtime_error when the window has no surface to draw on.
+  void Show(SDL_Surface* frame, bool whole);
+  /// A point in window coordinates (the pointer) in client pixels.
+  Point ToClient(int x, int y) const;
+
+ private:
+  /// Scales the whole frame into the viewport (the window is not 794 x 538).
+  void ShowScaled(SDL_Surface* frame, SDL_Surface* surface, const std::vector<Rect>& changed, bool whole);
+
+  SDL_Window* window_;
+  SurfacePtr shown_;                ///< what the window shows, in client pixels
+  SDL_Surface* surface_ = nullptr;  ///< the window surface it was shown on (compared, never read)
+  Point surfaceSize_;               ///< and its size
+  SurfacePtr converted_;            ///< the frame in the window's pixel format, when that differs
+  Viewport viewport_;
+};
+
+}  // namespace plink

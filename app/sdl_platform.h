@@ -13,6 +13,22 @@
 
 namespace plink {
 
+/// SDL_mixer's functions, from the library opened when the window opens: a headless run
+/// never loads it, nor the dozens of codec libraries it brings along.
+struct MixerLibrary {
+  decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+  decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&Mix_LoadWAV) LoadWAV = nullptr;
+  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+  void* handle = nullptr;
+
+  /// False (with SDL's error) when the library or one of its functions is missing.
+  bool Open();
+  void Close();
+};
+
 class SdlPlatform : public Platform {
  public:
   SdlPlatform();
@@ -36,11 +52,13 @@ class SdlPlatform : public Platform {
 
  private:
   struct ChunkDeleter {
-    void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+    decltype(&Mix_FreeChunk) free = nullptr;
+    void operator()(Mix_Chunk* c) const { free(c); }
   };
 
   SDL_Window* window_ = nullptr;
   bool replaying_ = false;
+  MixerLibrary mixer_;
   bool audio_ = false;
   uint64_t effects_ = 0;
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> sounds_;

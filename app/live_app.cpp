@@ -229,6 +229,10 @@ int LiveApp::Run() {
     if (windowShown_) {
       Present(needRedraw_);
       needRedraw_ = false;
+      // The sound system takes a while to start: after the first frame, on no game time.
+      const Uint64 before = SDL_GetTicks64();
+      platform_.OpenAudio();
+      lag_ += static_cast<int64_t>(SDL_GetTicks64() - before);
     }
 
     // Sleep until the next timer that can change something, hover text or replayed event,

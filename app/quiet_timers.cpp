@@ -44,6 +44,15 @@ void QuietTimers::Settle(uint64_t effects) {
     known_ = false;
     return;
   }
+  // What is drawn is quick to hash and changes on most rounds that change anything.
+  uint64_t drawn = 0;
+  for (const Form* form : env_.Forms()) drawn = drawn * 31 + form->DrawSignature();
+  if (drawn != lastDrawn_) {
+    lastDrawn_ = drawn;
+    quiet_.clear();
+    known_ = false;
+    return;
+  }
 
   const uint64_t print = Fingerprint(effects);
   if (print != quietPrint_) quiet_.clear();
@@ -72,7 +81,6 @@ uint64_t QuietTimers::Fingerprint(uint64_t effects) const {
     JsonWriter out;
     form->Dump(out);
     h.Add(out.str());
-    h.Add(form->DrawSignature());
   }
   h.Add(env_.random().State());
   h.Add(static_cast<uint64_t>(static_cast<uint32_t>(env_.pointer.x)) << 32 | static_cast<uint32_t>(env_.pointer.y));

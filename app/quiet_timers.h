@@ -37,7 +37,7 @@ class QuietTimers {
   size_t size() const { return quiet_.size(); }
 
  private:
-  /// Everything a timer's event can read or change, hashed.
+  /// Everything a timer's event can read or change besides what is drawn, hashed.
   uint64_t Fingerprint(uint64_t effects) const;
   std::vector<int64_t> Deadlines() const;
   /// True when, between two rounds, only `timer`'s deadline moved, by one interval.
@@ -47,7 +47,8 @@ class QuietTimers {
   Timer* firedTimer_ = nullptr;  ///< the timer that fired this round
   int firings_ = 0;              ///< how many firings this round
   bool touched_ = false;
-  bool known_ = false;  ///< the last round ended with the fingerprint and deadlines below
+  uint64_t lastDrawn_ = 0;  ///< what was drawn at the end of the last round that ran anything
+  bool known_ = false;      ///< the last round ended with the fingerprint and deadlines below
   uint64_t lastPrint_ = 0;
   std::vector<int64_t> lastDeadlines_;
   std::vector<Timer*> quiet_;

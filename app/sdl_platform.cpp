@@ -33,12 +33,18 @@ void MixerLibrary::Close() {
   handle = nullptr;
 }
 
-SdlPlatform::SdlPlatform() {
+SdlPlatform::SdlPlatform() = default;
+
+void SdlPlatform::OpenAudio() {
+  if (audioTried_) return;
+  audioTried_ = true;
   // No sound device is no reason not to play: the game just stays silent.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && mixer_.Open() && mixer_.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
     audio_ = true;
   } else {
     std::fprintf(stderr, "plinkerton: no sound (%s)\n", SDL_GetError());
+    // Left running, SDL would look for a sound card every second for as long as the game runs.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 }
 
@@ -68,6 +74,7 @@ void SdlPlatform::ShowMessage(const std::string& text) {
 
 void SdlPlatform::PlaySound(const std::string& path) {
   ++effects_;
+  OpenAudio();
   if (!audio_) return;
   auto found = sounds_.find(path);
   if (found == sounds_.end()) {

@@ -36,6 +36,11 @@ class SdlPlatform : public Platform {
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
+  /// Opens the sound device, once. The live window does it once its first frame is on the
+  /// screen, so that the player does not wait for the sound system to see the window; a
+  /// sound asked for before then opens it on the spot.
+  void OpenAudio();
+
   void ShowMessage(const std::string& text) override;
   void PlaySound(const std::string& path) override;
   Point ScreenSize() const override;
@@ -59,6 +64,7 @@ class SdlPlatform : public Platform {
   SDL_Window* window_ = nullptr;
   bool replaying_ = false;
   MixerLibrary mixer_;
+  bool audioTried_ = false;
   bool audio_ = false;
   uint64_t effects_ = 0;
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> sounds_;

@@ -2,11 +2,13 @@
 # Measures the live window from outside, under Xvfb: its memory (RSS), its CPU (all threads,
 # from /proc/PID/task/*/schedstat) and its wake-ups (voluntary context switches of the main
 # thread) per second while the player leaves it alone in each state: the title, the mode
-# select, a game (God Mode, so that it runs as long as it is measured), the game over, the
-# name entry, and a game in a window resized to 1280 x 800 (the picture scaled). Input files
-# drive the real window to each state, in real time. Beside the game, the floor: a minimal
-# SDL program redrawing a 794 x 538 window on a timer through SDL's OpenGL renderer and
-# through the window surface. Then the time from start to the window on the screen.
+# select, a Normal game (lost in about 19 s when nobody shoots, so measured over 16 s), a
+# God Mode game (which never ends, but stands still once its first bad guy fires), the game
+# over (its 5 s), the name entry, and a Normal game in a window resized to 1280 x 800 (the
+# picture scaled). Input files drive the real window to each state, in real time. Beside
+# them, the floor: a minimal SDL program redrawing a 794 x 538 window on a timer, through
+# SDL's OpenGL renderer and through the window surface. Then the time from start to the
+# window on the screen.
 # Every figure is the median of RUNS runs; the load of the machine is printed with them.
 #   bash scripts/measure_live.sh [PROGRAM]      RUNS=3 SPAN=30 (seconds measured)
 # Without PROGRAM it builds a Release build into build-release/ first.
@@ -34,7 +36,7 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 export DISPLAY=":$display"
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
-export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"  # the same sound device for both programs
+# The machine's own sound device, if any (none here: the game plays silent, as the floor does).
 
 fresh_data() {  # a Data folder of its own (pictures shared), without a save file
   mkdir -p "$1"
@@ -52,12 +54,13 @@ printf '%s' "$to_mode_select" >"$work/mode_select.txt"
   for i in $(seq 0 19); do echo "$((1000 + i * 10)) key J"; done
   printf '3000 move 10 10\n3100 move 548 380\n3800 click 548 380\n4500 click 466 195\n'
   printf '5000 move 10 10\n5100 move 107 434\n5800 click 107 434\n'
-} >"$work/game.txt"
+} >"$work/god_mode_game.txt"
 # A Normal game left alone: its lives are gone at about 19.5 s, GAME OVER until 26.5 s.
-printf '%s300 move 244 380\n1000 click 244 380\n' "$to_mode_select" >"$work/game_over.txt"
+printf '%s300 move 244 380\n1000 click 244 380\n' "$to_mode_select" >"$work/game.txt"
+cp "$work/game.txt" "$work/game_over.txt"
 # The round trip's game, up to the name entry it ends in.
 grep -v '^[[:space:]]*\(#\|$\)' tests/replays/title_round_trip.txt | awk '$1 < 29526' >"$work/name_entry.txt"
-cp "$work/game.txt" "$work/scaled.txt"
+cp "$work/game.txt" "$work/scaled.txt"  # resized 1.5 s in
 
 cpu_ns() {  # CPU time of every thread of a process, in nanoseconds
   cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d", s}'
@@ -103,10 +106,11 @@ for run in $(seq "$runs"); do
   jobs=()
   game title 10 "$seconds" >>"$results" & jobs+=($!)
   game mode_select 3 "$seconds" >>"$results" & jobs+=($!)
-  game game 8 "$seconds" >>"$results" & jobs+=($!)
+  game game 2.5 16 >>"$results" & jobs+=($!)
+  game god_mode_game 8 "$seconds" >>"$results" & jobs+=($!)
   game game_over 20.5 5 >>"$results" & jobs+=($!)
   game name_entry 31 "$seconds" >>"$results" & jobs+=($!)
-  game scaled 8 "$seconds" >>"$results" & jobs+=($!)
+  game scaled 1.5 16 >>"$results" & jobs+=($!)
   measure "floor: OpenGL renderer" 3 "$seconds" "$bench/minimal_window" renderer $((seconds + 10)) >>"$results" & jobs+=($!)
   measure "floor: window surface" 3 "$seconds" "$bench/minimal_window" surface $((seconds + 10)) >>"$results" & jobs+=($!)
   for job in "${jobs[@]}"; do wait "$job" || true; done
@@ -115,7 +119,7 @@ done
 start_ms() {  # median time to the first window on the screen
   local times=()
   for _ in $(seq "$runs"); do
-    read -r ms pid < <("$bench/first_map" "$@")
+    read -r ms pid < <("$bench/first_map" "$@" 2>/dev/null)
     times+=("$ms")
     sleep 0.5
     kill "$pid" 2>/dev/null || true
@@ -132,7 +136,7 @@ start_floor_surface=$(start_ms "$bench/minimal_window" surface 5)
 echo
 echo "$program, medians of $runs, load now: $(uptime | sed 's/.*load average: //')"
 printf '%-26s %9s %12s %13s\n' "state" "RSS MB" "CPU % core" "wake-ups/s"
-for name in title mode_select game game_over name_entry scaled "floor: OpenGL renderer" "floor: window surface"; do
+for name in title mode_select game god_mode_game game_over name_entry scaled "floor: OpenGL renderer" "floor: window surface"; do
   awk -v n="$name" '
     {k = NF; key = $1; for (i = 2; i <= k - 3; i++) key = key " " $i}
     key == n {m++; rss[m] = $(k - 2); cpu[m] = $(k - 1); wk[m] = $k}
@@ -142,6 +146,6 @@ for name in title mode_select game game_over name_entry scaled "floor: OpenGL re
     }
     END {printf "%-26s %9s %12s %13s\n", n, median(rss, m), median(cpu, m), median(wk, m)}' "$results"
 done
-echo "game over: measured over its 5 s; the others over ${seconds} s"
+echo "game and scaled (a game): over 16 s of its 19; game over: over its 5 s; the others over ${seconds} s"
 printf 'start to the window on the screen: game %s ms, floor (OpenGL) %s ms, floor (surface) %s ms\n' \
   "$start_game" "$start_floor_gl" "$start_floor_surface"

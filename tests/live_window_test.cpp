@@ -28,7 +28,7 @@ TEST(Presenter, ThePictureKeepsItsShapeInAnyWindow) {
       {397, 269, {0, 0, 397, 269}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
     EXPECT_EQ(FitClientArea(c.w, c.h).area, c.area);
   }
 }

@@ -1,9 +1,11 @@
 // datagen OUT_DIR                              writes OUT_DIR/Data and OUT_DIR/assets
 // datagen --contact-sheets SHEET_DIR [DATA_DIR] renders review sheets of the content
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <thread>
 
 #include "tools/datagen/contact_sheet.h"
 #include "tools/datagen/content.h"
@@ -21,10 +23,13 @@ int main(int argc, char** argv) {
                    "       datagen --contact-sheets SHEET_DIR [DATA_DIR]\n");
       return 2;
     }
+    // One worker per core; the files are the same whatever the number of workers, since each
+    // job writes files of its own.
+    const int workers = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
     auto start = std::chrono::steady_clock::now();
-    plink::art::GenerateAll(argv[1], 2);
+    plink::art::GenerateAll(argv[1], workers);
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("datagen: content written to %s in %.1f s\n", argv[1], secs);
+    std::printf("datagen: content written to %s in %.1f s by %d workers\n", argv[1], secs, workers);
     return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "datagen: %s\n", e.what());

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/live_keys.h"
 #include "app/pause_banner.h"
 #include "app/window_icon.h"
 #include "foundation/form.h"
@@ -168,7 +169,7 @@ void LiveApp::HandleEvent(const SDL_Event& ev) {
       Deliver(e);
       break;
     case SDL_KEYDOWN:
-      if (!WindowKey(ev.key) && live) HandleKey(ev.key);
+      HandleKey(ev.key, live);
       break;
     case SDL_KEYUP:
       if (ev.key.keysym.sym == SDLK_p) dropText_ = false;
@@ -184,48 +185,30 @@ void LiveApp::HandleEvent(const SDL_Event& ev) {
   }
 }
 
-bool LiveApp::WindowKey(const SDL_KeyboardEvent& key) {
-  const SDL_Keycode sym = key.keysym.sym;
-  const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
-  if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) {
-    if (key.repeat == 0) {
-      const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-      SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-      needRedraw_ = true;
-    }
-    return true;
-  }
-  if (sym == SDLK_F12) {
-    if (key.repeat == 0) SaveScreenshot();
-    return true;
-  }
-  return false;
-}
-
-namespace {
-
-/// The keys that edit a name, which repeat while they are held.
-bool EditingKey(int code) {
-  return code == key::kBackspace || code == key::kDelete || code == key::kLeft || code == key::kRight;
-}
-
-}  // namespace
-
-void LiveApp::HandleKey(const SDL_KeyboardEvent& pressed) {
+void LiveApp::HandleKey(const SDL_KeyboardEvent& pressed, bool live) {
   const int code = KeyCodeFromName(SDL_GetKeyName(pressed.keysym.sym));
   if (code == 0) return;
   const int shift = ShiftOf(pressed.keysym.mod);
-  // P and Pause pause the game and go on with it, once a press; while a text box has the
-  // focus, P is a letter of the name being typed.
-  const bool plainP = code == 'P' && (shift & (kCtrlMask | kAltMask)) == 0;
-  if (code == key::kPause || (plainP && (session_.Paused() || !session_.Typing()))) {
-    dropText_ = plainP;
-    if (pressed.repeat == 0) Deliver(session_.Paused() ? InputEvent::Type::Continue : InputEvent::Type::Pause);
-    return;
+  const LiveKeyAction action = ActionOfKey(code, shift, pressed.repeat != 0, session_.Paused(), session_.Typing());
+  switch (action) {
+    case LiveKeyAction::FullScreen: {
+      const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+      SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      needRedraw_ = true;
+      return;
+    }
+    case LiveKeyAction::Screenshot:
+      SaveScreenshot();
+      return;
+    default:
+      break;
   }
-  if (session_.Paused()) return;
-  // Keys the game acts on once a press do not repeat; the keys that edit a name do.
-  if (pressed.repeat != 0 && !(EditingKey(code) && session_.Typing())) return;
+  if (!live) return;  // a replay is playing: it gives the game its keys
+  // The letter of a P that paused or went on with the game is not typed, nor its repeats.
+  if (code == 'P' && (action == LiveKeyAction::Pause || action == LiveKeyAction::Continue)) dropText_ = true;
+  if (action == LiveKeyAction::Pause) Deliver(InputEvent::Type::Pause);
+  if (action == LiveKeyAction::Continue) Deliver(InputEvent::Type::Continue);
+  if (action != LiveKeyAction::ToGame) return;
   InputEvent e;
   e.time = LogicalNow();
   e.type = InputEvent::Type::Key;

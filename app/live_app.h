@@ -47,9 +47,8 @@ class LiveApp {
   void FollowPause();
   void Deliver(InputEvent::Type type);
   void HandleEvent(const SDL_Event& event);
-  /// Keys the window acts on itself (full screen, screenshot, pause); true when it did.
-  bool WindowKey(const SDL_KeyboardEvent& key);
-  void HandleKey(const SDL_KeyboardEvent& key);
+  /// The window's own keys act even while a replay plays; the game's only when `live`.
+  void HandleKey(const SDL_KeyboardEvent& key, bool live);
   void FlushMove();
   /// Shows, hides, places and dresses the window after the visible form.
   void SyncWindow();

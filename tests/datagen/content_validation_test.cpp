@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "tools/datagen/boss_art.h"
+#include "tools/datagen/content_rules.h"
 #include "tools/datagen/gif_file.h"
 #include "tools/datagen/part_table.h"
 #include "tools/datagen/scene_part_file.h"
@@ -108,7 +109,10 @@ TEST(Content, HitAreasLieOnWhatTheyName) {
         EXPECT_GT(Fraction(f, a.head, NotGunMetal), 0.15f) << "head on a face or hat";
       }
       if (!a.head.Empty() && !a.body.Empty()) {
-        EXPECT_LT(a.head.top, a.body.top) << "head above the body";
+        // Where only his head shows over the cover, the body area is the head's.
+        if (a.body != a.head) {
+          EXPECT_LT(a.head.top, a.body.top) << "head above the body";
+        }
       }
       if (!a.groin.Empty() && !a.body.Empty()) {
         EXPECT_GT(2 * a.groin.top + a.groin.height, 2 * a.body.top + a.body.height) << "groin below the belt";
@@ -126,6 +130,23 @@ TEST(Content, HitAreasLieOnWhatTheyName) {
         EXPECT_FALSE(a.gun.Empty()) << "firing without a visible gun";
       }
     }
+  }
+}
+
+TEST(Content, EveryPartIsFairToShoot) {
+  // Hidden areas, people seen without a body area, people too small to aim at.
+  for (int n = 1; n <= 16; ++n) {
+    SCOPED_TRACE("background " + std::to_string(n));
+    std::vector<art::PartContent> parts;
+    for (int m = 1; m <= art::PartsInBackground(n); ++m) {
+      art::PartContent p;
+      p.number = m;
+      p.file = ReadScenePart(kData + "l1bg" + std::to_string(n) + "pt" + std::to_string(m) + ".dat");
+      for (int k = 0; k < 4; ++k) p.frames[size_t(k)] = Picture(kGraphics + p.file.frames[size_t(k)]);
+      parts.push_back(std::move(p));
+    }
+    for (const std::string& finding : art::CheckBackground(n, parts, Picture(kGraphics + "l1bg" + std::to_string(n) + ".gif")))
+      ADD_FAILURE() << finding;
   }
 }
 

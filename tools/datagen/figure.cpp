@@ -554,24 +554,41 @@ Outfit RandomOutfit(Rng& rng, bool hostage) {
   return o;
 }
 
+namespace {
+
+// A soft dark ellipse on the floor around (x, 0), rx by ry metres.
+void FloorShade(cairo_t* cr, float x, float rx, float ry, float alpha) {
+  cairo_save(cr);
+  cairo_translate(cr, x, 0);
+  cairo_scale(cr, rx, ry);
+  Pattern p(cairo_pattern_create_radial(0, 0, 0, 0, 0, 1));
+  cairo_pattern_add_color_stop_rgba(p.get(), 0, 0, 0, 0, alpha);
+  cairo_pattern_add_color_stop_rgba(p.get(), 0.55, 0, 0, 0, alpha * 0.55);
+  cairo_pattern_add_color_stop_rgba(p.get(), 1, 0, 0, 0, 0);
+  cairo_set_source(cr, p.get());
+  cairo_arc(cr, 0, 0, 1, 0, 6.2831853);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+void DrawFigureShadow(cairo_t* cr, const Outfit& o, const FigurePose& pose, const FigureLight& light) {
+  const float k = o.height / 1.8f, W = o.width;
+  // The shadow he casts falls away from the light; the dark patch right under his feet
+  // is where no light reaches at all.
+  const float away = -light.key_side;
+  FloorShade(cr, away * 0.14f * k, (0.34f + 0.08f * pose.crouch) * k, 0.08f * k, 0.45f);
+  FloorShade(cr, 0, 0.3f * W * k, 0.06f * k, 0.6f);
+}
+
 void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const FigureLight& light,
-                cairo_t* const* masks) {
+                cairo_t* const* masks, bool shadow) {
   const Skeleton s = Build(o, pose);
   const float k = o.height / 1.8f, W = o.width;
   Painter pt{cr, masks, light};
   const int g = pose.facing > 0 ? 1 : 0;
-  // Contact shadow on the floor.
-  {
-    cairo_save(cr);
-    cairo_scale(cr, 0.3f * W * k, 0.06f * k);
-    Pattern p(cairo_pattern_create_radial(0, 0, 0, 0, 0, 1));
-    cairo_pattern_add_color_stop_rgba(p.get(), 0, 0, 0, 0, 0.55);
-    cairo_pattern_add_color_stop_rgba(p.get(), 1, 0, 0, 0, 0);
-    cairo_set_source(cr, p.get());
-    cairo_arc(cr, 0, 0, 1, 0, 6.2831853);
-    cairo_fill(cr);
-    cairo_restore(cr);
-  }
+  if (shadow) FloorShade(cr, 0, 0.3f * W * k, 0.06f * k, 0.55f);
   // Legs and shoes.
   for (int i = 0; i < 2; ++i) {
     Limb(pt, o.trousers, s.hip[i], s.kn[i], 0.085f * W * k, 0.065f * k);
@@ -681,11 +698,12 @@ void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const Figu
   }
 }
 
-FigureExtent MeasureFigure(const Outfit& o, const FigurePose& pose) {
+FigureExtent MeasureFigure(const Outfit& o, const FigurePose& pose, const FigureLight* cast) {
   Surface rec(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
   Context cr(cairo_create(rec.get()));
   cairo_scale(cr.get(), 100, -100);
-  DrawFigure(cr.get(), o, pose, FigureLight{});
+  if (cast) DrawFigureShadow(cr.get(), o, pose, *cast);
+  DrawFigure(cr.get(), o, pose, FigureLight{}, nullptr, cast == nullptr);
   double x, y, w, h;
   cairo_recording_surface_ink_extents(rec.get(), &x, &y, &w, &h);
   return {float(x / 100), float((x + w) / 100), float(-y / 100)};

@@ -44,3 +44,14 @@ namespace plink::art::tex {
 /// The light a window pane reflects: the sky's colour in soft diagonal streaks.
 Texture GlassSheen(Color sky, uint32_t seed);
 }  // namespace plink::art::tex
+
+namespace plink::art::tex {
+/// A night sky over the city: dark overhead, lighter towards the horizon where the
+/// street lights glow, with clouds that catch that glow and a few stars between them.
+std::function<Color(Vec3)> NightSky(Color zenith, Color horizon, Color cloud, uint32_t seed, float cover = 0.5f);
+}  // namespace plink::art::tex
+
+namespace plink::art::tex {
+/// Loose stones (track ballast, a gravel yard): each stone its own shade, dark between.
+Texture Gravel(Color base, uint32_t seed, float stone = 0.05f);
+}  // namespace plink::art::tex

@@ -1,0 +1,28 @@
+// How the photographs of a place are printed: a colour grade that sets the mood of the
+// place, and film grain over everything, the people included, so that a person drawn over
+// a background sits in it like part of the same photograph.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tools/datagen/art_common.h"
+
+namespace plink::art {
+
+struct FilmLook {
+  Color shadows{1, 1, 1};     ///< tint of the dark tones (1 = none)
+  Color highlights{1, 1, 1};  ///< tint of the bright tones
+  float saturation = 0.88f;
+  float contrast = 1.06f;
+  float grain = 0.055f;       ///< strength of the grain in the mid tones
+  uint32_t seed = 1;
+};
+
+/// Grades and grains one straight 0xAARRGGBB pixel shown at scene position (x, y); the
+/// alpha is kept. The same pixel at the same place always prints the same.
+uint32_t Print(uint32_t argb, int x, int y, const FilmLook& look);
+/// Prints a whole picture that covers the scene from its top left corner.
+void Print(std::vector<uint32_t>& pixels, int width, const FilmLook& look);
+
+}  // namespace plink::art

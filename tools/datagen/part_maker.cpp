@@ -63,6 +63,7 @@ DevelopedPlace DevelopPlace(int number) {
     d.pixels = SurfacePixels(s);
   }
   d.place.look.seed = d.place.scene.seed * 31 + 7;
+  ThroughTheLens(d.pixels, kSceneW, kSceneH, d.place.look);
   Print(d.pixels, kSceneW, d.place.look);
   return d;
 }
@@ -264,6 +265,18 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
     }
     for (auto& m : mask_s) cairo_surface_flush(m.get());
     std::vector<uint32_t> px = SurfacePixels(person), shadow = SurfacePixels(shade);
+    // Cloth and skin are never one even colour: a faint mottling that moves with him.
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        uint32_t& q = px[size_t(y) * W + x];
+        if (!(q >> 24)) continue;
+        const float u = (float(x) - (pl.sx - float(X))) / pl.scale, v = (float(y) - (pl.sy - float(Y))) / pl.scale;
+        const float m = 0.9f + 0.2f * Fbm(u * 9, v * 9, uint32_t(plan.seed), 2);
+        uint32_t out = q & 0xFF000000u;
+        for (int sh : {0, 8, 16}) out |= uint32_t(std::min(255.0f, float((q >> sh) & 255) * m)) << sh;
+        q = out;
+      }
+    Soften(px, W, H, dp.place.look.softness);
     FramePicture pic;
     pic.width = W;
     pic.height = H;

@@ -27,7 +27,7 @@ struct Place {
   std::vector<Spot> spots;
   /// Painted over the developed picture (signs, lettering, small things), picture pixels.
   std::function<void(cairo_t*, const Camera&)> overlay;
-  float vignette = 0.35f;
+  float vignette = 0.45f;
   FilmLook look;  ///< the grade and grain of its photographs
 };
 
@@ -88,7 +88,7 @@ class Builder {
     const Vec3 at = s_.camera.pos + Vec3{0.25f, 0.3f, 0};
     const Vec3 ahead{std::sin(s_.camera.yaw), -0.12f, std::cos(s_.camera.yaw)};
     // Its shadows fall behind things as seen from the camera, where they hardly show.
-    s_.lights.push_back(Light{at, Srgb(255, 248, 235) * strength, range, ahead, 0.8f, false, false, 0});
+    s_.lights.push_back(Light{at, Srgb(255, 248, 235) * (0.7f * strength), range, ahead, 0.8f, false, false, 0});
   }
   /// Sun or moon: light from far away in direction `dir`.
   void Sun(Vec3 dir, Color c) { s_.lights.push_back(Light{dir, c, 0, {}, -2, true, true, 0.03f}); }

@@ -15,8 +15,8 @@ Place Warehouse() {
   s.ground_ambient = Srgb(70, 60, 50) * 0.06f;
   s.fog = Srgb(60, 62, 70);
   s.fog_density = 0.02f;
-  s.exposure = 1.25f;
-  p.look = FilmLook{{0.92f, 1.0f, 1.06f}, {1.05f, 1.0f, 0.9f}, 0.82f, 1.1f};
+  s.exposure = 1.1f;
+  p.look = FilmLook{{0.92f, 1.0f, 1.06f}, {1.05f, 1.0f, 0.9f}, 0.82f, 1.35f};
   b.Flash(1.4f);
   int floor = b.Mat(tex::Lines(tex::Grimy(tex::Grimy(tex::Concrete(Srgb(130, 128, 122), 301, 0.35f), 302, 0.5f), 311, 0.4f),
                                Srgb(220, 180, 30), 6, 0.12f, false), 0.3f);
@@ -95,7 +95,7 @@ Place LoadingDocks() {
   s.exposure = 1.3f;
   s.fog = Srgb(40, 38, 44);
   s.fog_density = 0.02f;
-  p.look = FilmLook{{0.9f, 0.98f, 1.08f}, {1.08f, 1.0f, 0.86f}, 0.84f, 1.1f};
+  p.look = FilmLook{{0.9f, 0.98f, 1.08f}, {1.08f, 1.0f, 0.86f}, 0.84f, 1.35f};
   b.Flash(1.0f);
   int yard = b.Mat(tex::Grimy(tex::Asphalt(Srgb(70, 70, 70), 401), 402, 0.3f), 0.3f);
   int concrete = b.Mat(tex::Grimy(tex::Concrete(Srgb(140, 135, 125), 403), 404, 0.5f));
@@ -165,7 +165,7 @@ Place Stairwell() {
   s.exposure = 1.25f;
   s.fog = Srgb(40, 46, 42);
   s.fog_density = 0.02f;
-  p.look = FilmLook{{0.94f, 1.02f, 0.98f}, {1.04f, 1.02f, 0.9f}, 0.8f, 1.1f};
+  p.look = FilmLook{{0.94f, 1.02f, 0.98f}, {1.04f, 1.02f, 0.9f}, 0.8f, 1.35f};
   b.Flash(0.9f);
   int paint = b.Mat(tex::ByFace(tex::Grimy(tex::Concrete(Srgb(120, 118, 110), 501), 502, 0.4f),
                                 tex::Grimy(tex::Concrete(Srgb(170, 170, 160), 503), 512, 0.3f),
@@ -225,7 +225,7 @@ Place Office() {
   s.exposure = 1.3f;
   s.fog = Srgb(30, 34, 48);
   s.fog_density = 0.02f;
-  p.look = FilmLook{{0.88f, 0.98f, 1.14f}, {1.04f, 1.0f, 0.92f}, 0.82f, 1.1f};
+  p.look = FilmLook{{0.88f, 0.98f, 1.14f}, {1.04f, 1.0f, 0.92f}, 0.82f, 1.35f};
   b.Flash(0.8f);
   // After hours: most of the ceiling lights are off, the city shines in through the
   // windows at the back, monitors and a desk lamp glow.
@@ -243,7 +243,18 @@ Place Office() {
   b.Box({-5.5f, 0.9f, 13.9f}, {4.5f, 2.7f, 14}, night);
   int blinds = b.Mat(tex::Lines(tex::Flat(Srgb(200, 200, 190)), Srgb(120, 120, 110), 0.08f, 0.02f, true));
   b.Box({-5.5f, 2.2f, 13.85f}, {4.5f, 2.7f, 13.9f}, blinds);
-  int fabric = b.Mat(tex::Grimy(tex::Concrete(Srgb(90, 100, 125), 607, 0.12f), 608, 0.35f));
+  // Cubicle panels: woven fabric between aluminium posts, with notes pinned on.
+  Texture weave = tex::Grimy(tex::Concrete(Srgb(90, 100, 125), 607, 0.12f), 608, 0.35f);
+  int fabric = b.Mat([weave](const Surf& sf) {
+    Color c = weave(sf) * (0.94f + 0.12f * Hash(int(std::floor(sf.u * 140)), int(std::floor(sf.v * 140)), 618));
+    const float u = sf.u / 1.2f - std::floor(sf.u / 1.2f);
+    if (u < 0.03f) return Srgb(150, 150, 150);
+    const int cell = int(std::floor(sf.u / 1.2f));
+    const float h = Hash(cell, 1, 619);
+    const float nx = u - (0.25f + 0.4f * h), ny = sf.p.y - (0.75f + 0.2f * Hash(cell, 2, 619));
+    if (std::fabs(nx) < 0.05f && std::fabs(ny) < 0.06f && std::fabs(sf.n.z) > 0.5f) return Srgb(220, 215, 190) * (0.9f + 0.1f * h);
+    return c;
+  });
   int trim = b.Mat(tex::Flat(Srgb(150, 150, 150)), 0.4f);
   int desk = b.Mat(tex::Planks(Srgb(150, 120, 90), 0.5f, 609), 0.3f);
   int screen = b.Mat(tex::Flat(Srgb(10, 10, 15)), 0.6f, Srgb(80, 120, 200) * 0.8f);
@@ -292,7 +303,12 @@ Place Bar() {
   s.sky_ambient = Srgb(120, 80, 50) * 0.06f;
   s.ground_ambient = Srgb(60, 30, 20) * 0.05f;
   s.exposure = 1.4f;
-  int room = b.Mat(tex::ByFace(tex::Planks(Srgb(90, 55, 35), 0.15f, 901), tex::Flat(Srgb(40, 30, 25)),
+  s.fog = Srgb(40, 26, 22);
+  s.fog_density = 0.02f;
+  p.look = FilmLook{{0.9f, 1.0f, 1.04f}, {1.08f, 1.0f, 0.86f}, 0.86f, 1.35f};
+  b.Flash(0.7f);
+  int room = b.Mat(tex::ByFace(tex::Grimy(tex::Planks(Srgb(90, 55, 35), 0.15f, 901), 907, 0.4f),
+                               tex::Grimy(tex::Planks(Srgb(40, 30, 25), 0.5f, 908), 909, 0.5f),
                                tex::Grimy(tex::Brick(Srgb(120, 60, 40), Srgb(90, 80, 70), 902), 903, 0.5f),
                                tex::Planks(Srgb(90, 50, 30), 0.3f, 904)));
   b.Room({-5, 0, -2}, {7, 3.4f, 14}, room);
@@ -348,14 +364,24 @@ Place Kitchen() {
   s.exposure = 1.15f;
   s.fog = Srgb(50, 55, 55);
   s.fog_density = 0.02f;
-  p.look = FilmLook{{0.92f, 1.02f, 1.04f}, {1.02f, 1.03f, 0.94f}, 0.8f, 1.1f};
+  p.look = FilmLook{{0.92f, 1.02f, 1.04f}, {1.02f, 1.03f, 0.94f}, 0.8f, 1.35f};
   b.Flash(0.8f);
   int room = b.Mat(tex::ByFace(tex::Grimy(tex::Tiles(Srgb(140, 60, 40), Srgb(70, 50, 40), 0.3f, 1001), 1002, 0.45f),
                                tex::Grimy(tex::Tiles(Srgb(200, 200, 195), Srgb(150, 150, 145), 0.6f, 1009), 1010, 0.4f),
                                tex::Grimy(tex::Tiles(Srgb(230, 230, 225), Srgb(150, 150, 145), 0.15f, 1003), 1004, 0.35f),
                                tex::Grimy(tex::Tiles(Srgb(225, 230, 225), Srgb(150, 150, 145), 0.15f, 1005), 1006, 0.35f)));
   b.Room({-5.5f, 0, -2}, {6, 3.2f, 11}, room);
-  int steel = b.Mat(tex::Grimy(tex::Concrete(Srgb(175, 178, 182), 1007, 0.12f), 1008, 0.3f), 0.8f);
+  // Brushed steel; the fronts of the units have doors and a dark kick plate at the floor.
+  Texture brushed = tex::Grimy(tex::Concrete(Srgb(165, 168, 172), 1007, 0.12f), 1008, 0.35f);
+  Texture fronts = [brushed](const Surf& sf) {
+    Color c = brushed(sf);
+    if (sf.p.y < 0.12f) return c * 0.25f;
+    const float u = sf.u / 0.6f - std::floor(sf.u / 0.6f);
+    if (u < 0.012f / 0.6f || (sf.p.y > 0.7f && sf.p.y < 0.72f)) return c * 0.45f;
+    if (u > 0.82f && u < 0.86f && sf.p.y > 0.45f && sf.p.y < 0.62f) return c * 1.25f;  // the handles
+    return c;
+  };
+  int steel = b.Mat(tex::ByFace(brushed, brushed, fronts, fronts), 0.8f);
   int dark = b.Mat(tex::Grimy(tex::Concrete(Srgb(30, 30, 32), 1011, 0.2f), 1012, 0.3f), 0.4f);
   int door = b.Mat(tex::Grimy(tex::Painted(Srgb(80, 100, 90), 1013, 0.3f), 1014, 0.4f), 0.3f);
   int pan = b.Mat(tex::Flat(Srgb(60, 60, 62)), 0.8f);

@@ -33,6 +33,8 @@ Place Garage() {
   s.exposure = 1.35f;
   s.fog = Srgb(60, 65, 62);
   s.fog_density = 0.025f;
+  p.look = FilmLook{{0.9f, 1.02f, 1.0f}, {1.02f, 1.04f, 0.94f}, 0.8f, 1.35f};
+  b.Flash(0.9f);
   int room = b.Mat(tex::ByFace(
       tex::Lines(tex::Grimy(tex::Concrete(Srgb(120, 120, 115), 801, 0.4f), 802, 0.5f), Srgb(230, 230, 220), 2.6f, 0.1f,
                  false),
@@ -56,7 +58,16 @@ Place Garage() {
   int k = 0;
   for (float z : {8.5f, 14.5f, 20.5f})
     for (float x : {-6.0f, 6.0f}) cars.push_back(Car(b, x, z, false, b.Mat(tex::Flat(paints[k++ % 5]), 0.8f), glass, tyre));
-  for (float z : {4.0f, 10.0f, 16.0f, 22.0f, 28.0f}) b.Lamp({0, 2.7f, z}, Srgb(220, 255, 235) * 1.5f, 4, 0);
+  // Tube lights, a cable tray and pipes under the ceiling.
+  int tube = b.Glow(Srgb(230, 255, 240) * 1.6f);
+  int pipe = b.Mat(tex::Grimy(tex::Concrete(Srgb(150, 150, 140), 814, 0.2f), 815, 0.5f), 0.4f);
+  for (float z : {4.0f, 10.0f, 16.0f, 22.0f, 28.0f}) {
+    b.Lamp({0, 2.6f, z}, Srgb(220, 255, 235) * 1.5f, 4, 0);
+    b.Box({-0.7f, 2.62f, z - 0.06f}, {0.7f, 2.7f, z + 0.06f}, tube);
+  }
+  b.CylZ(-1.8f, 2.55f, 0.09f, -2, 40, pipe);
+  b.CylZ(-1.5f, 2.6f, 0.06f, -2, 40, b.Mat(tex::Grimy(tex::Flat(Srgb(180, 40, 30)), 816, 0.4f), 0.4f));
+  b.Box({1.4f, 2.45f, -2}, {2.0f, 2.5f, 40}, b.Mat(tex::Grimy(tex::Lines(tex::Flat(Srgb(120, 120, 125)), Srgb(60, 60, 60), 0.3f, 0.05f, false), 817, 0.4f), 0.5f));
   // The ramp up to the street at the back is lit by daylight.
   int day = b.Glow(Srgb(255, 250, 235) * 2.0f);
   b.Box({-3, 0, 39.9f}, {3, 2.4f, 40}, day);
@@ -89,7 +100,7 @@ Place ContainerYard() {
   s.exposure = 1.3f;
   s.fog = Srgb(34, 38, 52);
   s.fog_density = 0.02f;
-  p.look = FilmLook{{0.88f, 0.97f, 1.12f}, {1.05f, 1.02f, 0.92f}, 0.84f, 1.1f};
+  p.look = FilmLook{{0.88f, 0.97f, 1.12f}, {1.05f, 1.02f, 0.92f}, 0.84f, 1.35f};
   b.Flash(0.9f);
   int ground = b.Mat(tex::Grimy(tex::Lines(tex::Asphalt(Srgb(80, 80, 78), 1101), Srgb(200, 180, 60), 12, 0.15f, true), 1102, 0.45f),
                      0.35f);
@@ -117,7 +128,11 @@ Place ContainerYard() {
   }
   b.Lamp({-1.5f, 5.5f, 9.5f}, Srgb(255, 200, 140) * 1.4f, 5, 0);
   // Sacks on a pallet in the lane.
-  int sacks = b.Box({-0.6f, 0, 4.6f}, {0.8f, 1.1f, 5.4f}, b.Mat(tex::Grimy(tex::Concrete(Srgb(150, 140, 115), 1121, 0.3f), 1122, 0.4f)));
+  // Cement sacks stacked on a pallet: seams between the bags, dust on them.
+  int sack = b.Mat(tex::Grimy(tex::Lines(tex::Lines(tex::Concrete(Srgb(150, 140, 115), 1121, 0.3f), Srgb(70, 64, 52), 0.22f, 0.025f,
+                                                    true), Srgb(80, 72, 60), 0.55f, 0.03f, false), 1122, 0.5f));
+  b.Box({-0.65f, 0, 4.55f}, {0.85f, 0.14f, 5.45f}, b.Mat(tex::Planks(Srgb(130, 100, 65), 0.1f, 1123)));
+  int sacks = b.Box({-0.6f, 0.14f, 4.6f}, {0.8f, 1.1f, 5.4f}, sack);
   b.Person({-1.4f, 0, 8.4f}, 0.65f, {left});
   b.Person({2.1f, 0, 9.5f}, -0.65f, {right});
   b.Person({4.0f, 2.59f, 7.7f}, 0.5f, {right}, true);
@@ -143,7 +158,7 @@ Place TrainYard() {
   s.fog = Srgb(40, 38, 46);
   s.fog_density = 0.018f;
   s.exposure = 1.35f;
-  p.look = FilmLook{{0.9f, 0.96f, 1.1f}, {1.08f, 1.0f, 0.86f}, 0.84f, 1.1f};
+  p.look = FilmLook{{0.9f, 0.96f, 1.1f}, {1.08f, 1.0f, 0.86f}, 0.84f, 1.35f};
   b.Flash(0.9f);
   b.Sun(Normalize({-0.4f, 0.7f, -0.3f}), Srgb(110, 125, 170) * 0.22f);
   int ballast = b.Mat(tex::Grimy(tex::Gravel(Srgb(105, 98, 90), 1201, 0.06f), 1211, 0.4f));
@@ -206,7 +221,7 @@ Place EngineShed() {
   s.exposure = 1.3f;
   s.fog = Srgb(60, 62, 70);
   s.fog_density = 0.035f;
-  p.look = FilmLook{{0.9f, 0.98f, 1.1f}, {1.06f, 1.0f, 0.9f}, 0.82f, 1.12f};
+  p.look = FilmLook{{0.9f, 0.98f, 1.1f}, {1.06f, 1.0f, 0.9f}, 0.82f, 1.37f};
   b.Flash(0.9f);
   // Night in the shed: moonlight through the high windows, a work lamp over the bench,
   // the loco's headlamp, and oil and soot on everything.
@@ -274,7 +289,7 @@ Place ConstructionSite() {
   s.exposure = 1.3f;
   s.fog = Srgb(48, 44, 50);
   s.fog_density = 0.02f;
-  p.look = FilmLook{{0.9f, 0.96f, 1.1f}, {1.08f, 1.02f, 0.88f}, 0.84f, 1.1f};
+  p.look = FilmLook{{0.9f, 0.96f, 1.1f}, {1.08f, 1.02f, 0.88f}, 0.84f, 1.35f};
   b.Flash(0.9f);
   int mud = b.Mat(tex::Grimy(tex::Gravel(Srgb(110, 95, 75), 1401, 0.09f), 1402, 0.5f), 0.15f);
   int slab = b.Mat(tex::Grimy(tex::Grimy(tex::Concrete(Srgb(150, 148, 140), 1403), 1404, 0.5f), 1408, 0.4f));
@@ -328,7 +343,7 @@ Place BoilerRoom() {
   s.exposure = 1.45f;
   s.fog = Srgb(60, 46, 38);
   s.fog_density = 0.045f;
-  p.look = FilmLook{{0.96f, 0.96f, 1.04f}, {1.1f, 1.0f, 0.82f}, 0.86f, 1.12f};
+  p.look = FilmLook{{0.96f, 0.96f, 1.04f}, {1.1f, 1.0f, 0.82f}, 0.86f, 1.37f};
   b.Flash(0.8f);
   int room = b.Mat(tex::ByFace(tex::Grimy(tex::Grimy(tex::Concrete(Srgb(90, 85, 80), 1501, 0.5f), 1502, 0.7f), 1510, 0.5f),
                                tex::Grimy(tex::Concrete(Srgb(50, 48, 45), 1511, 0.3f), 1512, 0.6f),
@@ -383,7 +398,7 @@ Place Sewer() {
   s.exposure = 1.5f;
   s.fog = Srgb(30, 40, 35);
   s.fog_density = 0.05f;
-  p.look = FilmLook{{0.9f, 1.02f, 1.0f}, {1.06f, 1.02f, 0.86f}, 0.8f, 1.12f};
+  p.look = FilmLook{{0.9f, 1.02f, 1.0f}, {1.06f, 1.02f, 0.86f}, 0.8f, 1.37f};
   b.Flash(0.9f);
   int brick = b.Mat(tex::Grimy(tex::Brick(Srgb(110, 80, 60), Srgb(80, 80, 70), 1601, 0.24f, 0.08f), 1602, 0.7f), 0.2f);
   Object tunnel{Shape::TunnelZ, {0, 1.0f, -5}, {0, 1.0f, 80}, 3.4f, brick};

@@ -18,7 +18,7 @@ Place StreetFront() {
   s.fog_density = 0.012f;
   s.exposure = 1.35f;
   b.Sun(Normalize({0.35f, 0.6f, -0.5f}), Srgb(110, 130, 190) * 0.3f);
-  p.look = FilmLook{{0.9f, 0.97f, 1.1f}, {1.06f, 1.0f, 0.9f}, 0.86f, 1.08f};
+  p.look = FilmLook{{0.9f, 0.97f, 1.1f}, {1.06f, 1.0f, 0.9f}, 0.86f, 1.33f};
   b.Flash(0.9f);
 
   int asphalt = b.Mat(tex::Grimy(tex::Asphalt(Srgb(70, 70, 72), 11), 27, 0.35f), 0.35f);
@@ -143,7 +143,7 @@ Place Alley() {
   s.fog = Srgb(50, 44, 48);
   s.fog_density = 0.03f;
   s.exposure = 1.35f;
-  p.look = FilmLook{{0.92f, 0.96f, 1.1f}, {1.08f, 1.0f, 0.88f}, 0.84f, 1.1f};
+  p.look = FilmLook{{0.92f, 0.96f, 1.1f}, {1.08f, 1.0f, 0.88f}, 0.84f, 1.35f};
   b.Flash(0.9f);
   int wet = b.Mat(tex::Grimy(tex::Asphalt(Srgb(60, 60, 62), 31), 32, 0.4f), 0.7f);
   int brick = b.Mat(tex::Grimy(tex::Brick(Srgb(120, 60, 45), Srgb(120, 115, 105), 33), 34, 0.7f));
@@ -218,17 +218,18 @@ Place Rooftop() {
   Scene& s = b.scene();
   s.seed = 707;
   s.camera = Camera{{0, 1.7f, 0}, -0.05f, 560, 250, 340};
-  s.sky = [](Vec3 d) {
-    float t = Clamp01(d.y * 2.2f);
-    Color c = Mix(Srgb(255, 150, 80), Srgb(40, 50, 100), std::sqrt(t));
-    float cloud = Fbm(d.x / std::max(0.05f, d.y) * 1.5f, d.z / std::max(0.05f, d.y) * 0.8f, 5, 4);
-    return Mix(c, Srgb(120, 80, 90), Smooth(0.55f, 0.75f, cloud) * 0.6f);
-  };
-  s.sky_ambient = Srgb(120, 110, 150) * 0.4f;
-  s.ground_ambient = Srgb(90, 70, 60) * 0.25f;
-  s.fog = Srgb(180, 120, 110);
-  s.fog_density = 0.006f;
-  b.Sun(Normalize({0.7f, 0.25f, 0.8f}), Srgb(255, 170, 110) * 1.4f);
+  // The last glow of the day is gone behind the towers; the roof is lit by the stair
+  // hut's lamp and the city.
+  s.sky = tex::NightSky(Srgb(10, 12, 30), Srgb(90, 60, 70), Srgb(120, 84, 80), 707, 0.45f);
+  s.sky_ambient = Srgb(90, 90, 140) * 0.16f;
+  s.ground_ambient = Srgb(70, 55, 50) * 0.1f;
+  s.fog = Srgb(60, 48, 58);
+  s.fog_density = 0.008f;
+  s.exposure = 1.35f;
+  p.look = FilmLook{{0.9f, 0.95f, 1.12f}, {1.08f, 1.0f, 0.88f}, 0.86f, 1.33f};
+  b.Flash(0.9f);
+  b.Sun(Normalize({0.6f, 0.5f, 0.8f}), Srgb(120, 130, 190) * 0.3f);
+  b.Lamp({-5.9f, 2.6f, 11.7f}, Srgb(255, 200, 130) * 2.5f, 4.0f, 0.1f);
   int tar = b.Mat(tex::Grimy(tex::Concrete(Srgb(80, 78, 76), 71, 0.3f), 72, 0.4f));
   int parapet = b.Mat(tex::Grimy(tex::Brick(Srgb(130, 80, 60), Srgb(140, 130, 120), 73), 74, 0.5f));
   int unit = b.Mat(tex::Grimy(tex::Corrugated(Srgb(170, 172, 168), 75, 0.05f), 76, 0.3f), 0.3f);

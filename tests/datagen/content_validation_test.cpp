@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -147,6 +148,28 @@ TEST(Content, EveryPartIsFairToShoot) {
     }
     for (const std::string& finding : art::CheckBackground(n, parts, Picture(kGraphics + "l1bg" + std::to_string(n) + ".gif")))
       ADD_FAILURE() << finding;
+  }
+}
+
+TEST(Content, NoLargeAreaOfABackgroundIsOneFlatColour) {
+  // Every surface has its texture, and the grain of the print lies over all of it, so no
+  // patch of 32 x 32 pixels is one even shade.
+  for (int n = 1; n <= 16; ++n) {
+    SCOPED_TRACE("background " + std::to_string(n));
+    const GifPicture pic = Picture(kGraphics + "l1bg" + std::to_string(n) + ".gif");
+    for (int by = 0; by + 32 <= pic.height; by += 16)
+      for (int bx = 0; bx + 32 <= pic.width; bx += 16) {
+        double sum = 0, squares = 0;
+        for (int y = by; y < by + 32; ++y)
+          for (int x = bx; x < bx + 32; ++x) {
+            const uint32_t p = pic.argb[size_t(y) * pic.width + x];
+            const double luma = 0.3 * ((p >> 16) & 255) + 0.59 * ((p >> 8) & 255) + 0.11 * (p & 255);
+            sum += luma;
+            squares += luma * luma;
+          }
+        const double mean = sum / 1024, spread = std::sqrt(std::max(0.0, squares / 1024 - mean * mean));
+        EXPECT_GE(spread, 0.8) << "flat patch at " << bx << "," << by;
+      }
   }
 }
 

@@ -308,7 +308,7 @@ Place Bar() {
   p.look = FilmLook{{0.9f, 1.0f, 1.04f}, {1.08f, 1.0f, 0.86f}, 0.86f, 1.35f};
   b.Flash(0.7f);
   int room = b.Mat(tex::ByFace(tex::Grimy(tex::Planks(Srgb(90, 55, 35), 0.15f, 901), 907, 0.4f),
-                               tex::Grimy(tex::Planks(Srgb(40, 30, 25), 0.5f, 908), 909, 0.5f),
+                               tex::Grimy(tex::Tiles(Srgb(120, 100, 80), Srgb(60, 45, 35), 0.6f, 908), 909, 0.6f),
                                tex::Grimy(tex::Brick(Srgb(120, 60, 40), Srgb(90, 80, 70), 902), 903, 0.5f),
                                tex::Planks(Srgb(90, 50, 30), 0.3f, 904)));
   b.Room({-5, 0, -2}, {7, 3.4f, 14}, room);
@@ -318,6 +318,10 @@ Place Bar() {
   int booth = b.Mat(tex::Flat(Srgb(120, 20, 25)), 0.4f);
   int stool = b.Mat(tex::Flat(Srgb(150, 150, 155)), 0.7f);
   int door = b.Mat(tex::Flat(Srgb(160, 160, 160)), 0.5f);
+  // Dark beams across the stained ceiling, a ceiling fan's glow.
+  int beam = b.Mat(tex::Grimy(tex::Planks(Srgb(60, 38, 24), 0.3f, 910), 911, 0.5f));
+  for (float z = 1.0f; z < 14; z += 2.2f) b.Box({-5, 3.1f, z}, {7, 3.4f, z + 0.25f}, beam);
+  b.Lamp({0.8f, 3.0f, 6.0f}, Srgb(255, 180, 110) * 0.9f, 3.0f, 0.1f);
   // The bar counter along the left, bottles on shelves behind it.
   int bar = b.Box({-3.2f, 0, 2.5f}, {-2.2f, 1.1f, 12}, counter);
   b.Box({-3.3f, 1.1f, 2.4f}, {-2.1f, 1.16f, 12.1f}, top);

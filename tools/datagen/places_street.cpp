@@ -39,12 +39,7 @@ Place StreetFront() {
   int booth = b.Mat(tex::Grimy(tex::Flat(Srgb(150, 20, 20)), 34, 0.35f), 0.5f);
   int crate = b.Mat(tex::Crate(Srgb(150, 110, 60), 24));
   int far = b.GlowTex(tex::Windows(Srgb(90, 85, 80), Srgb(40, 36, 30), Srgb(30, 34, 42), 1.6f, 3.0f, 23),
-                      [](const Surf& sf) {
-                        float fu = sf.u / 1.6f - std::floor(sf.u / 1.6f), fv = sf.v / 3 - std::floor(sf.v / 3);
-                        if (fu < 0.2f || fu > 0.8f || fv < 0.25f || fv > 0.8f) return Color{};
-                        float h = Hash(int(std::floor(sf.u / 1.6f)), int(std::floor(sf.v / 3)), 23);
-                        return h < 0.35f ? Srgb(255, 200, 130) * (0.35f + h) : Color{};
-                      });
+                      tex::WindowLights(1.6f, 3.0f, 23, 0.35f, Srgb(255, 200, 130)));
 
   // Ground: road on the left, pavement on the right, kerb between.
   b.Backdrop({-60, -1, -5}, {-2.2f, 0, 120}, asphalt);
@@ -154,12 +149,7 @@ Place Alley() {
   int rusty = b.Mat(tex::Grimy(tex::Corrugated(Srgb(70, 55, 45), 40, 0.08f), 46, 0.5f));
   int pallet = b.Mat(tex::Crate(Srgb(140, 110, 70), 41));
   int far = b.GlowTex(tex::Windows(Srgb(90, 84, 78), Srgb(50, 44, 36), Srgb(30, 32, 40), 1.6f, 3.0f, 42),
-                      [](const Surf& sf) {
-                        float fu = sf.u / 1.6f - std::floor(sf.u / 1.6f), fv = sf.v / 3 - std::floor(sf.v / 3);
-                        if (fu < 0.2f || fu > 0.8f || fv < 0.25f || fv > 0.8f) return Color{};
-                        float h = Hash(int(std::floor(sf.u / 1.6f)), int(std::floor(sf.v / 3)), 42);
-                        return h < 0.3f ? Srgb(255, 200, 140) * (0.3f + h) : Color{};
-                      });
+                      tex::WindowLights(1.6f, 3.0f, 42, 0.3f, Srgb(255, 200, 140)));
   b.Backdrop({-20, -1, -5}, {20, 0, 80}, wet);
   b.Backdrop({-8, 0, -5}, {-3.2f, 14, 34}, brick);
   b.Backdrop({3.6f, 0, -5}, {9, 12, 34}, brick2);
@@ -238,12 +228,7 @@ Place Rooftop() {
   int door = b.Mat(tex::Flat(Srgb(60, 70, 80)), 0.3f);
   auto city = [&](uint32_t seed) {
     return b.GlowTex(tex::Windows(Srgb(60, 60, 70), Srgb(60, 55, 45), Srgb(25, 28, 36), 2, 3.2f, seed),
-                     [seed](const Surf& sf) {
-                       float fu = sf.u / 2 - std::floor(sf.u / 2), fv = sf.v / 3.2f - std::floor(sf.v / 3.2f);
-                       if (fu < 0.2f || fu > 0.8f || fv < 0.25f || fv > 0.8f) return Color{};
-                       float h = Hash(int(std::floor(sf.u / 2)), int(std::floor(sf.v / 3.2f)), seed);
-                       return h < 0.4f ? Srgb(255, 210, 140) * (0.3f + h) : Color{};
-                     });
+                     tex::WindowLights(2, 3.2f, seed, 0.4f, Srgb(255, 210, 140)));
   };
   b.Backdrop({-40, -1, -5}, {40, 0, 22}, tar);
   b.Box({-40, 0, 22}, {40, 1.0f, 22.4f}, parapet);

@@ -206,3 +206,14 @@ Texture Gravel(Color base, uint32_t seed, float stone) {
   };
 }
 }  // namespace plink::art::tex
+
+namespace plink::art::tex {
+Texture WindowLights(float cell_w, float cell_h, uint32_t seed, float share, Color lit) {
+  return [=](const Surf& sf) {
+    const float fu = Frac(sf.u / cell_w), fv = Frac(sf.v / cell_h);
+    if (fu < 0.2f || fu > 0.8f || fv < 0.25f || fv > 0.8f) return Color{};
+    const float h = Hash(int(std::floor(sf.u / cell_w)), int(std::floor(sf.v / cell_h)), seed);
+    return h < share ? lit * (0.3f + h) : Color{};
+  };
+}
+}  // namespace plink::art::tex

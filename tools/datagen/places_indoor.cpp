@@ -98,7 +98,9 @@ Place LoadingDocks() {
   p.look = FilmLook{{0.9f, 0.98f, 1.08f}, {1.08f, 1.0f, 0.86f}, 0.84f, 1.35f};
   b.Flash(1.0f);
   int yard = b.Mat(tex::Grimy(tex::Asphalt(Srgb(70, 70, 70), 401), 402, 0.3f), 0.3f);
-  int concrete = b.Mat(tex::Grimy(tex::Concrete(Srgb(140, 135, 125), 403), 404, 0.5f));
+  // The platform: stained concrete with the dark tracks of the forklifts' tyres.
+  int concrete = b.Mat(tex::Grimy(tex::Grimy(tex::Lines(tex::Concrete(Srgb(140, 135, 125), 403), Srgb(70, 66, 60), 1.1f, 0.22f,
+                                                        false), 404, 0.6f), 422, 0.5f));
   int dockface = b.Mat(tex::Grimy(tex::Concrete(Srgb(120, 118, 110), 405), 406, 0.6f));
   int doors = b.Mat(tex::Grimy(tex::Corrugated(Srgb(150, 150, 140), 407, 0.12f), 408, 0.4f));
   int wall = b.Mat(tex::Grimy(tex::Corrugated(Srgb(110, 120, 130), 409, 0.3f), 410, 0.5f));
@@ -116,11 +118,16 @@ Place LoadingDocks() {
   b.Backdrop({-30, 0, 14}, {30, 0.2f, 14.3f}, hazard);
   b.Backdrop({-30, -1.2f, 24}, {30, 9, 25}, wall);
   b.Backdrop({-14, -1.2f, -5}, {-13, 9, 24}, wall);
+  // Each dock door in its black rubber seal, a lamp over it.
   for (float x : {-10.0f, -3.0f, 4.0f}) {
     b.Box({x, 0.0f, 14.5f}, {x + 3.2f, 3.6f, 14.6f}, doors);
+    b.Box({x - 0.25f, 0.0f, 14.42f}, {x, 3.8f, 14.6f}, bumper);
+    b.Box({x + 3.2f, 0.0f, 14.42f}, {x + 3.45f, 3.8f, 14.6f}, bumper);
+    b.Box({x - 0.25f, 3.6f, 14.42f}, {x + 3.45f, 3.85f, 14.6f}, bumper);
+    b.Lamp({x + 1.6f, 4.3f, 14.2f}, Srgb(255, 175, 90) * 1.6f, 3.0f, 0.08f);
   }
-  // Sodium lamps over the docks.
-  for (float x : {-7.0f, 2.0f, 9.0f}) b.Lamp({x, 5.5f, 12}, Srgb(255, 170, 80) * 3.2f, 6, 0.2f);
+  // Sodium lamps high over the docks.
+  for (float x : {-7.0f, 2.0f, 9.0f}) b.Lamp({x, 5.5f, 12}, Srgb(255, 170, 80) * 2.2f, 6, 0.2f);
   for (float x : {-6.0f, 0.5f, 7.0f}) b.Box({x, -1.0f, 13.9f}, {x + 0.5f, -0.3f, 14.0f}, bumper);
   // A trailer backed against the dock on the right, its doors open.
   int tr = b.Box({6.5f, -0.1f, 14}, {9.1f, 3.6f, 26}, trailer);

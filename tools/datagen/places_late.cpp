@@ -138,8 +138,8 @@ Place ContainerYard() {
   b.Person({4.0f, 2.59f, 7.7f}, 0.5f, {right}, true);
   b.Person({0.1f, 0, 6.0f}, 0.5f, {sacks}, true);
   p.overlay = [](cairo_t* cr, const Camera& cam) {
-    WallSign(cr, cam, {5.6f, 1.9f, 6.45f}, 2.2f, 0.5f, "MSKU 447031", 0x000000, 0xD0D0D0, 0);
-    WallDecal(cr, cam, {-7.5f, 2.0f, 5.18f}, {4.0f, 0, 0}, {0, -1.2f, 0}, [](cairo_t* c) { Graffiti(c, "HARBOR KINGS", 0xD0D0D0); });
+    WallSign(cr, cam, {0.0f, 2.2f, 15.95f}, 2.2f, 0.5f, "MSKU 447031", 0x000000, 0xD0D0D0, 0);
+    WallDecal(cr, cam, {2.8f, 2.1f, 6.48f}, {1.6f, 0, 0}, {0, -0.9f, 0}, [](cairo_t* c) { Graffiti(c, "KINGS", 0xC8C8C8); });
   };
   return p;
 }
@@ -436,7 +436,7 @@ Place Sewer() {
   b.Person({-2.2f, 2.3f, 9.3f}, 0.5f, {rail_left}, true);
   b.Person({2.6f, 2.3f, 9.8f}, 0.5f, {rail_right}, true);
   p.overlay = [](cairo_t* cr, const Camera& cam) {
-    WallSign(cr, cam, {-2.95f, 1.4f, 5.95f}, 0.8f, 0.3f, "SECTOR 9", 0x9A9A94, 0x202020);
+    WallSign(cr, cam, {-2.95f, 1.8f, 21.95f}, 0.8f, 0.3f, "SECTOR 9", 0x9A9A94, 0x202020);
     WallDecal(cr, cam, {3.2f, 2.0f, 15.5f}, {0, 0, -3.0f}, {0, -1.0f, 0}, [](cairo_t* c) { Graffiti(c, "RATS", 0xD0D0D0); });
   };
   return p;

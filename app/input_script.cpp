@@ -1,6 +1,10 @@
 #include "app/input_script.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <limits>
 #include <sstream>
 
 #include "foundation/keys.h"
@@ -16,6 +20,10 @@ std::string_view NextWord(std::string_view& rest) {
   std::string_view word = rest.substr(0, end);
   rest.remove_prefix(end);
   return word;
+}
+
+bool FitsInt(int64_t value) {
+  return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
 bool ToNumber(std::string_view word, int64_t& value) {
@@ -36,26 +44,41 @@ constexpr Verb kVerbs[] = {
 
 }  // namespace
 
-std::vector<InputEvent> ParseInputScript(const std::string& text, const std::string& name) {
-  std::vector<InputEvent> events;
-  std::istringstream lines(text);
-  std::string line;
-  int number = 0;
-  int64_t last = 0;
-  while (std::getline(lines, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+InputScriptReader::InputScriptReader(std::istream& in, std::string name) : in_(in), name_(std::move(name)) {}
+
+bool InputScriptReader::Next(InputEvent& out) {
+  for (;;) {
+    // One line, without keeping more than the longest line allowed in memory.
+    line_.clear();
+    std::streambuf& buffer = *in_.rdbuf();
+    int c = buffer.sbumpc();
+    if (c == std::char_traits<char>::eof()) return false;
+    ++number_;
+    for (; c != std::char_traits<char>::eof() && c != '\n'; c = buffer.sbumpc()) {
+      if (line_.size() == kLongestInputLine) {
+        throw InputScriptError(name_ + ":" + std::to_string(number_) + ": the line is longer than " +
+                               std::to_string(kLongestInputLine) + " characters");
+      }
+      line_.push_back(static_cast<char>(c));
+    }
+    if (!line_.empty() && line_.back() == '\r') line_.pop_back();
     auto fail = [&](const std::string& why) {
-      throw InputScriptError(name + ":" + std::to_string(number) + ": " + why + ": " + line);
+      throw InputScriptError(name_ + ":" + std::to_string(number_) + ": " + why + ": " + line_);
     };
-    std::string_view rest = line;
+    // Control characters could not be written back as the same line (a text ending in a
+    // carriage return would lose it), and no player types them.
+    for (const char ch : line_) {
+      if ((static_cast<unsigned char>(ch) < 0x20 && ch != '\t') || ch == 0x7F) fail("the line holds a control character");
+    }
+    std::string_view rest = line_;
     const std::string_view timeWord = NextWord(rest);
     if (timeWord.empty() || timeWord.front() == '#') continue;
 
     InputEvent e;
     if (!ToNumber(timeWord, e.time) || e.time < 0) fail("the time is not a number of milliseconds");
-    if (e.time < last) fail("the time goes back");
-    last = e.time;
+    if (e.time > kLatestInputTime) fail("the time is later than a day (" + std::to_string(kLatestInputTime) + " ms)");
+    if (e.time < last_) fail("the time goes back");
+    last_ = e.time;
 
     const std::string_view verb = NextWord(rest);
     bool known = false;
@@ -72,6 +95,7 @@ std::vector<InputEvent> ParseInputScript(const std::string& text, const std::str
       case InputEvent::Type::Click: {
         int64_t x = 0, y = 0;
         if (!ToNumber(NextWord(rest), x) || !ToNumber(NextWord(rest), y)) fail("expected X Y");
+        if (!FitsInt(x) || !FitsInt(y)) fail("X and Y must each fit a 32-bit integer");
         e.x = static_cast<int>(x);
         e.y = static_cast<int>(y);
         if (!NextWord(rest).empty()) fail("too many values");
@@ -101,8 +125,45 @@ std::vector<InputEvent> ParseInputScript(const std::string& text, const std::str
         if (!NextWord(rest).empty()) fail("quit takes nothing");
         break;
     }
-    events.push_back(std::move(e));
+    out = std::move(e);
+    return true;
   }
+}
+
+InputFile::InputFile(const std::string& path) : path_(path), reader_(in_, path) {
+  if (std::error_code error; std::filesystem::is_directory(path, error)) {
+    throw InputScriptError("cannot read " + path + ": it is a folder");
+  }
+  in_.open(path, std::ios::binary);
+  if (!in_) throw InputScriptError("cannot read " + path + ": " + std::strerror(errno));
+}
+
+void InputFile::Check() {
+  if (std::error_code error; !std::filesystem::is_regular_file(path_, error)) return;
+  InputScriptReader check(in_, path_);
+  for (InputEvent e; check.Next(e);) {
+  }
+  in_.clear();
+  if (!in_.seekg(0)) throw InputScriptError("cannot read " + path_ + " again");
+}
+
+const InputEvent* InputFile::Peek() {
+  if (!next_ && !ended_) {
+    InputEvent e;
+    if (reader_.Next(e)) {
+      next_ = std::move(e);
+    } else {
+      ended_ = true;
+    }
+  }
+  return next_ ? &*next_ : nullptr;
+}
+
+std::vector<InputEvent> ParseInputScript(const std::string& text, const std::string& name) {
+  std::istringstream in(text);
+  InputScriptReader reader(in, name);
+  std::vector<InputEvent> events;
+  for (InputEvent e; reader.Next(e);) events.push_back(std::move(e));
   return events;
 }
 

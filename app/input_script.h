@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
+#include <istream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,10 +20,55 @@ struct InputEvent {
   std::string text;  ///< key: its name; text: what is typed; shot, dump: the file to write
 };
 
-/// A line of an input file that cannot be understood.
+/// The latest time an input file may name: a day of game time, which is plenty, and which
+/// keeps any input file's headless run short. A later time is a malformed line.
+inline constexpr int64_t kLatestInputTime = 24LL * 60 * 60 * 1000;
+/// The longest line an input file may hold, not counting its line feed.
+inline constexpr size_t kLongestInputLine = 8192;
+
+/// A line of an input file that cannot be understood, or a file that cannot be read.
 class InputScriptError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+/// Reads an input file's events one at a time, so that a long file costs no more memory
+/// than a short one. '#' comments and blank lines are skipped.
+class InputScriptReader {
+ public:
+  /// `name` is what the errors call the file.
+  InputScriptReader(std::istream& in, std::string name);
+  /// The next event; false at the end. Throws InputScriptError naming the line at fault.
+  bool Next(InputEvent& event);
+
+ private:
+  std::istream& in_;
+  std::string name_;
+  std::string line_;
+  int number_ = 0;
+  int64_t last_ = 0;
+};
+
+/// An input file given on the command line, read as it is played.
+class InputFile {
+ public:
+  /// Throws InputScriptError when the file cannot be opened or is a folder.
+  explicit InputFile(const std::string& path);
+  /// Reads the whole file once, so that a malformed line is found before anything is
+  /// played, then goes back to its top. A pipe cannot be read twice: its lines are checked
+  /// as they are played instead.
+  void Check();
+  /// The next event without taking it, or nullptr at the end. Throws InputScriptError.
+  const InputEvent* Peek();
+  /// Takes the event Peek returned.
+  void Pop() { next_.reset(); }
+
+ private:
+  std::string path_;
+  std::ifstream in_;
+  InputScriptReader reader_;
+  std::optional<InputEvent> next_;
+  bool ended_ = false;
 };
 
 /// Reads a whole input file's text; '#' comments and blank lines are skipped.

@@ -22,7 +22,7 @@ int ShiftOf(Uint16 mod) {
 
 }  // namespace
 
-LiveApp::LiveApp(const Folders& folders, std::vector<InputEvent> replay, const std::string& recordFile)
+LiveApp::LiveApp(const Folders& folders, std::unique_ptr<InputFile> replay, const std::string& recordFile)
     : session_(platform_, folders), replay_(std::move(replay)) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -41,18 +41,38 @@ LiveApp::LiveApp(const Folders& folders, std::vector<InputEvent> replay, const s
   SDL_SetWindowMinimumSize(window_.get(), kClientWidth / 2, kClientHeight / 2);
   platform_.SetWindow(window_.get());
   platform_.onModal = [this](int64_t ms) { lag_ += ms; };
-  platform_.SetReplaying(!replay_.empty());
+  platform_.SetReplaying(NextReplayed() != nullptr);
 
   if (!recordFile.empty()) {
     record_.open(recordFile, std::ios::binary);
     if (!record_) throw std::runtime_error("Cannot write " + recordFile);
     record_ << "# Plinkerton input: logical milliseconds, event\n";
-    session_.onInput = [this](const InputEvent& e) { record_ << FormatInputEvent(e) << '\n' << std::flush; };
+    session_.onInput = [this](const InputEvent& e) {
+      // An input file holds a day of play at most; what comes later could not be replayed.
+      if (e.time > kLatestInputTime) {
+        if (record_.is_open()) std::fprintf(stderr, "plinkerton: the recording ends after a day of play\n");
+        record_.close();
+        return;
+      }
+      record_ << FormatInputEvent(e) << '\n' << std::flush;
+    };
   }
   SDL_StartTextInput();
 }
 
 LiveApp::~LiveApp() = default;
+
+const InputEvent* LiveApp::NextReplayed() {
+  if (!replay_) return nullptr;
+  try {
+    if (const InputEvent* next = replay_->Peek()) return next;
+  } catch (const InputScriptError& e) {  // a malformed line read from a pipe: live play goes on
+    std::fprintf(stderr, "plinkerton: %s\n", e.what());
+  }
+  replay_.reset();
+  platform_.SetReplaying(false);
+  return nullptr;
+}
 
 int64_t LiveApp::LogicalNow() const { return static_cast<int64_t>(SDL_GetTicks64() - start_) - lag_; }
 
@@ -73,7 +93,7 @@ void LiveApp::FlushMove() {
 }
 
 void LiveApp::HandleEvent(const SDL_Event& ev) {
-  const bool live = replayNext_ >= replay_.size();
+  const bool live = replay_ == nullptr;
   if (ev.type != SDL_MOUSEMOTION) FlushMove();
   InputEvent e;
   e.time = LogicalNow();
@@ -219,7 +239,7 @@ int LiveApp::Run() {
     // Sleep until the next timer, hover text or replayed event, or until input arrives.
     int64_t wake = session_.loop().NextDeadline();
     if (Form* form = session_.ActiveForm()) wake = std::min(wake, form->ToolTipDeadline());
-    if (replayNext_ < replay_.size()) wake = std::min(wake, replay_[replayNext_].time);
+    if (const InputEvent* next = NextReplayed()) wake = std::min(wake, next->time);
     SDL_Event ev;
     bool got = false;
     if (wake == Timer::kNever) {
@@ -233,13 +253,14 @@ int LiveApp::Run() {
     if (session_.loop().Stalled(LogicalNow())) lag_ += LogicalNow() - session_.loop().NextDeadline();
 
     // Replayed events keep their own times; the clock catches up with real time after them.
-    while (replayNext_ < replay_.size() && replay_[replayNext_].time <= LogicalNow() && !session_.Finished()) {
+    for (const InputEvent* next = NextReplayed(); next != nullptr && next->time <= LogicalNow() && !session_.Finished();
+         next = NextReplayed()) {
       try {
-        session_.Deliver(replay_[replayNext_++]);
+        session_.Deliver(*next);
       } catch (const std::runtime_error& e) {
         std::fprintf(stderr, "plinkerton: %s\n", e.what());
       }
-      if (replayNext_ == replay_.size()) platform_.SetReplaying(false);
+      replay_->Pop();
     }
     session_.AdvanceTo(LogicalNow());
     while (got && !session_.Finished()) {

@@ -22,8 +22,9 @@ class Form;
 
 class LiveApp {
  public:
-  /// `replay` is played first, in real time; live input takes over after its last event.
-  LiveApp(const Folders& folders, std::vector<InputEvent> replay, const std::string& recordFile);
+  /// `replay` (none when null) is played first, in real time; live input takes over after
+  /// its last event.
+  LiveApp(const Folders& folders, std::unique_ptr<InputFile> replay, const std::string& recordFile);
   ~LiveApp();
   LiveApp(const LiveApp&) = delete;
   LiveApp& operator=(const LiveApp&) = delete;
@@ -48,6 +49,8 @@ class LiveApp {
   void SyncWindow();
   void Present(bool force);
   void SaveScreenshot();
+  /// The next replayed event, or nullptr once the replay is over.
+  const InputEvent* NextReplayed();
 
   SdlPlatform platform_;
   Session session_;
@@ -56,8 +59,7 @@ class LiveApp {
   std::unique_ptr<SDL_Texture, SdlDeleter> texture_;
   std::map<const Form*, std::unique_ptr<SDL_Cursor, SdlDeleter>> cursors_;
   std::map<const Form*, SurfacePtr> icons_;
-  std::vector<InputEvent> replay_;
-  size_t replayNext_ = 0;
+  std::unique_ptr<InputFile> replay_;
   std::ofstream record_;
 
   Uint64 start_ = 0;

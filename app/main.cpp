@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <memory>
 
 #include "app/headless_platform.h"
 #include "app/input_script.h"
@@ -23,8 +23,7 @@ std::string ProgramFolder() {
   return folder;
 }
 
-int RunHeadless(const plink::Folders& folders, const std::vector<plink::InputEvent>& events,
-                const std::string& recordFile) {
+int RunHeadless(const plink::Folders& folders, plink::InputFile& events, const std::string& recordFile) {
   plink::HeadlessPlatform platform(/*echo=*/true);
   plink::Session session(platform, folders);
   std::ofstream record;
@@ -37,14 +36,15 @@ int RunHeadless(const plink::Folders& folders, const std::vector<plink::InputEve
     session.onInput = [&record](const plink::InputEvent& e) { record << plink::FormatInputEvent(e) << '\n'; };
   }
   session.Start();
-  for (const plink::InputEvent& e : events) {
-    if (session.Finished()) break;
-    try {
-      session.Deliver(e);
-    } catch (const std::runtime_error& error) {
-      std::fprintf(stderr, "plinkerton: %s\n", error.what());
-      return kUsageError;
+  try {
+    while (const plink::InputEvent* e = events.Peek()) {
+      if (session.Finished()) break;
+      session.Deliver(*e);
+      events.Pop();
     }
+  } catch (const std::runtime_error& error) {  // a malformed line (read from a pipe), a shot not written
+    std::fprintf(stderr, "plinkerton: %s\n", error.what());
+    return kUsageError;
   }
   return static_cast<int>(session.Status());
 }
@@ -77,17 +77,12 @@ int main(int argc, char** argv) {
     return kUsageError;
   }
 
-  std::vector<plink::InputEvent> replay;
+  // The input file is read as it is played; a malformed line is found before play starts.
+  std::unique_ptr<plink::InputFile> replay;
   if (!options.replayFile.empty()) {
-    std::ifstream in(options.replayFile, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "plinkerton: cannot read %s\n", options.replayFile.c_str());
-      return kUsageError;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
     try {
-      replay = plink::ParseInputScript(text.str(), options.replayFile);
+      replay = std::make_unique<plink::InputFile>(options.replayFile);
+      replay->Check();
     } catch (const plink::InputScriptError& e) {
       std::fprintf(stderr, "plinkerton: %s\n", e.what());
       return kUsageError;
@@ -95,7 +90,7 @@ int main(int argc, char** argv) {
   }
 
   try {
-    if (options.headless) return RunHeadless(folders, replay, options.recordFile);
+    if (options.headless) return RunHeadless(folders, *replay, options.recordFile);
     plink::LiveApp app(folders, std::move(replay), options.recordFile);
     const int status = app.Run();
     SDL_Quit();

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "app/input_script.h"
+
 namespace plink {
 
 Options ParseOptions(int argc, const char* const* argv) {
@@ -48,7 +50,8 @@ std::string UsageText() {
          "  --help          print this help and exit\n"
          "\n"
          "Input file: one event per line, '#' comments and blank lines ignored, times in\n"
-         "logical milliseconds since the start, never decreasing:\n"
+         "logical milliseconds since the start, never decreasing, at most " +
+         std::to_string(kLatestInputTime) + " (a day):\n"
          "  T move X Y    T click X Y    T key NAME (S, F11, Return, Alt+O ...)\n"
          "  T text STRING T shot FILE.png   T dump FILE.json   T quit\n"
          "\n"

@@ -31,9 +31,8 @@ std::string WithSlash(std::string folder) {
 
 Environment::Environment(Platform& platform, std::string dataFolder, std::string assetFolder)
     : platform_(platform),
-      dataFolder_(WithSlash(std::move(dataFolder))),
-      assetFolder_(WithSlash(std::move(assetFolder))),
-      pictures_({dataFolder_, assetFolder_}) {}
+      folders_{WithSlash(std::move(dataFolder)), WithSlash(std::move(assetFolder))},
+      pictures_({folders_.begin(), folders_.end()}) {}
 
 void Environment::End(ExitStatus status) {
   ended_ = true;

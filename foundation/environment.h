@@ -3,12 +3,14 @@
 // belongs to the running program and every window holds a reference to it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/geometry.h"
+#include "foundation/paths.h"
 #include "foundation/picture.h"
 
 namespace plink {
@@ -72,8 +74,10 @@ class Environment {
   PictureStore& pictures() { return pictures_; }
 
   /// The Data folder and the built-in pictures' folder, each with a trailing "/".
-  const std::string& DataFolder() const { return dataFolder_; }
-  const std::string& AssetFolder() const { return assetFolder_; }
+  const std::string& DataFolder() const { return folders_[0]; }
+  const std::string& AssetFolder() const { return folders_[1]; }
+  /// A path the game built from one of those folders, as the host names it.
+  std::string HostPath(const std::string& path) const { return plink::HostPath(path, folders_); }
 
   /// Ends the program at once: every window closes and no handler runs afterwards.
   [[noreturn]] void End(ExitStatus status);
@@ -96,8 +100,7 @@ class Environment {
   Platform& platform_;
   LogicalClock clock_;
   Random random_;
-  std::string dataFolder_;
-  std::string assetFolder_;
+  std::array<std::string, 2> folders_;  ///< the Data folder, the built-in pictures' folder
   PictureStore pictures_;
   std::vector<Form*> forms_;
   std::vector<Form*> shownOrder_;

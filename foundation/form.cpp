@@ -131,7 +131,7 @@ void Form::Randomize() { env_.random().Seed(static_cast<uint64_t>(env_.clock().N
 
 double Form::Rnd() { return env_.random().Next(); }
 
-void Form::sndPlaySound(const std::string& path, int /*flags*/) { env_.platform().PlaySound(HostPath(path)); }
+void Form::sndPlaySound(const std::string& path, int /*flags*/) { env_.platform().PlaySound(env_.HostPath(path)); }
 
 Point Form::CursorPos() const { return env_.pointer; }
 

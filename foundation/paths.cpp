@@ -4,8 +4,12 @@
 
 namespace plink {
 
-std::string HostPath(std::string path) {
-  std::replace(path.begin(), path.end(), '\\', '/');
+std::string HostPath(std::string path, std::span<const std::string> folders) {
+  size_t keep = 0;
+  for (const std::string& folder : folders) {
+    if (path.starts_with(folder)) keep = std::max(keep, folder.size());
+  }
+  std::replace(path.begin() + static_cast<std::ptrdiff_t>(keep), path.end(), '\\', '/');
   return path;
 }
 

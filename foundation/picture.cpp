@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "foundation/gif_header.h"
+
 namespace plink {
 
 Image::Image(std::string name, SDL_Surface* surface)
@@ -20,18 +22,22 @@ const std::string& Picture::name() const {
 
 namespace {
 
-std::string Normal(const std::string& path) {
-  return std::filesystem::path(HostPath(path)).lexically_normal().generic_string();
+std::string TooLarge(int width, int height) {
+  return std::to_string(width) + " x " + std::to_string(height) + " pixels is larger than any picture the game shows";
 }
 
 }  // namespace
 
-PictureStore::PictureStore(std::vector<std::string> roots) {
-  for (const std::string& r : roots) {
+PictureStore::PictureStore(std::vector<std::string> roots) : folders_(std::move(roots)) {
+  for (const std::string& r : folders_) {
     std::string n = Normal(r);
     if (!n.empty() && n.back() != '/') n.push_back('/');
     roots_.push_back(std::move(n));
   }
+}
+
+std::string PictureStore::Normal(const std::string& path) const {
+  return std::filesystem::path(HostPath(path, folders_)).lexically_normal().generic_string();
 }
 
 PictureStore::~PictureStore() = default;
@@ -48,8 +54,22 @@ Picture PictureStore::Load(const std::string& path) {
   const std::string key = Normal(path);
   if (auto found = cache_.find(key); found != cache_.end()) return found->second;
 
+  const std::string cannot = "Cannot load the picture " + key + ": ";
+  // A folder, a pipe or a device is no picture (and reading a pipe would wait for ever).
+  if (std::error_code error; std::filesystem::exists(key, error) && !std::filesystem::is_regular_file(key, error)) {
+    throw PictureError(cannot + "not a picture file");
+  }
+  // The decoder makes the whole picture before anything can look at it: check its size first.
+  if (const auto size = ReadGifSize(key); size && (size->width > kLargestPicture || size->height > kLargestPicture)) {
+    throw PictureError(cannot + TooLarge(size->width, size->height));
+  }
   SDL_Surface* decoded = IMG_Load(key.c_str());
-  if (decoded == nullptr) throw PictureError("Cannot load the picture " + key + ": " + IMG_GetError());
+  if (decoded == nullptr) throw PictureError(cannot + IMG_GetError());
+  if (decoded->w > kLargestPicture || decoded->h > kLargestPicture) {  // another kind of picture
+    const std::string why = TooLarge(decoded->w, decoded->h);
+    SDL_FreeSurface(decoded);
+    throw PictureError(cannot + why);
+  }
   // Keep palette pictures as they are (a quarter of the memory); their transparent colour
   // is already a colour key. Anything else is blended through its alpha channel.
   if (decoded->format->BitsPerPixel != 8) SDL_SetSurfaceBlendMode(decoded, SDL_BLENDMODE_BLEND);

@@ -54,6 +54,10 @@ class Picture {
 
 inline bool operator==(const Picture& a, const Picture& b) { return a.image() == b.image(); }
 
+/// The largest picture, in either direction, that the game can show: its windows are
+/// 794 x 538. A picture file that claims more is damaged, and is refused before decoding.
+inline constexpr int kLargestPicture = 2048;
+
 /// A picture file that could not be read.
 class PictureError : public std::runtime_error {
  public:
@@ -67,15 +71,18 @@ class PictureStore {
   explicit PictureStore(std::vector<std::string> roots);
   ~PictureStore();
 
-  /// "" gives the empty picture. Backslashes in the path are folder separators.
-  /// Throws PictureError when the file is missing or not a picture.
+  /// "" gives the empty picture. Backslashes in the path are folder separators, except in
+  /// the root folder it starts with. Throws PictureError when the file is missing, not a
+  /// picture, or larger than kLargestPicture.
   Picture Load(const std::string& path);
   size_t decoded_count() const { return cache_.size(); }
 
  private:
   std::string RelativeName(const std::string& path) const;
+  std::string Normal(const std::string& path) const;
 
-  std::vector<std::string> roots_;
+  std::vector<std::string> folders_;  ///< the roots as given
+  std::vector<std::string> roots_;    ///< the same, normalised, each with a trailing "/"
   std::map<std::string, Picture> cache_;
 };
 

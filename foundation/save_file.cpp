@@ -107,11 +107,21 @@ void WriteSettings(SeqWriter& out, const SecretSettings& s) {
   out.Write(s.DebugModeSetting);
 }
 
-void Save(const SeqWriter& out, const std::string& path, const ShowMessage& show) {
+/// The one place the file is written. A file in the way that the last read could not read
+/// stays as it is without another word; any other failure is reported.
+void Save(const SeqWriter& out, const HighScoreTable& t, const std::string& path, const ShowMessage& show) {
   try {
     out.SaveAtomically(path);
   } catch (const FileError& e) {
-    show(std::string("Cannot save the high scores: ") + e.what());
+    if (e.kind() == FileError::Kind::Unreadable && t.SaveFileUnreadable) return;
+    show(std::string(kUnwritableMessage) + e.what());
+  }
+}
+
+void DefaultTable(HighScoreTable& t) {
+  for (size_t i = 0; i < kEntries.size(); ++i) {
+    t.*kEntries[i].score = kDefaultScores[i];
+    t.*kEntries[i].name = std::string(kDefaultNames[i]);
   }
 }
 
@@ -135,26 +145,50 @@ void ResetFile(HighScoreTable& t, bool secretsAsNumber, const std::string& path,
   out.Write("2");
   for (int i = 0; i < 5; ++i) out.Write("");
   for (int i = 0; i < 6; ++i) out.Write("0");
-  Save(out, path, show);
-  for (size_t i = 0; i < kEntries.size(); ++i) {
-    t.*kEntries[i].score = kDefaultScores[i];
-    t.*kEntries[i].name = std::string(kDefaultNames[i]);
+  Save(out, t, path, show);
+  DefaultTable(t);
+}
+
+/// Lines 21 to 26 hand values from one window to the other. One that is not a number,
+/// out of range or cut off is taken as 0: it is no reason to lose the table.
+int64_t HandOverNumber(SeqReader& in) {
+  try {
+    return in.ReadNumber();
+  } catch (const FileError&) {
+    return 0;
+  }
+}
+
+int16_t HandOverInteger(SeqReader& in) {
+  try {
+    return in.ReadInteger();
+  } catch (const FileError&) {
+    return 0;
   }
 }
 
 /// Opens the file, reads the table and then the window's own lines. A missing file is a
 /// first run and gets the default content quietly; anything short, garbled or failing a
-/// check is reported and reset.
+/// check is reported and reset. A file that cannot be read is reported (once while it
+/// stays so) and left alone: the window goes on with the default table in memory.
 template <typename Variables, typename ReadRest>
 void ReadWith(Variables& v, const std::string& path, const ShowMessage& show, ReadRest readRest) {
   try {
     SeqReader in = SeqReader::Open(path);
+    v.SaveFileUnreadable = false;
     ReadTable(in, v);
     readRest(in);
     return;
   } catch (const FileError& e) {
     if (e.kind() == FileError::Kind::Missing) {
+      v.SaveFileUnreadable = false;
       ResetSaveFile(v, path, show);
+      return;
+    }
+    if (e.kind() == FileError::Kind::OpenFailed) {
+      if (!v.SaveFileUnreadable) show(std::string(kUnreadableMessage) + e.what());
+      v.SaveFileUnreadable = true;
+      DefaultTable(v);
       return;
     }
   } catch (const Damaged&) {
@@ -168,11 +202,11 @@ void ReadWith(Variables& v, const std::string& path, const ShowMessage& show, Re
 void ReadSaveFile(TitleSaveVariables& v, const std::string& path, const ShowMessage& show) {
   ReadWith(v, path, show, [&v](SeqReader& in) {
     for (int line = 13; line <= 20; ++line) in.ReadString();
-    v.ReturnAction = in.ReadInteger();
-    v.LastScore = in.ReadNumber();
-    v.LastHits = in.ReadInteger();
-    v.LastHostagesShot = in.ReadInteger();
-    v.LastMisses = in.ReadInteger();
+    v.ReturnAction = HandOverInteger(in);
+    v.LastScore = HandOverNumber(in);
+    v.LastHits = HandOverInteger(in);
+    v.LastHostagesShot = HandOverInteger(in);
+    v.LastMisses = HandOverInteger(in);
   });
 }
 
@@ -207,7 +241,7 @@ void WriteSaveFile(TitleSaveVariables& v, const std::string& path, const ShowMes
   out.Write(v.GameMode);
   for (int i = 0; i < 5; ++i) out.Write("0");
   out.WriteNumber(v.ChallengeNumber);
-  Save(out, path, show);
+  Save(out, v, path, show);
 }
 
 void ReadSaveFile(PlaySaveVariables& v, const std::string& path, const ShowMessage& show) {
@@ -222,8 +256,8 @@ void ReadSaveFile(PlaySaveVariables& v, const std::string& path, const ShowMessa
     const std::string mode = in.ReadString();
     if (mode == "Training") v.TrainingStep = 1;
     if (mode == "Remix") v.RemixMode = 1;
-    for (int line = 21; line <= 25; ++line) in.ReadString();
-    v.ChallengeNumber = in.ReadInteger();
+    for (int line = 21; line <= 25; ++line) HandOverNumber(in);
+    v.ChallengeNumber = HandOverInteger(in);
   });
 }
 
@@ -242,7 +276,7 @@ void WriteSaveFile(PlaySaveVariables& v, const std::string& path, const ShowMess
   out.WriteNumber(v.HostagesShot);
   out.WriteNumber(v.Misses);
   out.Write("0");
-  Save(out, path, show);
+  Save(out, v, path, show);
 }
 
 }  // namespace plink

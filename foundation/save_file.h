@@ -16,6 +16,8 @@ namespace save_codes {
 inline constexpr std::string_view kFileName = "l1hs.dat";
 inline constexpr std::string_view kHeader = "Plinkerton Scores - Built In Anti Cheating System";
 inline constexpr std::string_view kDamagedMessage = "High Score Error - Click to reset";
+inline constexpr std::string_view kUnreadableMessage = "Cannot read the high scores: ";
+inline constexpr std::string_view kUnwritableMessage = "Cannot save the high scores: ";
 
 /// Divisor, addend and multiplier of one table entry's check value.
 struct CheckConstants {
@@ -60,6 +62,10 @@ struct HighScoreTable {
   std::string HighScore2Name;
   int64_t HighScore3 = 0;
   std::string HighScore3Name;
+  /// Not in the file: the last read found a file it could not read (another user's, a
+  /// folder) and has said so. The window plays on with the default table and its writes
+  /// leave that file alone without saying so again.
+  bool SaveFileUnreadable = false;
 };
 
 /// The seven secret settings as stored: "On", "Off" or empty, and a number of credits.
@@ -108,7 +114,10 @@ using ShowMessage = std::function<void(const std::string&)>;
 
 /// The three procedures of each window. A missing file is created with the default
 /// content without a word (first run); a damaged one is reported, then reset; a file that
-/// cannot be written is reported, and the game goes on with what it has in memory.
+/// cannot be written is reported, and the game goes on with what it has in memory. A file
+/// that cannot be read is reported once ("Cannot read the high scores: ...") and never
+/// replaced: the game plays with the default table in memory. Lines 21 to 26 only carry
+/// values from one window to the other; one that cannot be read is taken as 0.
 void ReadSaveFile(TitleSaveVariables& v, const std::string& path, const ShowMessage& show);
 void ResetSaveFile(TitleSaveVariables& v, const std::string& path, const ShowMessage& show);
 void WriteSaveFile(TitleSaveVariables& v, const std::string& path, const ShowMessage& show);

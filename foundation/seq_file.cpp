@@ -1,15 +1,14 @@
 #include "foundation/seq_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace plink {
 
@@ -23,22 +22,60 @@ std::string_view Trim(std::string_view s) {
 
 std::string ErrnoText() { return std::strerror(errno); }
 
+struct FileCloser {
+  int fd;
+  ~FileCloser() { ::close(fd); }
+};
+
+/// "" for a regular file, otherwise why it is not one.
+std::string NotARegularFile(int fd) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return ErrnoText();
+  if (S_ISDIR(info.st_mode)) return std::strerror(EISDIR);
+  if (!S_ISREG(info.st_mode)) return "not a regular file";
+  return "";
+}
+
+/// Creates a file beside `path` that no other writer has: O_EXCL never opens a file that
+/// is already there, nor follows a link planted under the name. The name carries the
+/// process number, and a writer that finds it taken (another thread, a crashed run) takes
+/// the next one. Returns the descriptor, or -1 with errno set; `name` is the last name tried.
+int CreateBeside(const std::string& path, std::string& name) {
+  const std::string stem = path + "." + std::to_string(::getpid()) + "-";
+  for (int n = 0; n < 1000; ++n) {
+    name = stem + std::to_string(n) + ".new";
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
 }  // namespace
 
 SeqReader::SeqReader(std::string contents, std::string name)
     : text_(std::move(contents)), name_(std::move(name)) {}
 
 SeqReader SeqReader::Open(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  // Non-blocking, so a pipe in the file's place is refused instead of waiting for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
     const bool missing = errno == ENOENT;
-    throw FileError(missing ? FileError::Kind::Missing : FileError::Kind::OpenFailed,
-                    path + ": " + ErrnoText());
+    throw FileError(missing ? FileError::Kind::Missing : FileError::Kind::OpenFailed, path + ": " + ErrnoText());
   }
-  std::ostringstream all;
-  all << in.rdbuf();
-  if (in.bad()) throw FileError(FileError::Kind::OpenFailed, path + ": read error");
-  return SeqReader(std::move(all).str(), path);
+  const FileCloser closer{fd};
+  if (std::string why = NotARegularFile(fd); !why.empty()) {
+    throw FileError(FileError::Kind::OpenFailed, path + ": " + why);
+  }
+  std::string all;
+  char buffer[16384];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw FileError(FileError::Kind::OpenFailed, path + ": " + ErrnoText());
+    if (n == 0) break;
+    all.append(buffer, static_cast<size_t>(n));
+  }
+  return SeqReader(std::move(all), path);
 }
 
 std::string SeqReader::ReadString() {
@@ -93,28 +130,39 @@ void SeqWriter::WriteNumber(int64_t number) {
 }
 
 void SeqWriter::SaveAtomically(const std::string& path) const {
-  const std::string temp = path + ".new";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A file in the way that cannot be read is not ours to replace (another user's table,
+  // a folder): it stays as it is.
+  if (const int old = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); old >= 0) {
+    const FileCloser closer{old};
+    if (std::string why = NotARegularFile(old); !why.empty()) {
+      throw FileError(FileError::Kind::Unreadable, path + ": " + why);
+    }
+  } else if (errno != ENOENT) {
+    throw FileError(FileError::Kind::Unreadable, path + ": " + ErrnoText());
+  }
+
+  std::string temp;
+  const int fd = CreateBeside(path, temp);
   if (fd < 0) throw FileError(FileError::Kind::WriteFailed, temp + ": " + ErrnoText());
+  auto fail = [&temp](const std::string& why) {
+    ::unlink(temp.c_str());
+    return FileError(FileError::Kind::WriteFailed, temp + ": " + why);
+  };
   size_t done = 0;
   while (done < text_.size()) {
     const ssize_t n = ::write(fd, text_.data() + done, text_.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      const std::string why = ErrnoText();
+      const std::string why = n < 0 ? ErrnoText() : "nothing written";
       ::close(fd);
-      ::unlink(temp.c_str());
-      throw FileError(FileError::Kind::WriteFailed, temp + ": " + why);
+      throw fail(why);
     }
     done += static_cast<size_t>(n);
   }
   const bool synced = ::fsync(fd) == 0;
+  const std::string syncError = synced ? "" : ErrnoText();
   const bool closed = ::close(fd) == 0;
-  if (!synced || !closed) {
-    const std::string why = ErrnoText();
-    ::unlink(temp.c_str());
-    throw FileError(FileError::Kind::WriteFailed, temp + ": " + why);
-  }
+  if (!synced || !closed) throw fail(synced ? ErrnoText() : syncError);
   if (std::rename(temp.c_str(), path.c_str()) != 0) {
     const std::string why = ErrnoText();
     ::unlink(temp.c_str());

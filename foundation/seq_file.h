@@ -12,7 +12,8 @@ namespace plink {
 /// Why reading or writing a data file failed.
 class FileError : public std::runtime_error {
  public:
-  enum class Kind { OpenFailed, Missing, EndOfFile, NotANumber, Overflow, WriteFailed };
+  /// Unreadable: a write found a file in its place that it cannot read, and left it alone.
+  enum class Kind { OpenFailed, Missing, EndOfFile, NotANumber, Overflow, WriteFailed, Unreadable };
   FileError(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
   Kind kind() const { return kind_; }
 
@@ -25,7 +26,8 @@ class FileError : public std::runtime_error {
 class SeqReader {
  public:
   explicit SeqReader(std::string contents, std::string name = "");
-  /// Reads the whole file; a missing file is FileError::Kind::Missing.
+  /// Reads the whole file; a missing file is FileError::Kind::Missing, anything else that
+  /// cannot be read (no permission, a folder, a pipe or a device) is OpenFailed.
   static SeqReader Open(const std::string& path);
 
   std::string ReadString();
@@ -54,6 +56,9 @@ class SeqWriter {
   const std::string& contents() const { return text_; }
   /// Writes the file through a temporary file in the same folder and a rename, so a
   /// crash or a full disk leaves either the old file or the new one, never half of one.
+  /// Each write has a temporary file of its own, so writers running at the same time do
+  /// not trip over each other: the last complete write wins. A file in the way that this
+  /// program cannot read is left as it is (FileError::Kind::Unreadable).
   void SaveAtomically(const std::string& path) const;
 
  private:

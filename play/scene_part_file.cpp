@@ -31,7 +31,7 @@ void MainWindow::DamagedFile(const std::string& path, const std::string& what) {
 void MainWindow::ReadScenePart(int slot) {
   GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
   try {
-    SeqReader in = SeqReader::Open(HostPath(PartFileName));
+    SeqReader in = SeqReader::Open(Env().HostPath(PartFileName));
     if (in.ReadString() != kHeader) {
       MsgBox((slot == 0 ? "Fatal File Error in " : "File Error in ") + PartFileName);
       End(ExitStatus::Failure);
@@ -79,7 +79,7 @@ void MainWindow::LoadTempData() {
   }
   if (!StaysInside(name)) DamagedFile(HitDataFile, "the name leads outside the Data folder");
   try {
-    SeqReader in = SeqReader::Open(HostPath(HitDataFile));
+    SeqReader in = SeqReader::Open(Env().HostPath(HitDataFile));
     for (int field = 1; field <= 4; ++field) LineBuffer = in.ReadString();
     PersonType = in.ReadInteger();
     if (ShootHostagesMode == 1) PersonType = 1;

@@ -1,19 +1,43 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each for a bounded time (default 60 s each):
+# Builds the fuzz targets with clang (only they and what they link) and runs each for a
+# bounded time on its corpus and the seeds (default 60 s each):
 #   bash scripts/fuzz.sh [SECONDS]
-# Crashes are written to build-fuzz/findings/. Not part of the default test run.
+# scripts/test.sh runs it for a few seconds per target, so the targets keep building and
+# running. Crashes are written to build-fuzz/findings/; the script fails when any target
+# finds one. Each target's executions and coverage are printed at the end; its whole
+# output is in build-fuzz/logs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
+case "$seconds" in ""|*[!0-9]*|0) echo "usage: fuzz.sh [SECONDS], SECONDS > 0" >&2; exit 2 ;; esac
+targets=(save_file_fuzz seq_file_fuzz gif_header_fuzz input_script_fuzz scene_part_fuzz)
 bash scripts/setup.sh clang libclang-rt-14-dev
 build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLINK_FUZZ=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target save_file_fuzz seq_file_fuzz input_script_fuzz scene_part_fuzz
-mkdir -p "$build/findings"
-for target in save_file_fuzz seq_file_fuzz input_script_fuzz scene_part_fuzz; do
+cmake --build "$build" -j2 --target "${targets[@]}" | grep -v '^\[' || true
+mkdir -p "$build/findings" "$build/logs"
+scratch="$(mktemp -d "${TMPDIR:-/dev/shm}/plink-fuzz.XXXXXX")"
+trap 'rm -rf "$scratch"' EXIT
+failed=()
+summary=()
+for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
+  log="$build/logs/$target.log"
   echo "== $target for ${seconds}s"
-  TMPDIR="${TMPDIR:-/dev/shm}" "$build/fuzz/$target" "$corpus" fuzz/seeds -max_total_time="$seconds" -artifact_prefix="$build/findings/$target-" \
-    -print_final_stats=1 2>&1 | tail -n 12
+  if ! TMPDIR="$scratch" "$build/fuzz/$target" "$corpus" fuzz/seeds -max_total_time="$seconds" \
+      -timeout=10 -artifact_prefix="$build/findings/$target-" -print_final_stats=1 >"$log" 2>&1; then
+    failed+=("$target")
+    tail -n 40 "$log"
+  fi
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
+  ft=$(grep -o 'ft: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
+  summary+=("$(printf '%-18s %10s runs  coverage %5s edges  %6s features  corpus %s' \
+    "$target" "${runs:-?}" "${cov:-?}" "${ft:-?}" "$(find "$corpus" -type f | wc -l)")")
 done
+printf '%s\n' "${summary[@]}"
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzzing found faults in: ${failed[*]} (see $build/findings/)" >&2
+  exit 1
+fi

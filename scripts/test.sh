@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# One command from a fresh clone to every test run: install, build, ctest.
+# One command from a fresh clone to every test run: install, build, ctest, and a few
+# seconds of each fuzz target on its corpus, so that the fuzz targets keep building and
+# running.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
-cd "${BUILD_DIR:-build}"
-ctest --output-on-failure -j"$(nproc)"
+(cd "${BUILD_DIR:-build}" && ctest --output-on-failure -j"$(nproc)")
+bash scripts/fuzz.sh 5

@@ -28,16 +28,33 @@ grep -q "unknown option --frobnicate" "$work/err" || { echo "FAIL: no word on th
 check "headless without input" 2 "$program" --headless
 check "missing Data folder" 2 "$program" --headless --replay /dev/null --data "$work/nowhere"
 check "unreadable input file" 2 "$program" --headless --replay "$work/absent.txt" --data "$data"
-printf '0 move 1 2\n10 jump\n' >"$work/bad.txt"
-check "malformed input file" 2 "$program" --headless --replay "$work/bad.txt" --data "$data"
-grep -q "bad.txt:2" "$work/err" || { echo "FAIL: the bad line is not named"; failures=$((failures + 1)); }
+check "input file a folder" 2 "$program" --headless --replay "$work" --data "$data"
+# Malformed input files end at once with status 2 and name the line, whatever comes after
+# them; a time beyond the limit must not keep the program busy (it once ran for an hour).
+while IFS='|' read -r lines reason; do
+  printf "$lines" >"$work/bad.txt"
+  check "malformed input: $lines" 2 timeout 30 "$program" --headless --replay "$work/bad.txt" --data "$data"
+  grep -q "bad.txt:$reason" "$work/err" || { echo "FAIL: no \"bad.txt:$reason\" for $lines"; cat "$work/err"; failures=$((failures + 1)); }
+done <<'TABLE'
+0 move 1 2\n10 jump\n|2: unknown event
+1000000000000 quit\n|1: the time is later than a day
+0 move 1 2\n9223372036854775807 quit\n|2: the time is later than a day
+0 click 4294967396 5\n|1: X and Y must each fit a 32-bit integer
+0 quit\n1 quit\n2 move 1\n|3: expected X Y
+TABLE
+fresh_data() {  # a Data folder of its own (pictures shared), without a save file
+  mkdir -p "$1"
+  ln -s "$(cd "$data" && pwd)/graphics" "$1/graphics"
+  cp "$data"/*.dat "$data"/*.wav "$1/" 2>/dev/null
+  rm -f "$1/l1hs.dat"
+}
+fresh_data "$work/day/Data"
+printf '86400000 quit\n' >"$work/day.txt"
+check "the latest time" 0 timeout 30 "$program" --headless --replay "$work/day.txt" --data "$work/day/Data"
 
 # The same game twice, each on a fresh copy of the Data folder (pictures shared).
 for run in a b; do
-  mkdir -p "$work/$run/Data"
-  ln -s "$(cd "$data" && pwd)/graphics" "$work/$run/Data/graphics"
-  cp "$data"/*.dat "$data"/*.wav "$work/$run/Data/" 2>/dev/null
-  rm -f "$work/$run/Data/l1hs.dat"
+  fresh_data "$work/$run/Data"
   cat >"$work/$run/game.txt" <<SCRIPT
 # a short game: shots at the scenery and at the first bad guy, a reload, sound off
 0 move 400 300

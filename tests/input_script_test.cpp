@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <streambuf>
+
 #include "app/options.h"
 #include "foundation/keys.h"
 
@@ -39,19 +43,101 @@ TEST(InputScript, ReadsEveryKindOfEvent) {
   }
 }
 
-TEST(InputScript, NamesTheLineAtFault) {
-  const char* bad[] = {
-      "100 move 1 2\n50 move 1 2\n",  // the time goes back
-      "1 jump 1 2\n",                 "x move 1 2\n",   "1 click 1\n", "1 click 1 2 3\n",
-      "1 key NoSuchKey\n",            "1 shot\n",       "1 quit now\n", "-5 move 1 2\n",
+TEST(InputScript, NamesTheLineAtFaultAndWhy) {
+  struct Case {
+    std::string text;
+    const char* why;
   };
-  for (const char* text : bad) {
+  const Case cases[] = {
+      {"100 move 1 2\n50 move 1 2\n", "game.txt:2: the time goes back"},
+      {"1 jump 1 2\n", "game.txt:1: unknown event \"jump\""},
+      {"x move 1 2\n", "game.txt:1: the time is not a number"},
+      {"-5 move 1 2\n", "game.txt:1: the time is not a number"},
+      {"99999999999999999999 quit\n", "game.txt:1: the time is not a number"},  // beyond 64 bits
+      {"86400001 quit\n", "game.txt:1: the time is later than a day"},
+      {"0 move 1 2\n1000000000000 quit\n", "game.txt:2: the time is later than a day"},
+      {"9223372036854775807 quit\n", "game.txt:1: the time is later than a day"},
+      {"1 click 1\n", "game.txt:1: expected X Y"},
+      {"1 click 1 2 3\n", "game.txt:1: too many values"},
+      {"1 click 4294967396 5\n", "game.txt:1: X and Y must each fit a 32-bit integer"},  // 100 + 2^32
+      {"1 move 5 -2147483649\n", "game.txt:1: X and Y must each fit a 32-bit integer"},
+      {"1 key NoSuchKey\n", "game.txt:1: unknown key name"},
+      {"1 shot\n", "game.txt:1: expected a file name"},
+      {"1 quit now\n", "game.txt:1: quit takes nothing"},
+      {"# fine\n1 text " + std::string(kLongestInputLine, 'a') + "\n", "game.txt:2: the line is longer than"},
+      {"1 text abc\r\r\n", "game.txt:1: the line holds a control character"},
+      {std::string("1 shot a\0b.png\n", 15), "game.txt:1: the line holds a control character"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
     try {
-      ParseInputScript(text, "game.txt");
-      ADD_FAILURE() << "accepted: " << text;
+      ParseInputScript(c.text, "game.txt");
+      ADD_FAILURE() << "accepted";
     } catch (const InputScriptError& e) {
-      EXPECT_NE(std::string(e.what()).find("game.txt:"), std::string::npos) << e.what();
+      EXPECT_EQ(std::string(e.what()).rfind(c.why, 0), 0u) << e.what();
     }
+  }
+  // The limits themselves are fine.
+  const auto edge = ParseInputScript("0 click 2147483647 -2147483648\n86400000 quit\n");
+  ASSERT_EQ(edge.size(), 2u);
+  EXPECT_EQ(edge[0].x, 2147483647);
+  EXPECT_EQ(edge[0].y, -2147483648);
+  EXPECT_EQ(edge[1].time, kLatestInputTime);
+}
+
+/// An input that never ends: "0 move 1 1", "0 move 2 2", ...
+class EndlessInput : public std::streambuf {
+ protected:
+  int_type underflow() override {
+    ++count_;
+    line_ = "0 move " + std::to_string(count_) + " " + std::to_string(count_) + "\n";
+    setg(line_.data(), line_.data(), line_.data() + line_.size());
+    return traits_type::to_int_type(line_[0]);
+  }
+
+ private:
+  std::string line_;
+  int count_ = 0;
+};
+
+TEST(InputScript, EventsAreReadAsTheyAreTaken) {
+  EndlessInput endless;
+  std::istream in(&endless);
+  InputScriptReader reader(in, "endless");
+  InputEvent e;
+  for (int i = 1; i <= 1000; ++i) {
+    ASSERT_TRUE(reader.Next(e));
+    EXPECT_EQ(e.x, i);
+  }
+}
+
+TEST(InputScript, AnInputFileIsCheckedWholeBeforeItIsPlayed) {
+  const auto dir = std::filesystem::path(testing::TempDir()) / "input_file";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  EXPECT_THROW(InputFile{dir.string()}, InputScriptError);  // a folder
+  EXPECT_THROW(InputFile{(dir / "absent.txt").string()}, InputScriptError);
+
+  const std::string good = (dir / "good.txt").string();
+  std::ofstream(good) << "0 move 1 2\n# note\n5 quit\n";
+  InputFile file(good);
+  file.Check();
+  ASSERT_NE(file.Peek(), nullptr);
+  EXPECT_EQ(file.Peek()->x, 1);  // from the top again after the check
+  file.Pop();
+  ASSERT_NE(file.Peek(), nullptr);
+  EXPECT_EQ(file.Peek()->type, InputEvent::Type::Quit);
+  file.Pop();
+  EXPECT_EQ(file.Peek(), nullptr);
+
+  const std::string bad = (dir / "bad.txt").string();
+  std::ofstream(bad) << "0 move 1 2\n5 quit\n99999999999 quit\n";
+  InputFile late(bad);
+  try {
+    late.Check();
+    ADD_FAILURE() << "the last line was not checked";
+  } catch (const InputScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find("bad.txt:3:"), std::string::npos) << e.what();
   }
 }
 

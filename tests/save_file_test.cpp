@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "foundation/seq_file.h"
@@ -173,7 +180,6 @@ TEST_F(SaveFileTest, DamagedFilesAreReportedAndReset) {
       {"score not a number", 3, "lots", 2},
       {"secrets not a number", 2, "abc", 2},
       {"credits not a number (play) ", 14, "many", 2},
-      {"challenge out of range", 25, "40000", 2},
       {"short file", 9, "", 2},
   };
   for (const Case& c : cases) {
@@ -274,6 +280,184 @@ TEST_F(SaveFileTest, UnwritableFolderIsReported) {
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_NE(messages_[0].find("Cannot save the high scores"), std::string::npos);
   EXPECT_EQ(t.HighScore1, 10000);  // play goes on with the defaults in memory
+}
+
+TEST_F(SaveFileTest, HandOverValuesThatCannotBeReadAreZeroAndTheTableStays) {
+  struct Case {
+    const char* what;
+    size_t line;        // 0-based line to change
+    const char* value;  // nullptr: the file ends before that line
+  };
+  const Case cases[] = {
+      {"return action beyond 16 bits", 20, "99999"},
+      {"last score beyond any number", 21, " 1180591620717411303424 "},  // 2^70
+      {"hits not a number", 22, "many"},
+      {"challenge beyond 16 bits", 25, "40000"},
+      {"file ends after the mode line", 20, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages_.clear();
+    auto lines = ValidLines(2, 5, 20000);
+    if (c.value == nullptr) {
+      lines.resize(c.line);
+    } else {
+      lines[c.line] = c.value;
+    }
+    WriteLines(lines);
+    const auto before = Lines();
+    // Lines that are gone or changed read as 0; the others as they are.
+    auto expect = [&](size_t line, int64_t value) { return c.value == nullptr || line == c.line ? 0 : value; };
+
+    TitleSaveVariables title;
+    ReadSaveFile(title, path_, Recorder());
+    EXPECT_EQ(title.ModesUnlocked, 2);
+    EXPECT_EQ(title.SecretsUnlocked, 5);
+    EXPECT_EQ(title.HighScore1, 20000);
+    EXPECT_EQ(title.HighScore1Name, "Amy");
+    EXPECT_EQ(title.ReturnAction, expect(20, 2));
+    EXPECT_EQ(title.LastScore, expect(21, 12345));
+    EXPECT_EQ(title.LastHits, expect(22, 7));
+    EXPECT_EQ(title.LastMisses, expect(24, 3));
+
+    PlaySaveVariables play;
+    ReadSaveFile(play, path_, Recorder());
+    EXPECT_EQ(play.HighScore1, 20000);
+    EXPECT_EQ(play.CreditSetting, 4);
+    EXPECT_EQ(play.RemixMode, 1);
+    EXPECT_EQ(play.ChallengeNumber, expect(25, 5));
+
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(Lines(), before);  // nothing was reset
+  }
+}
+
+namespace {
+
+/// What sits at a path: its kind and, for a file, its bytes; a link is not followed.
+std::string Snapshot(const fs::path& path) {
+  const fs::file_status status = fs::symlink_status(path);
+  if (fs::is_symlink(status)) return "link to " + fs::read_symlink(path).string();
+  if (!fs::is_regular_file(status)) return "kind " + std::to_string(static_cast<int>(status.type()));
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+}  // namespace
+
+TEST_F(SaveFileTest, ThingsInTheWayAreNeverWrittenThroughOrReplaced) {
+  // A file outside the Data folder that a planted link points at.
+  const fs::path outside = dir_ / "outside.txt";
+  const std::string pid = std::to_string(getpid());
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;
+    bool readable;  // false: "Cannot read the high scores" once per window, the thing stays
+  };
+  const Case cases[] = {
+      {"a link under the old temporary name", [&] { fs::create_symlink(outside, path_ + ".new"); }, true},
+      {"links under this process's temporary names",
+       [&] {
+         for (int n = 0; n < 3; ++n) fs::create_symlink(outside, path_ + "." + pid + "-" + std::to_string(n) + ".new");
+       },
+       true},
+      {"the save file a folder", [&] { fs::create_directory(path_); }, false},
+      {"the save file a pipe", [&] { ASSERT_EQ(mkfifo(path_.c_str(), 0644), 0); }, false},
+      {"the save file not ours to read",
+       [&] {
+         WriteLines(ValidLines(2, 5, 20000));
+         fs::permissions(path_, fs::perms::none);
+       },
+       geteuid() == 0},  // nothing stops root from reading it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::ofstream(outside, std::ios::binary) << "not a save file\n";
+    c.prepare();
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) names.insert(entry.path().filename().string());
+    const std::string before = Snapshot(path_);
+    messages_.clear();
+
+    TitleSaveVariables title;
+    title.HighScore1 = 1;
+    ReadSaveFile(title, path_, Recorder());
+    const int64_t firstRead = title.HighScore1;
+    ReadSaveFile(title, path_, Recorder());
+    title.LastScore = 30000;
+    title.EnteredName = "Eve";
+    WriteSaveFile(title, path_, Recorder());
+    PlaySaveVariables play;
+    ReadSaveFile(play, path_, Recorder());
+    WriteSaveFile(play, path_, Recorder());
+
+    EXPECT_EQ(Snapshot(outside), "not a save file\n");
+    if (c.readable) {
+      EXPECT_TRUE(messages_.empty()) << messages_[0];
+      EXPECT_EQ(play.HighScore1, 30000);
+      EXPECT_EQ(play.HighScore1Name, "Eve");
+      names.insert("l1hs.dat");
+    } else {
+      ASSERT_EQ(messages_.size(), 2u);  // one for each window
+      for (const std::string& m : messages_) EXPECT_EQ(m.rfind("Cannot read the high scores: " + path_ + ": ", 0), 0u) << m;
+      EXPECT_EQ(Snapshot(path_), before);
+      EXPECT_EQ(firstRead, 10000);  // each window plays with the default table
+      EXPECT_EQ(play.HighScore1, 10000);
+    }
+    std::set<std::string> after;
+    for (const auto& entry : fs::directory_iterator(dir_)) after.insert(entry.path().filename().string());
+    EXPECT_EQ(after, names);  // no temporary file left behind
+  }
+}
+
+TEST_F(SaveFileTest, ConcurrentWritersNeverFailAndReadersNeverSeeHalfAFile) {
+  {
+    TitleSaveVariables first;
+    ReadSaveFile(first, path_, Recorder());
+  }
+  constexpr int kWrites = 300;
+  std::atomic<int> writing{2};
+  std::vector<std::string> titleMessages, playMessages, readerMessages;
+  auto record = [](std::vector<std::string>& into) { return [&into](const std::string& m) { into.push_back(m); }; };
+  std::thread titleWriter([&] {
+    TitleSaveVariables t;
+    ReadSaveFile(t, path_, record(titleMessages));
+    t.HighScore1Name = "Title";
+    for (int i = 0; i < kWrites; ++i) WriteSaveFile(t, path_, record(titleMessages));
+    --writing;
+  });
+  std::thread playWriter([&] {
+    PlaySaveVariables p;
+    ReadSaveFile(p, path_, record(playMessages));
+    p.HighScore1Name = "Play";
+    for (int i = 0; i < kWrites; ++i) {
+      p.Score = i;
+      WriteSaveFile(p, path_, record(playMessages));
+    }
+    --writing;
+  });
+  int reads = 0;
+  while (writing > 0 || reads == 0) {
+    TitleSaveVariables r;
+    ReadSaveFile(r, path_, record(readerMessages));
+    EXPECT_TRUE(r.HighScore1Name == "Title" || r.HighScore1Name == "Play" || r.HighScore1Name == "Sonic");
+    ++reads;
+  }
+  titleWriter.join();
+  playWriter.join();
+
+  EXPECT_TRUE(titleMessages.empty()) << titleMessages[0];
+  EXPECT_TRUE(playMessages.empty()) << playMessages[0];
+  EXPECT_TRUE(readerMessages.empty()) << readerMessages[0];
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);  // only l1hs.dat
+  TitleSaveVariables last;
+  ReadSaveFile(last, path_, Recorder());
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(last.HighScore1Name == "Title" || last.HighScore1Name == "Play") << last.HighScore1Name;
 }
 
 }  // namespace

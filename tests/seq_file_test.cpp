@@ -91,7 +91,7 @@ TEST(SeqWriter, SavesAtomicallyAndReportsFailure) {
   w.Write("new");
   w.SaveAtomically(path);
   EXPECT_EQ(SeqReader::Open(path).ReadString(), "new");
-  EXPECT_FALSE(fs::exists(path + ".new"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left
 
   try {
     w.SaveAtomically((dir / "no such folder" / "f.dat").string());

@@ -124,5 +124,22 @@ TEST_F(SessionTest, TheCloseBoxEndsTheProgramWithoutWriting) {
   EXPECT_FALSE(d.Window("frmMainWindow").IsLoaded());
 }
 
+TEST_F(SessionTest, ADataFolderWithABackslashInItsNameIsTakenAsItIs) {
+  // Only the game's own names ("graphics\\l1bg1.gif") use "\\" as a separator.
+  const Folders folders = test::MakePlayFixture(root_ / "odd\\name");
+  test::WriteHandOver(folders.data, "Normal");
+  HeadlessDriver d(folders);
+  for (const InputEvent& e : ParseInputScript(std::string(kToNormalGame) + "3200 click 140 200\n")) {
+    d.Advance(e.time - d.Now());
+    d.session().Deliver(e);
+  }
+  EXPECT_TRUE(d.platform().messages().empty()) << d.platform().messages()[0];
+  EXPECT_FALSE(d.Ended());
+  EXPECT_TRUE(d.Window("frmMainWindow").IsVisible());
+  EXPECT_EQ(d.Find<PictureBox>("frmMainWindow", "imgBackground").Picture.name(), "graphics/l1bg1.gif");
+  ASSERT_FALSE(d.platform().sounds().empty());  // the shot
+  EXPECT_EQ(d.platform().sounds().back().rfind(folders.data + "/", 0), 0u) << d.platform().sounds().back();
+}
+
 }  // namespace
 }  // namespace plink

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <thread>
 
 #include "tools/datagen/contact_sheet.h"
 #include "tools/datagen/content.h"
@@ -22,7 +23,9 @@ int main(int argc, char** argv) {
       return 2;
     }
     auto start = std::chrono::steady_clock::now();
-    plink::art::GenerateAll(argv[1], 2);
+    // One worker per core; the output does not depend on how many there are.
+    const unsigned cores = std::thread::hardware_concurrency();
+    plink::art::GenerateAll(argv[1], cores > 0 ? int(cores) : 2);
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("datagen: content written to %s in %.1f s\n", argv[1], secs);
     return 0;

@@ -24,6 +24,7 @@ Timer* EventLoop::NextDue(int64_t until) const {
 
 int64_t EventLoop::NextDeadline() const {
   int64_t best = Timer::kNever;
+  if (paused_) return best;
   for (Form* form : env_.Forms()) {
     for (Timer* timer : form->Timers()) best = std::min(best, timer->Deadline());
   }
@@ -31,6 +32,7 @@ int64_t EventLoop::NextDeadline() const {
 }
 
 bool EventLoop::Stalled(int64_t now) const {
+  if (paused_) return false;
   for (Form* form : env_.Forms()) {
     for (Timer* timer : form->Timers()) {
       const int64_t due = timer->Deadline();
@@ -41,6 +43,7 @@ bool EventLoop::Stalled(int64_t now) const {
 }
 
 void EventLoop::RunTimersUntil(int64_t until) {
+  if (paused_) return;
   while (!Finished()) {
     Timer* timer = NextDue(until);
     if (timer == nullptr) break;

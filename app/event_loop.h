@@ -28,6 +28,11 @@ class EventLoop {
 
   bool Finished() const { return env_.Ended(); }
 
+  /// While the game is paused its clock stands: no timer is due, none fires, and the
+  /// clock does not move, as during a message box.
+  void SetPaused(bool paused) { paused_ = paused; }
+  bool Paused() const { return paused_; }
+
  private:
   Timer* NextDue(int64_t until) const;
   /// Runs a handler: "End" stops everything after it, and an unexpected error is shown and
@@ -35,6 +40,7 @@ class EventLoop {
   void Guarded(const std::function<void()>& handler);
 
   Environment& env_;
+  bool paused_ = false;
 };
 
 }  // namespace plink

@@ -1,4 +1,5 @@
 // Checks the generated Data folder and built-in pictures against what the game needs.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
@@ -6,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "foundation/layout.h"
 #include "tools/datagen/boss_art.h"
 #include "tools/datagen/content_rules.h"
 #include "tools/datagen/gif_file.h"
@@ -269,7 +271,13 @@ TEST(Content, EveryNamedPictureExistsAtItsSize) {
     EXPECT_EQ(pic.width, w.w);
     EXPECT_EQ(pic.height, w.h);
   }
-  for (int s : {16, 32, 48}) EXPECT_TRUE(std::filesystem::exists(kAssets + "icon" + std::to_string(s) + ".png"));
+  for (int s : kIconSizes) {
+    SDL_Surface* icon = IMG_Load((kAssets + "icon" + std::to_string(s) + ".png").c_str());
+    ASSERT_NE(icon, nullptr) << s;
+    EXPECT_EQ(icon->w, s);
+    EXPECT_EQ(icon->h, s);
+    SDL_FreeSurface(icon);
+  }
   // The play window's frame leaves the scene area black; the cursor's cross is centred
   // on its hot spot and clear around it; a mode button's open frame shows the picture.
   const GifPicture frame = Picture(kAssets + "mainwindow_bg.gif");

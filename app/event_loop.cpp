@@ -24,6 +24,7 @@ Timer* EventLoop::NextDue(int64_t until) const {
 
 int64_t EventLoop::NextDeadline(const TimerFilter& leaveOut) const {
   int64_t best = Timer::kNever;
+  if (paused_) return best;
   for (Form* form : env_.Forms()) {
     for (Timer* timer : form->Timers()) {
       if (!leaveOut || !leaveOut(*timer)) best = std::min(best, timer->Deadline());
@@ -33,6 +34,7 @@ int64_t EventLoop::NextDeadline(const TimerFilter& leaveOut) const {
 }
 
 bool EventLoop::Stalled(int64_t now, const TimerFilter& leaveOut) const {
+  if (paused_) return false;
   for (Form* form : env_.Forms()) {
     for (Timer* timer : form->Timers()) {
       if (leaveOut && leaveOut(*timer)) continue;
@@ -44,6 +46,7 @@ bool EventLoop::Stalled(int64_t now, const TimerFilter& leaveOut) const {
 }
 
 void EventLoop::RunTimersUntil(int64_t until) {
+  if (paused_) return;
   while (!Finished()) {
     Timer* timer = NextDue(until);
     if (timer == nullptr) break;

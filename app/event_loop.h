@@ -34,6 +34,11 @@ class EventLoop {
   /// Told of every timer just before it fires.
   std::function<void(Timer&)> onFire;
 
+  /// While the game is paused its clock stands: no timer is due, none fires, and the
+  /// clock does not move, as during a message box.
+  void SetPaused(bool paused) { paused_ = paused; }
+  bool Paused() const { return paused_; }
+
  private:
   Timer* NextDue(int64_t until) const;
   /// Runs a handler: "End" stops everything after it, and an unexpected error is shown and
@@ -41,6 +46,7 @@ class EventLoop {
   void Guarded(const std::function<void()>& handler);
 
   Environment& env_;
+  bool paused_ = false;
 };
 
 }  // namespace plink

@@ -34,6 +34,11 @@ class HeadlessDriver {
   void Type(const std::string& text) { Send(InputEvent::Type::Text, 0, 0, text); }
   /// The player closes the visible window.
   void Quit() { Send(InputEvent::Type::Quit, 0, 0); }
+  /// The player pauses the game, or goes on with it; the window loses or regains the keyboard.
+  void Pause() { Send(InputEvent::Type::Pause, 0, 0); }
+  void Continue() { Send(InputEvent::Type::Continue, 0, 0); }
+  void FocusOut() { Send(InputEvent::Type::FocusOut, 0, 0); }
+  void FocusIn() { Send(InputEvent::Type::FocusIn, 0, 0); }
 
   Form& Window(const std::string& name);
   /// An element of a window by name ("imgAmmo(3)"); throws when it is not of that kind.

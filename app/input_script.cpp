@@ -39,7 +39,8 @@ struct Verb {
 constexpr Verb kVerbs[] = {
     {"move", InputEvent::Type::Move}, {"click", InputEvent::Type::Click}, {"key", InputEvent::Type::Key},
     {"text", InputEvent::Type::Text}, {"shot", InputEvent::Type::Shot},   {"dump", InputEvent::Type::Dump},
-    {"quit", InputEvent::Type::Quit},
+    {"quit", InputEvent::Type::Quit},   {"pause", InputEvent::Type::Pause}, {"continue", InputEvent::Type::Continue},
+    {"focus out", InputEvent::Type::FocusOut}, {"focus in", InputEvent::Type::FocusIn},
 };
 
 }  // namespace
@@ -78,9 +79,12 @@ bool InputScriptReader::Next(InputEvent& out) {
     if (!ToNumber(timeWord, e.time) || e.time < 0) fail("the time is not a number of milliseconds");
     if (e.time > kLatestInputTime) fail("the time is later than a day (" + std::to_string(kLatestInputTime) + " ms)");
     if (e.time < last_) fail("the time goes back");
+    // A paused game's clock stands: every line up to the continue carries the pause's time.
+    if (paused_ && e.time != last_) fail("the time moves on while the game is paused");
     last_ = e.time;
 
-    const std::string_view verb = NextWord(rest);
+    std::string verb(NextWord(rest));
+    if (verb == "focus") verb += " " + std::string(NextWord(rest));
     bool known = false;
     for (const Verb& v : kVerbs) {
       if (v.name == verb) {
@@ -88,7 +92,7 @@ bool InputScriptReader::Next(InputEvent& out) {
         known = true;
       }
     }
-    if (!known) fail("unknown event \"" + std::string(verb) + "\"");
+    if (!known) fail("unknown event \"" + verb + "\"");
 
     switch (e.type) {
       case InputEvent::Type::Move:
@@ -122,9 +126,15 @@ bool InputScriptReader::Next(InputEvent& out) {
         e.text = std::string(rest);
         break;
       case InputEvent::Type::Quit:
-        if (!NextWord(rest).empty()) fail("quit takes nothing");
+      case InputEvent::Type::Pause:
+      case InputEvent::Type::Continue:
+      case InputEvent::Type::FocusOut:
+      case InputEvent::Type::FocusIn:
+        if (!NextWord(rest).empty()) fail(verb + " takes nothing");
         break;
     }
+    if (e.type == InputEvent::Type::Pause || e.type == InputEvent::Type::FocusOut) paused_ = true;
+    if (e.type == InputEvent::Type::Continue) paused_ = false;
     out = std::move(e);
     return true;
   }
@@ -183,7 +193,7 @@ std::string FormatInputEvent(const InputEvent& e) {
     case InputEvent::Type::Dump:
       line += " " + e.text;
       break;
-    case InputEvent::Type::Quit:
+    default:
       break;
   }
   return line;

@@ -13,7 +13,9 @@
 namespace plink {
 
 struct InputEvent {
-  enum class Type { Move, Click, Key, Text, Shot, Dump, Quit };
+  /// Pause and Continue hold and release the whole game; FocusOut (the window lost the
+  /// keyboard) pauses it as well, and FocusIn only notes that the keyboard came back.
+  enum class Type { Move, Click, Key, Text, Shot, Dump, Quit, Pause, Continue, FocusOut, FocusIn };
   int64_t time = 0;
   Type type = Type::Move;
   int x = 0, y = 0;  ///< move, click: client pixels
@@ -47,6 +49,7 @@ class InputScriptReader {
   std::string line_;
   int number_ = 0;
   int64_t last_ = 0;
+  bool paused_ = false;  ///< after a pause or a focus out, until a continue: the time stands
 };
 
 /// An input file given on the command line, read as it is played.

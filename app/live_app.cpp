@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/live_keys.h"
+#include "app/pause_banner.h"
+#include "app/window_icon.h"
 #include "foundation/form.h"
 #include "foundation/keys.h"
 #include "foundation/timer.h"
@@ -72,11 +75,33 @@ const InputEvent* LiveApp::NextReplayed() {
   return nullptr;
 }
 
-int64_t LiveApp::LogicalNow() const { return static_cast<int64_t>(SDL_GetTicks64() - start_) - lag_; }
+int64_t LiveApp::LogicalNow() const {
+  return static_cast<int64_t>((held_ ? heldSince_ : SDL_GetTicks64()) - start_) - lag_;
+}
 
 void LiveApp::Deliver(const InputEvent& event) {
   session_.Deliver(event);
   needRedraw_ = needRedraw_ || event.type == InputEvent::Type::Quit;
+  FollowPause();
+}
+
+void LiveApp::Deliver(InputEvent::Type type) {
+  InputEvent e;
+  e.time = LogicalNow();
+  e.type = type;
+  Deliver(e);
+}
+
+void LiveApp::FollowPause() {
+  if (session_.Paused() == held_) return;
+  held_ = session_.Paused();
+  const Uint64 now = SDL_GetTicks64();
+  if (held_) {
+    heldSince_ = now;
+  } else {
+    lag_ += static_cast<int64_t>(now - heldSince_);
+  }
+  needRedraw_ = true;  // the banner comes or goes
 }
 
 void LiveApp::FlushMove() {
@@ -109,43 +134,48 @@ void LiveApp::HandleEvent(const SDL_Event& ev) {
           form->Place(ev.window.data1, ev.window.data2);
           placedAt_ = {ev.window.data1, ev.window.data2};
         }
+      } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        // A message box takes the keyboard and gives it back before this is read: only a
+        // window still without the keyboard pauses the game.
+        if (live && windowShown_ && !focusOut_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS) == 0) {
+          focusOut_ = true;
+          Deliver(InputEvent::Type::FocusOut);
+        }
+      } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        if (focusOut_) {
+          focusOut_ = false;
+          Deliver(InputEvent::Type::FocusIn);
+        }
       } else {
         needRedraw_ = true;  // exposed, resized, restored: draw again
       }
       break;
     case SDL_MOUSEMOTION:
-      if (!live) break;
+      if (!live || session_.Paused()) break;
       pendingMove_ = true;
       moveTo_ = presenter_->ToClient(ev.motion.x, ev.motion.y);
       break;
     case SDL_MOUSEBUTTONDOWN: {
       if (!live || ev.button.button != SDL_BUTTON_LEFT) break;
       const Point at = presenter_->ToClient(ev.button.x, ev.button.y);
+      if (session_.Paused()) {  // only the banner takes a click: it goes on with the game
+        if (kPauseBanner.Contains(at)) Deliver(InputEvent::Type::Continue);
+        break;
+      }
       e.type = InputEvent::Type::Click;
       e.x = at.x;
       e.y = at.y;
       Deliver(e);
       break;
     }
-    case SDL_KEYDOWN: {
-      const SDL_Keycode sym = ev.key.keysym.sym;
-      const bool alt = (ev.key.keysym.mod & KMOD_ALT) != 0;
-      if (ev.key.repeat == 0 && (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER)))) {
-        const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        needRedraw_ = true;
-      }
-      if (ev.key.repeat == 0 && sym == SDLK_F12) SaveScreenshot();
-      if (!live || ev.key.repeat != 0) break;
-      const int code = KeyCodeFromName(SDL_GetKeyName(sym));
-      if (code == 0) break;
-      e.type = InputEvent::Type::Key;
-      e.text = FormatKeyChord(code, ShiftOf(ev.key.keysym.mod));
-      Deliver(e);
+    case SDL_KEYDOWN:
+      HandleKey(ev.key, live);
       break;
-    }
+    case SDL_KEYUP:
+      if (ev.key.keysym.sym == SDLK_p) dropText_ = false;
+      break;
     case SDL_TEXTINPUT:
-      if (!live) break;
+      if (!live || session_.Paused() || dropText_) break;
       e.type = InputEvent::Type::Text;
       e.text = ev.text.text;
       Deliver(e);
@@ -155,7 +185,39 @@ void LiveApp::HandleEvent(const SDL_Event& ev) {
   }
 }
 
+void LiveApp::HandleKey(const SDL_KeyboardEvent& pressed, bool live) {
+  const int code = KeyCodeFromName(SDL_GetKeyName(pressed.keysym.sym));
+  if (code == 0) return;
+  const int shift = ShiftOf(pressed.keysym.mod);
+  const LiveKeyAction action = ActionOfKey(code, shift, pressed.repeat != 0, session_.Paused(), session_.Typing());
+  switch (action) {
+    case LiveKeyAction::FullScreen: {
+      const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+      SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      needRedraw_ = true;
+      return;
+    }
+    case LiveKeyAction::Screenshot:
+      SaveScreenshot();
+      return;
+    default:
+      break;
+  }
+  if (!live) return;  // a replay is playing: it gives the game its keys
+  // The letter of a P that paused or went on with the game is not typed, nor its repeats.
+  if (code == 'P' && (action == LiveKeyAction::Pause || action == LiveKeyAction::Continue)) dropText_ = true;
+  if (action == LiveKeyAction::Pause) Deliver(InputEvent::Type::Pause);
+  if (action == LiveKeyAction::Continue) Deliver(InputEvent::Type::Continue);
+  if (action != LiveKeyAction::ToGame) return;
+  InputEvent e;
+  e.time = LogicalNow();
+  e.type = InputEvent::Type::Key;
+  e.text = FormatKeyChord(code, shift);
+  Deliver(e);
+}
+
 void LiveApp::SyncWindow() {
+  FollowPause();  // a replayed pause
   Form* form = session_.ActiveForm();
   if (form == nullptr) {
     if (windowShown_) SDL_HideWindow(window_.get());
@@ -169,12 +231,8 @@ void LiveApp::SyncWindow() {
     SDL_SetWindowTitle(window_.get(), std::string(def.caption).c_str());
     // The icon and the cursor are made once per window and kept.
     const std::string assets = session_.env().AssetFolder();
-    if (!def.icon.empty() && !icons_.contains(form)) {
-      icons_.emplace(form, IMG_Load((assets + std::string(def.icon)).c_str()));
-    }
-    if (auto icon = icons_.find(form); icon != icons_.end() && icon->second) {
-      SDL_SetWindowIcon(window_.get(), icon->second.get());
-    }
+    if (!def.icon.empty() && !icons_.contains(form)) icons_.emplace(form, LoadIconSizes(assets, def.icon));
+    if (auto icon = icons_.find(form); icon != icons_.end()) SetWindowIcons(window_.get(), icon->second);
     if (!def.cursor.empty() && !cursors_.contains(form)) {
       SDL_Cursor* cursor = nullptr;
       if (SDL_Surface* image = IMG_Load((assets + std::string(def.cursor)).c_str())) {

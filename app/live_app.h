@@ -43,7 +43,12 @@ class LiveApp {
   /// The logical clock: real time since the start, less the time the game stood still.
   int64_t LogicalNow() const;
   void Deliver(const InputEvent& event);
+  /// Holds the logical clock while the game is paused, and lets it go on after.
+  void FollowPause();
+  void Deliver(InputEvent::Type type);
   void HandleEvent(const SDL_Event& event);
+  /// The window's own keys act even while a replay plays; the game's only when `live`.
+  void HandleKey(const SDL_KeyboardEvent& key, bool live);
   void FlushMove();
   /// Shows, hides, places and dresses the window after the visible form.
   void SyncWindow();
@@ -58,12 +63,16 @@ class LiveApp {
   std::unique_ptr<SDL_Window, SdlDeleter> window_;
   std::unique_ptr<Presenter> presenter_;
   std::map<const Form*, std::unique_ptr<SDL_Cursor, SdlDeleter>> cursors_;
-  std::map<const Form*, SurfacePtr> icons_;
+  std::map<const Form*, std::vector<SurfacePtr>> icons_;  ///< each window's icon at its sizes
   std::unique_ptr<InputFile> replay_;
   std::ofstream record_;
 
   Uint64 start_ = 0;
   int64_t lag_ = 0;
+  bool held_ = false;      ///< the game is paused and the clock stands
+  Uint64 heldSince_ = 0;   ///< the real time the clock stopped at
+  bool focusOut_ = false;  ///< the window lost the keyboard and the game was told so
+  bool dropText_ = false;  ///< the letter of a P that paused or continued is not typed
   bool pendingMove_ = false;
   Point moveTo_;
   const Form* shownForm_ = nullptr;

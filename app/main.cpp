@@ -2,10 +2,11 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 
+#include "app/game_folders.h"
 #include "app/headless_platform.h"
 #include "app/input_script.h"
 #include "app/live_app.h"
@@ -15,7 +16,13 @@
 
 namespace {
 
+constexpr int kFailure = 1;
 constexpr int kUsageError = 2;
+
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
 
 std::string ProgramFolder() {
   char* base = SDL_GetBasePath();
@@ -71,14 +78,14 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  const std::string programFolder = ProgramFolder();
-  plink::Folders folders{options.dataFolder.empty() ? programFolder + "Data" : options.dataFolder,
-                         programFolder + "assets"};
-  if (!std::filesystem::is_directory(folders.data)) {
-    std::fprintf(stderr, "plinkerton: the Data folder %s is missing (build the game, or give --data DIR)\n",
-                 folders.data.c_str());
-    return kUsageError;
+  plink::Folders folders;
+  try {
+    folders = plink::FindGameFolders({options.dataFolder, Variable("PLINKERTON_DATA"), ProgramFolder()});
+  } catch (const plink::FolderError& e) {
+    std::fprintf(stderr, "plinkerton: %s", e.what());
+    return kFailure;
   }
+  folders.save = plink::SaveFilePlace(folders.data, Variable("XDG_DATA_HOME"), Variable("HOME"));
 
   // The input file is read as it is played; a malformed line is found before play starts.
   std::unique_ptr<plink::InputFile> replay;
@@ -100,6 +107,6 @@ int main(int argc, char** argv) {
     return status;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "plinkerton: %s\n", e.what());
-    return 1;
+    return kFailure;
   }
 }

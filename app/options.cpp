@@ -40,7 +40,8 @@ Options ParseOptions(int argc, const char* const* argv) {
 std::string UsageText() {
   return "Usage: plinkerton [options]\n"
          "\n"
-         "  --data DIR      the Data folder (default: the program's folder followed by Data)\n"
+         "  --data DIR      the Data folder (default: $PLINKERTON_DATA, else Data beside the\n"
+         "                  program, else ../share/plinkerton/Data from it)\n"
          "  --headless      no window and no sound; the clock jumps from event to event\n"
          "                  (needs --replay)\n"
          "  --record FILE   write the player's input with its logical times to FILE\n"
@@ -54,8 +55,10 @@ std::string UsageText() {
          std::to_string(kLatestInputTime) + " (a day):\n"
          "  T move X Y    T click X Y    T key NAME (S, F11, Return, Alt+O ...)\n"
          "  T text STRING T shot FILE.png   T dump FILE.json   T quit\n"
+         "  T pause       T continue        T focus out        T focus in\n"
          "\n"
-         "In the window: F11 or Alt+Enter toggles full screen, F12 saves a screenshot.\n";
+         "In the window: P or Pause pauses and continues, F11 or Alt+Enter toggles full\n"
+         "screen, F12 saves a screenshot.\n";
 }
 
 }  // namespace plink

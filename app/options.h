@@ -7,7 +7,7 @@
 namespace plink {
 
 struct Options {
-  std::string dataFolder;  ///< "" means the program's folder followed by "Data"
+  std::string dataFolder;  ///< "" means: search for it (FindGameFolders)
   bool headless = false;
   std::string recordFile;
   std::string replayFile;

@@ -1,10 +1,36 @@
 #include "app/sdl_platform.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 namespace plink {
 
 namespace {
+
+/// Sends standard error to nowhere for as long as it lives: the sound libraries that SDL
+/// tries one after another write their complaints there when there is no device.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+    std::fflush(stderr);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) close(nowhere);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
 
 template <typename Function>
 bool Find(void* library, const char* name, Function& into) {
@@ -38,11 +64,13 @@ SdlPlatform::SdlPlatform() = default;
 void SdlPlatform::OpenAudio() {
   if (audioTried_) return;
   audioTried_ = true;
-  // No sound device is no reason not to play: the game just stays silent.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && mixer_.Open() && mixer_.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
-    audio_ = true;
-  } else {
-    std::fprintf(stderr, "plinkerton: no sound (%s)\n", SDL_GetError());
+  // No sound device is no reason not to play: the game just stays silent, and says so once.
+  {
+    QuietStandardError quiet;
+    audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && mixer_.Open() && mixer_.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+  }
+  if (!audio_) {
+    std::fputs("plinkerton: no sound device was found, so the sound is off\n", stderr);
     // Left running, SDL would look for a sound card every second for as long as the game runs.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "app/pause_banner.h"
 #include "foundation/form.h"
 #include "foundation/json_writer.h"
 #include "foundation/keys.h"
@@ -10,7 +11,7 @@
 namespace plink {
 
 Session::Session(Platform& platform, const Folders& folders)
-    : env_(platform, folders.data, folders.assets), loop_(env_), program_(std::make_unique<Program>(env_)) {}
+    : env_(platform, folders.data, folders.assets, folders.save), loop_(env_), program_(std::make_unique<Program>(env_)) {}
 
 Session::~Session() = default;
 
@@ -20,6 +21,11 @@ void Session::Start() {
 
 void Session::AdvanceTo(int64_t time) {
   if (time > Now()) loop_.RunTimersUntil(time);
+}
+
+bool Session::Typing() const {
+  const Form* form = env_.ActiveForm();
+  return form != nullptr && form->Focus() != nullptr && form->Focus()->Visible;
 }
 
 Form* Session::FindForm(const std::string& name) const {
@@ -82,8 +88,7 @@ void Session::Handle(const InputEvent& e) {
     case InputEvent::Type::Quit:
       if (form != nullptr) form->Unload();
       break;
-    case InputEvent::Type::Shot:
-    case InputEvent::Type::Dump:
+    default:
       break;
   }
 }
@@ -103,6 +108,23 @@ void Session::Deliver(const InputEvent& e) {
   }
   if (Finished()) return;
   if (onInput) onInput(e);
+  switch (e.type) {
+    case InputEvent::Type::Pause:
+    case InputEvent::Type::FocusOut:
+      AdvanceTo(e.time);
+      loop_.SetPaused(true);
+      return;
+    case InputEvent::Type::Continue:
+      loop_.SetPaused(false);  // the clock goes on from where it stood
+      return;
+    case InputEvent::Type::FocusIn:  // the game stays paused until the player goes on
+      return;
+    case InputEvent::Type::Quit:
+      break;
+    default:
+      if (Paused()) return;  // the paused game takes no input
+      break;
+  }
   loop_.At(e.time, [this, &e] { Handle(e); });
 }
 
@@ -134,6 +156,7 @@ SDL_Surface* Session::Render() {
   } else {
     renderer().Clear(frame_.get());
   }
+  if (Paused()) DrawPauseBanner(renderer().fonts(), frame_.get());
   return frame_.get();
 }
 

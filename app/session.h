@@ -20,6 +20,7 @@ class Form;
 struct Folders {
   std::string data;    ///< the Data folder
   std::string assets;  ///< the built-in pictures
+  std::string save{};  ///< the save file; "" means l1hs.dat in the Data folder
 };
 
 class Session {
@@ -32,12 +33,17 @@ class Session {
   /// Opens the first window, at logical time 0.
   void Start();
   /// Fires the timers due up to the event's time, then handles the event. Shots and dumps
-  /// that cannot be written throw std::runtime_error.
+  /// that cannot be written throw std::runtime_error. While the game is paused only a
+  /// continue, the focus changes, the close box, shots and dumps do anything.
   void Deliver(const InputEvent& event);
   /// Lets the logical clock run to `time`, firing the timers on the way.
   void AdvanceTo(int64_t time);
 
   bool Finished() const { return env_.Ended(); }
+  /// Paused by the player or by the window losing the keyboard: the clock stands.
+  bool Paused() const { return loop_.Paused(); }
+  /// The visible window's text box has the focus: letter keys type into it.
+  bool Typing() const;
   ExitStatus Status() const { return env_.Status(); }
   int64_t Now() const { return env_.clock().Now(); }
 
@@ -51,7 +57,8 @@ class Session {
 
   /// The state of every window as JSON.
   std::string DumpJson() const;
-  /// Draws the visible window (black when there is none) and returns the frame.
+  /// Draws the visible window (black when there is none), with the banner over it while
+  /// the game is paused, and returns the frame.
   SDL_Surface* Render();
   Renderer& renderer();
 

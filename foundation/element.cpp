@@ -1,8 +1,10 @@
 #include "foundation/element.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/form.h"
+#include "foundation/keys.h"
 #include "foundation/layout.h"
 
 namespace plink {
@@ -129,6 +131,7 @@ void TextBox::Reset(const LayoutRow& row) {
   Element::Reset(row);
   ApplyFont(*this, row, Parent().Definition());
   Text = std::string(row.caption);
+  SelStart = Length();
   ForeColor = row.foreColor;
   BackColor = row.backColor;
 }
@@ -137,15 +140,56 @@ void TextBox::RaiseClick() { Parent().SetFocus(this); }
 
 size_t TextBox::Length() const { return CharacterCount(Text); }
 
+size_t TextBox::Caret() const { return std::min(SelStart, Length()); }
+
+namespace {
+
+/// Where character `index` of a UTF-8 text starts, in bytes.
+size_t ByteOffset(const std::string& text, size_t index) {
+  size_t at = 0;
+  for (size_t n = 0; at < text.size(); ++at) {
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
+    if (n++ == index) return at;
+  }
+  return text.size();
+}
+
+/// Removes character `index` of a UTF-8 text.
+void EraseCharacter(std::string& text, size_t index) {
+  const size_t from = ByteOffset(text, index);
+  text.erase(from, ByteOffset(text, index + 1) - from);
+}
+
+}  // namespace
+
 void TextBox::Type(int character) {
+  const size_t caret = Caret();
   if (character == 8) {
-    while (!Text.empty() && (static_cast<unsigned char>(Text.back()) & 0xC0) == 0x80) Text.pop_back();
-    if (!Text.empty()) Text.pop_back();
+    if (caret > 0) EraseCharacter(Text, caret - 1);
+    SelStart = caret > 0 ? caret - 1 : 0;
     return;
   }
   if (character < 32 || character == 127 || character > 0x10FFFF) return;
   if (Length() >= MaxLength) return;
-  AppendUtf8(Text, character);
+  std::string typed;
+  AppendUtf8(typed, character);
+  Text.insert(ByteOffset(Text, caret), typed);
+  SelStart = caret + 1;
+}
+
+void TextBox::KeyDown(int keyCode) {
+  const size_t caret = Caret();
+  switch (keyCode) {
+    case key::kLeft: SelStart = caret > 0 ? caret - 1 : 0; break;
+    case key::kRight: SelStart = std::min(caret + 1, Length()); break;
+    case key::kHome: SelStart = 0; break;
+    case key::kEnd: SelStart = Length(); break;
+    case key::kDelete:
+      if (caret < Length()) EraseCharacter(Text, caret);
+      SelStart = caret;
+      break;
+    default: break;
+  }
 }
 
 }  // namespace plink

@@ -160,14 +160,21 @@ class TextBox : public Element, public TextStyle {
   void Reset(const LayoutRow& row) override;
   bool TakesClick() const override { return true; }
   void RaiseClick() override;
-  /// Typing: a printable character is added (up to MaxLength characters), 8 deletes the last.
+  /// Typing at the caret: a printable character is put in (up to MaxLength characters),
+  /// 8 (Backspace) deletes the character before the caret.
   void Type(int character);
+  /// The editing keys: Left, Right, Home and End move the caret, Delete deletes the
+  /// character after it.
+  void KeyDown(int keyCode);
   size_t Length() const;
+  /// The caret, in characters from the start, within the text however it was changed.
+  size_t Caret() const;
 
   std::string Text;
   Color ForeColor;
   Color BackColor;
   size_t MaxLength = 12;
+  size_t SelStart = 0;  ///< where the caret stands, in characters
 };
 
 /// Elements that share a name and are told apart by an index from 0 (`imgAmmo(3)`).

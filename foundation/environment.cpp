@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/form.h"
+#include "foundation/save_file.h"
 
 namespace plink {
 
@@ -29,10 +30,19 @@ std::string WithSlash(std::string folder) {
 
 }  // namespace
 
-Environment::Environment(Platform& platform, std::string dataFolder, std::string assetFolder)
+Environment::Environment(Platform& platform, std::string dataFolder, std::string assetFolder, std::string saveFile)
     : platform_(platform),
       folders_{WithSlash(std::move(dataFolder)), WithSlash(std::move(assetFolder))},
+      saveFile_(saveFile.empty() ? folders_[0] + std::string(save_codes::kFileName) : std::move(saveFile)),
       pictures_({folders_.begin(), folders_.end()}) {}
+
+void Environment::SaveFileMessage(const std::string& text) {
+  if (text.starts_with(save_codes::kUnwritableMessage)) {
+    if (saidCannotSave_) return;
+    saidCannotSave_ = true;
+  }
+  platform_.ShowMessage(text);
+}
 
 void Environment::End(ExitStatus status) {
   ended_ = true;

@@ -67,7 +67,8 @@ class Platform {
 /// The program's shared services and its windows.
 class Environment {
  public:
-  Environment(Platform& platform, std::string dataFolder, std::string assetFolder);
+  /// `saveFile` "" means l1hs.dat in the Data folder.
+  Environment(Platform& platform, std::string dataFolder, std::string assetFolder, std::string saveFile = "");
 
   Platform& platform() { return platform_; }
   LogicalClock& clock() { return clock_; }
@@ -80,6 +81,12 @@ class Environment {
   const std::string& AssetFolder() const { return folders_[1]; }
   /// A path the game built from one of those folders, as the host names it.
   std::string HostPath(const std::string& path) const { return plink::HostPath(path, folders_); }
+  /// Where the high-score table is kept: l1hs.dat in the Data folder, or in the player's
+  /// own data folder when the Data folder cannot be written (an installed game).
+  const std::string& SaveFilePath() const { return saveFile_; }
+  /// Shows a message of the save file procedures. That the table cannot be saved is said
+  /// once a run: every later write would fail the same way.
+  void SaveFileMessage(const std::string& text);
 
   /// Ends the program at once: every window closes and no handler runs afterwards.
   [[noreturn]] void End(ExitStatus status);
@@ -103,6 +110,8 @@ class Environment {
   LogicalClock clock_;
   Random random_;
   std::array<std::string, 2> folders_;  ///< the Data folder, the built-in pictures' folder
+  std::string saveFile_;
+  bool saidCannotSave_ = false;
   PictureStore pictures_;
   std::vector<Form*> forms_;
   std::vector<Form*> shownOrder_;

@@ -181,6 +181,9 @@ void Form::PointerDown(Point p, int button, int /*shift*/) {
 void Form::KeyDown(int keyCode, int shift) {
   if (!loaded_) return;
   Form_KeyDown(keyCode, shift);
+  // The window sees the key first, then the text box that has the focus.
+  const bool plain = (shift & (kCtrlMask | kAltMask)) == 0;
+  if (loaded_ && plain && focus_ != nullptr && focus_->Visible) focus_->KeyDown(keyCode);
   if ((shift & kAltMask) != 0 && loaded_) {
     for (Element* e : drawOrder_) {
       if (e->Kind() != ElementKind::Button || !e->Visible) continue;
@@ -314,6 +317,7 @@ uint64_t Form::DrawSignature() const {
         h.Add(t->ForeColor);
         h.Add(t->BackColor);
         h.Add(focus_ == t);
+        h.Add(t->Caret());
         break;
       }
     }

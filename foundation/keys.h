@@ -8,7 +8,8 @@
 namespace plink {
 
 namespace key {
-inline constexpr int kBackspace = 8, kTab = 9, kReturn = 13, kEscape = 27, kSpace = 32;
+inline constexpr int kBackspace = 8, kTab = 9, kReturn = 13, kPause = 19, kEscape = 27, kSpace = 32;
+inline constexpr int kEnd = 35, kHome = 36, kLeft = 37, kRight = 39, kDelete = 46;
 inline constexpr int kF11 = 122, kF12 = 123;
 }  // namespace key
 

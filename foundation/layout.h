@@ -1,6 +1,7 @@
 // A window definition as data: one row per element, front-most first, and one per timer.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -42,6 +43,10 @@ struct TimerRow {
   bool enabled = false;
 };
 
+/// The sizes the program icon comes in ("icon16.png" ... "icon256.png" among the
+/// built-in pictures): the window takes them all, the desktop installs them all.
+inline constexpr std::array<int, 6> kIconSizes = {16, 32, 48, 64, 128, 256};
+
 /// Everything about a window that is not an element.
 struct FormDefinition {
   std::string_view caption = "Plinkerton";
@@ -49,7 +54,7 @@ struct FormDefinition {
   std::string_view picture = "";  ///< background picture, built-in
   std::string_view cursor = "";   ///< custom cursor picture, built-in
   Point cursorHotSpot = {};
-  std::string_view icon = "";  ///< program icon, built-in
+  std::string_view icon = "";  ///< program icon, built-in, at 32 pixels; its other sizes beside it
   std::string_view font = "MS Sans Serif";
   double fontSize = 12;
   std::span<const LayoutRow> rows = {};

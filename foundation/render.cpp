@@ -169,6 +169,74 @@ std::pair<std::string, size_t> WithoutAccessMark(const std::string& caption) {
   return {text, mark};
 }
 
+/// The lines of a label's caption: broken at line ends, and at spaces where the next word
+/// would pass `width`. A word is never broken: one wider than the label keeps its line.
+std::vector<std::string> WrapLines(TTF_Font* font, const std::string& text, int width) {
+  auto wide = [font](const std::string& line) {
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, line.c_str(), &w, &h);
+    return w;
+  };
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string paragraph = text.substr(start, end - start);
+    if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
+    std::string line;
+    size_t at = 0;
+    while (at < paragraph.size()) {
+      // The next word with the spaces before it.
+      size_t wordStart = paragraph.find_first_not_of(' ', at);
+      if (wordStart == std::string::npos) wordStart = paragraph.size();
+      size_t wordEnd = paragraph.find(' ', wordStart);
+      if (wordEnd == std::string::npos) wordEnd = paragraph.size();
+      const std::string spaces = paragraph.substr(at, wordStart - at);
+      const std::string word = paragraph.substr(wordStart, wordEnd - wordStart);
+      if (!line.empty() && !word.empty() && wide(line + spaces + word) > width) {
+        lines.push_back(line);
+        line = word;
+      } else {
+        line += spaces + word;
+      }
+      at = wordEnd;
+    }
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+/// A caption laid out in a label `width` pixels wide, its lines aligned as the label says.
+SDL_Surface* WordWrapped(TTF_Font* font, const std::string& text, SDL_Color ink, int width, int align) {
+  std::vector<SurfacePtr> rendered;
+  int widest = width;
+  for (const std::string& line : WrapLines(font, text, width)) {
+    SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), ink);
+    if (s != nullptr) widest = std::max(widest, s->w);
+    rendered.emplace_back(s);
+  }
+  const int skip = TTF_FontLineSkip(font);
+  const int height = std::max(1, skip * static_cast<int>(rendered.size()));
+  SDL_Surface* all = SDL_CreateRGBSurfaceWithFormat(0, widest, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (all == nullptr) return nullptr;
+  SDL_FillRect(all, nullptr, SDL_MapRGBA(all->format, 0, 0, 0, 0));
+  SDL_SetSurfaceBlendMode(all, SDL_BLENDMODE_BLEND);
+  for (size_t i = 0; i < rendered.size(); ++i) {
+    SDL_Surface* line = rendered[i].get();
+    if (line == nullptr) continue;
+    // A line too wide for the label starts at its left edge and is cut at the right one.
+    int x = 0;
+    if (line->w < width && align == TTF_WRAPPED_ALIGN_CENTER) x = (width - line->w) / 2;
+    if (line->w < width && align == TTF_WRAPPED_ALIGN_RIGHT) x = width - line->w;
+    SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);  // copied as it is: lines never overlap
+    SDL_Rect at{x, static_cast<int>(i) * skip, line->w, line->h};
+    SDL_BlitSurface(line, nullptr, all, &at);
+  }
+  return all;
+}
+
 }  // namespace
 
 // --- the renderer ---
@@ -190,12 +258,24 @@ SDL_Surface* Renderer::Text(const TextStyle& style, const std::string& text, Col
   if (texts_.size() > 400) texts_.clear();  // captions change slowly; keep the recent ones
 
   TTF_Font* font = fonts_.Get(style);
-  TTF_SetFontWrappedAlign(font, align);
   const SDL_Color fg{color.r, color.g, color.b, 255};
-  SDL_Surface* rendered = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), fg, wrapWidth)
+  SDL_Surface* rendered = wrapWidth > 0 ? WordWrapped(font, text, fg, wrapWidth, align)
                                         : TTF_RenderUTF8_Blended(font, text.c_str(), fg);
   if (rendered == nullptr) return nullptr;
   return texts_.emplace(std::move(key), SurfacePtr(rendered)).first->second.get();
+}
+
+SDL_Surface* Renderer::Drawable(SDL_Surface* picture, const SDL_Surface* frame) {
+  constexpr int kLarge = kClientWidth * kClientHeight / 4;
+  if (picture == nullptr || picture->format->BitsPerPixel != 8 || SDL_HasColorKey(picture) ||
+      picture->w * picture->h < kLarge) {
+    return picture;
+  }
+  if (auto found = converted_.find(picture); found != converted_.end()) return found->second.get();
+  if (converted_.size() >= 4) converted_.clear();  // a window shows one or two at a time
+  SDL_Surface* copy = SDL_ConvertSurface(picture, frame->format, 0);
+  if (copy == nullptr) return picture;
+  return converted_.emplace(picture, SurfacePtr(copy)).first->second.get();
 }
 
 void Renderer::Clear(SDL_Surface* frame) {
@@ -207,7 +287,7 @@ void Renderer::Draw(const Form& form, SDL_Surface* frame) {
   SDL_SetClipRect(frame, nullptr);
   Fill(frame, {0, 0, kClientWidth, kClientHeight}, form.BackColor);
   if (!form.IsLoaded()) return;
-  if (const Image* back = form.Picture.image()) Blit(back->surface(), frame, 0, 0);
+  if (const Image* back = form.Picture.image()) Blit(Drawable(back->surface(), frame), frame, 0, 0);
 
   const auto& elements = form.Elements();
   for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
@@ -224,7 +304,7 @@ void Renderer::Draw(const Form& form, SDL_Surface* frame) {
           SDL_Rect to{e.Left, e.Top, e.Width, e.Height};
           if (SDL_Surface* pixels = image->surface()) SDL_BlitScaled(pixels, nullptr, frame, &to);
         } else {
-          Blit(image->surface(), frame, e.Left, e.Top);
+          Blit(Drawable(image->surface(), frame), frame, e.Left, e.Top);
         }
         break;
       }
@@ -244,12 +324,10 @@ void Renderer::Draw(const Form& form, SDL_Surface* frame) {
         const int align = l.Alignment == Align::Center ? TTF_WRAPPED_ALIGN_CENTER
                           : l.Alignment == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                         : TTF_WRAPPED_ALIGN_LEFT;
-        SDL_Surface* text = Text(l, l.Caption, l.ForeColor, std::max(1, e.Width), align);
-        if (text == nullptr) break;
-        int x = e.Left;
-        if (l.Alignment == Align::Center) x += (e.Width - text->w) / 2;
-        if (l.Alignment == Align::Right) x += e.Width - text->w;
-        Blit(text, frame, x, e.Top);
+        // The lines are as wide as the label; a word wider than that is cut at its edge.
+        if (SDL_Surface* text = Text(l, l.Caption, l.ForeColor, std::max(1, e.Width), align)) {
+          Blit(text, frame, e.Left, e.Top);
+        }
         break;
       }
       case ElementKind::Rectangle: {
@@ -299,10 +377,21 @@ void Renderer::Draw(const Form& form, SDL_Surface* frame) {
         const int y = r.y + (r.h - lineHeight) / 2;
         SDL_Surface* text = t.Text.empty() ? nullptr : Text(t, t.Text, t.ForeColor, 0, TTF_WRAPPED_ALIGN_LEFT);
         const int width = text != nullptr ? text->w : 0;
-        // Text wider than the box slides left, so that the end being typed stays in view.
-        const int x = std::min(r.x + 4, r.x + r.w - 5 - width);
+        int caret = width;
+        if (t.Caret() < t.Length()) {
+          size_t bytes = 0;
+          for (size_t n = 0; bytes < t.Text.size(); ++bytes) {
+            if ((static_cast<unsigned char>(t.Text[bytes]) & 0xC0) != 0x80 && n++ == t.Caret()) break;
+          }
+          int h = 0;
+          TTF_SizeUTF8(font, t.Text.substr(0, bytes).c_str(), &caret, &h);
+        }
+        // Text wider than the box slides left, so that the end being typed stays in view,
+        // and back right when the caret goes before what is in view.
+        int x = std::min(r.x + 4, r.x + r.w - 5 - width);
+        x = std::max(x, r.x + 4 - caret);
         if (text != nullptr) Blit(text, frame, x, y);
-        if (form.Focus() == &t) Fill(frame, {x + width, y + 1, 1, lineHeight - 2}, t.ForeColor);
+        if (form.Focus() == &t) Fill(frame, {x + caret, y + 1, 1, lineHeight - 2}, t.ForeColor);
         break;
       }
     }

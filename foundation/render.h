@@ -72,8 +72,13 @@ class Renderer {
 
  private:
   SDL_Surface* Text(const TextStyle& style, const std::string& text, Color color, int wrapWidth, int align);
+  /// The pixels to draw a picture from: a large palette picture without a transparent
+  /// colour (a background) is converted to the frame's format once, so that drawing it is a
+  /// copy rather than a colour lookup per pixel; the pixels drawn are the same.
+  SDL_Surface* Drawable(SDL_Surface* picture, const SDL_Surface* frame);
 
   FontBook fonts_;
+  std::map<const SDL_Surface*, SurfacePtr> converted_;  ///< the backgrounds on screen lately
   std::map<std::tuple<std::string, std::string, double, bool, bool, uint32_t, int, int>, SurfacePtr> texts_;
 };
 

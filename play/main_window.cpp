@@ -34,15 +34,15 @@ MainWindow::MainWindow(Environment& env) : Form(env, "frmMainWindow", kMainWindo
 // ---- the save file ----
 
 void MainWindow::ReadSaveFile() {
-  plink::ReadSaveFile(*this, DataFolder + std::string(save_codes::kFileName), [this](const std::string& m) { MsgBox(m); });
+  plink::ReadSaveFile(*this, Env().SaveFilePath(), [this](const std::string& m) { Env().SaveFileMessage(m); });
 }
 
 void MainWindow::ResetSaveFile() {
-  plink::ResetSaveFile(*this, DataFolder + std::string(save_codes::kFileName), [this](const std::string& m) { MsgBox(m); });
+  plink::ResetSaveFile(*this, Env().SaveFilePath(), [this](const std::string& m) { Env().SaveFileMessage(m); });
 }
 
 void MainWindow::WriteSaveFile() {
-  plink::WriteSaveFile(*this, DataFolder + std::string(save_codes::kFileName), [this](const std::string& m) { MsgBox(m); });
+  plink::WriteSaveFile(*this, Env().SaveFilePath(), [this](const std::string& m) { Env().SaveFileMessage(m); });
 }
 
 // ---- sound ----

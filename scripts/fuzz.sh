@@ -4,7 +4,8 @@
 #   bash scripts/fuzz.sh [SECONDS]
 # scripts/test.sh runs it for a few seconds per target, so the targets keep building and
 # running. Crashes are written to build-fuzz/findings/; the script fails when any target
-# finds one. Each target's executions and coverage are printed at the end.
+# finds one. Each target's executions and coverage are printed at the end; its whole
+# output is in build-fuzz/logs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -14,7 +15,7 @@ bash scripts/setup.sh clang libclang-rt-14-dev
 build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLINK_FUZZ=ON >/dev/null
 cmake --build "$build" -j2 --target "${targets[@]}" | grep -v '^\[' || true
-mkdir -p "$build/findings"
+mkdir -p "$build/findings" "$build/logs"
 scratch="$(mktemp -d "${TMPDIR:-/dev/shm}/plink-fuzz.XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
 failed=()
@@ -22,7 +23,7 @@ summary=()
 for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
-  log="$build/findings/$target.log"
+  log="$build/logs/$target.log"
   echo "== $target for ${seconds}s"
   if ! TMPDIR="$scratch" "$build/fuzz/$target" "$corpus" fuzz/seeds -max_total_time="$seconds" \
       -timeout=10 -artifact_prefix="$build/findings/$target-" -print_final_stats=1 >"$log" 2>&1; then

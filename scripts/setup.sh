@@ -9,6 +9,7 @@ packages=(
   libfontconfig-dev fonts-liberation2 fonts-bebas-neue
   libgtest-dev libbenchmark-dev
   libcairo2-dev libgif-dev libimagequant-dev libsndfile1-dev
+  libx11-dev desktop-file-utils
 )
 # Extra sets asked for by the other scripts (for example the fuzzer's clang).
 packages+=("$@")

@@ -26,7 +26,18 @@ check "version" 0 "$program" --version
 check "unknown option" 2 "$program" --frobnicate
 grep -q "unknown option --frobnicate" "$work/err" || { echo "FAIL: no word on the bad option"; failures=$((failures + 1)); }
 check "headless without input" 2 "$program" --headless
-check "missing Data folder" 2 "$program" --headless --replay /dev/null --data "$work/nowhere"
+# The Data folder: --data, else PLINKERTON_DATA; a folder that is not there or is not the
+# game's ends the program with status 1 and names where it looked.
+mkdir -p "$work/empty"
+while IFS='|' read -r name option variable place; do
+  check "Data folder: $name" 1 env PLINKERTON_DATA="$variable" "$program" --headless --replay /dev/null $option
+  grep -q "$place" "$work/err" || { echo "FAIL: $name: the message does not name $place"; cat "$work/err"; failures=$((failures + 1)); }
+done <<TABLE
+missing, given by --data|--data $work/nowhere||$work/nowhere (--data): not there
+not the game's, given by --data|--data $work/empty||$work/empty (--data): not the game's Data folder
+missing, named by the variable||$work/nowhere|$work/nowhere (PLINKERTON_DATA): not there
+--data before the variable|--data $work/nowhere|$data|$work/nowhere (--data)
+TABLE
 check "unreadable input file" 2 "$program" --headless --replay "$work/absent.txt" --data "$data"
 check "input file a folder" 2 "$program" --headless --replay "$work" --data "$data"
 # Malformed input files end at once with status 2 and name the line, whatever comes after
@@ -48,6 +59,10 @@ fresh_data() {  # a Data folder of its own (pictures shared), without a save fil
   cp "$data"/*.dat "$data"/*.wav "$1/" 2>/dev/null
   rm -f "$1/l1hs.dat"
 }
+fresh_data "$work/var/Data"
+printf '0 quit\n' >"$work/quit.txt"
+check "Data folder named by the variable" 0 env PLINKERTON_DATA="$work/var/Data" "$program" --headless --replay "$work/quit.txt"
+[ -f "$work/var/Data/l1hs.dat" ] || { echo "FAIL: the save file is not in the Data folder the variable names"; failures=$((failures + 1)); }
 fresh_data "$work/day/Data"
 printf '86400000 quit\n' >"$work/day.txt"
 check "the latest time" 0 timeout 30 "$program" --headless --replay "$work/day.txt" --data "$work/day/Data"

@@ -1,4 +1,5 @@
 #include "foundation/form.h"
+#include "foundation/keys.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +210,43 @@ TEST_F(FormTest, KeysReachTheWindowFirstThenTheTextBox) {
   f.log.clear();
   f.KeyDown('O', kAltMask);  // the button's access key
   EXPECT_EQ(f.log, (std::vector<std::string>{"key79/4", "cmdOk"}));
+}
+
+TEST_F(FormTest, TheTextBoxEditsAtItsCaret) {
+  TestForm& f = *form_;
+  f.Show();
+  auto key = [&f](const char* name) { f.KeyDown(KeyCodeFromName(name), 0); };
+  for (const char c : std::string("Bob")) f.KeyPress(c);
+  key("Left");
+  key("Left");
+  f.KeyPress('X');
+  EXPECT_EQ(f.txtName.Text, "BXob");
+  key("Delete");
+  EXPECT_EQ(f.txtName.Text, "BXb");
+  f.KeyPress(8);
+  EXPECT_EQ(f.txtName.Text, "Bb");
+  key("Home");
+  f.KeyPress(8);  // nothing before the caret
+  key("Left");
+  f.KeyPress(0xE9);  // é, two bytes, at the start
+  key("End");
+  key("Delete");  // nothing after the caret
+  key("Right");
+  f.KeyPress('!');
+  EXPECT_EQ(f.txtName.Text, "\xC3\xA9" "Bb!");
+  key("Home");
+  key("Right");
+  key("Delete");  // the B after the é
+  EXPECT_EQ(f.txtName.Text, "\xC3\xA9" "b!");
+  EXPECT_EQ(f.txtName.Caret(), 1u);
+  for (int i = 0; i < 20; ++i) f.KeyPress('a');  // at most 12 characters, typed in the middle
+  EXPECT_EQ(f.txtName.Text, "\xC3\xA9" "aaaaaaaaab!");
+  f.KeyDown(KeyCodeFromName("Home"), kAltMask);  // not an editing key with Alt
+  EXPECT_EQ(f.txtName.Caret(), 10u);
+  f.txtName.Text = "Al";  // changed by the game: the caret stays within it
+  EXPECT_EQ(f.txtName.Caret(), 2u);
+  f.KeyPress(8);
+  EXPECT_EQ(f.txtName.Text, "A");
 }
 
 TEST_F(FormTest, TimersKeepTheirCadenceAndRestartAsTold) {

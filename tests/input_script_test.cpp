@@ -6,7 +6,9 @@
 #include <fstream>
 #include <streambuf>
 
+#include "app/live_keys.h"
 #include "app/options.h"
+#include "foundation/element.h"
 #include "foundation/keys.h"
 
 namespace plink {
@@ -23,8 +25,12 @@ TEST(InputScript, ReadsEveryKindOfEvent) {
       "200 text  Bob, the 2nd \n"
       "300 shot out/a b.png\n"
       "300 dump state.json\n"
+      "350 pause\n"
+      "350 focus  out\n"
+      "350 focus in\n"
+      "350 continue\n"
       "400 quit\n");
-  ASSERT_EQ(events.size(), 8u);
+  ASSERT_EQ(events.size(), 12u);
   EXPECT_EQ(events[0].type, InputEvent::Type::Move);
   EXPECT_EQ(events[0].x, 10);
   EXPECT_EQ(events[1].time, 100);
@@ -35,7 +41,12 @@ TEST(InputScript, ReadsEveryKindOfEvent) {
   EXPECT_EQ(events[4].text, " Bob, the 2nd ");  // the rest of the line, spaces and all
   EXPECT_EQ(events[5].text, "out/a b.png");
   EXPECT_EQ(events[6].type, InputEvent::Type::Dump);
-  EXPECT_EQ(events[7].type, InputEvent::Type::Quit);
+  EXPECT_EQ(events[7].type, InputEvent::Type::Pause);
+  EXPECT_EQ(events[8].type, InputEvent::Type::FocusOut);
+  EXPECT_EQ(FormatInputEvent(events[8]), "350 focus out");
+  EXPECT_EQ(events[9].type, InputEvent::Type::FocusIn);
+  EXPECT_EQ(events[10].type, InputEvent::Type::Continue);
+  EXPECT_EQ(events[11].type, InputEvent::Type::Quit);
   for (const InputEvent& e : events) {
     const auto again = ParseInputScript(FormatInputEvent(e));
     ASSERT_EQ(again.size(), 1u);
@@ -64,6 +75,13 @@ TEST(InputScript, NamesTheLineAtFaultAndWhy) {
       {"1 key NoSuchKey\n", "game.txt:1: unknown key name"},
       {"1 shot\n", "game.txt:1: expected a file name"},
       {"1 quit now\n", "game.txt:1: quit takes nothing"},
+      {"1 pause 5\n", "game.txt:1: pause takes nothing"},
+      {"1 focus\n", "game.txt:1: unknown event \"focus \""},
+      {"1 focus lost\n", "game.txt:1: unknown event \"focus lost\""},
+      // A paused game's clock stands until the continue, whatever else comes in between.
+      {"5 pause\n5 move 1 2\n6 continue\n", "game.txt:3: the time moves on while the game is paused"},
+      {"5 focus out\n5 focus in\n9 click 1 2\n", "game.txt:3: the time moves on while the game is paused"},
+      {"5 pause\n5 continue\n5 focus out\n8 quit\n", "game.txt:4: the time moves on while the game is paused"},
       {"# fine\n1 text " + std::string(kLongestInputLine, 'a') + "\n", "game.txt:2: the line is longer than"},
       {"1 text abc\r\r\n", "game.txt:1: the line holds a control character"},
       {std::string("1 shot a\0b.png\n", 15), "game.txt:1: the line holds a control character"},
@@ -78,6 +96,7 @@ TEST(InputScript, NamesTheLineAtFaultAndWhy) {
     }
   }
   // The limits themselves are fine.
+  EXPECT_EQ(ParseInputScript("5 pause\n5 continue\n9 pause\n9 continue\n10 quit\n").size(), 5u);
   const auto edge = ParseInputScript("0 click 2147483647 -2147483648\n86400000 quit\n");
   ASSERT_EQ(edge.size(), 2u);
   EXPECT_EQ(edge[0].x, 2147483647);
@@ -156,6 +175,56 @@ TEST(Keys, NamesCodesAndChords) {
   EXPECT_EQ(FormatKeyChord(code, shift), "Shift+Alt+O");
   EXPECT_EQ(ControlCharacterOfKey(KeyCodeFromName("Backspace")), 8);
   EXPECT_EQ(ControlCharacterOfKey('S'), 0);
+}
+
+TEST(LiveKeys, TheWindowsKeysPauseAndRepeats) {
+  constexpr int kAlt = kAltMask, kCtrl = kCtrlMask, kShift = kShiftMask;
+  using A = LiveKeyAction;
+  struct Case {
+    const char* key;
+    int shift;
+    bool repeat, paused, typing;
+    A action;
+  };
+  const Case cases[] = {
+      // The window's own keys never reach the game, not even while a name is typed.
+      {"Return", kAlt, false, false, true, A::FullScreen},
+      {"Keypad Enter", kAlt, false, false, false, A::FullScreen},
+      {"Return", kAlt, true, false, true, A::Ignore},
+      {"F11", 0, false, false, false, A::FullScreen},
+      {"F12", 0, false, true, true, A::Screenshot},
+      {"F12", 0, true, false, false, A::Ignore},
+      {"Return", 0, false, false, true, A::ToGame},
+      // P pauses and goes on, once a press; in a name it is a letter, unless the game is paused.
+      {"P", 0, false, false, false, A::Pause},
+      {"P", kShift, false, false, false, A::Pause},
+      {"P", 0, false, true, false, A::Continue},
+      {"P", 0, false, false, true, A::ToGame},
+      {"P", 0, false, true, true, A::Continue},
+      {"P", 0, true, false, false, A::Ignore},
+      {"P", 0, true, true, false, A::Ignore},
+      {"P", kCtrl, false, false, false, A::ToGame},
+      {"Pause", 0, false, false, true, A::Pause},
+      {"Pause", 0, false, true, false, A::Continue},
+      // The paused game takes no key.
+      {"S", 0, false, true, false, A::Ignore},
+      {"Backspace", 0, false, true, true, A::Ignore},
+      // Keys the game acts on once a press; the keys that edit a name repeat.
+      {"S", 0, false, false, false, A::ToGame},
+      {"S", 0, true, false, false, A::Ignore},
+      {"J", 0, true, false, false, A::Ignore},
+      {"Backspace", 0, true, false, true, A::ToGame},
+      {"Delete", 0, true, false, true, A::ToGame},
+      {"Left", 0, true, false, true, A::ToGame},
+      {"Right", 0, true, false, true, A::ToGame},
+      {"Backspace", 0, true, false, false, A::Ignore},
+      {"Home", 0, true, false, true, A::Ignore},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(FormatKeyChord(KeyCodeFromName(c.key), c.shift) + (c.repeat ? " held" : "") +
+                 (c.paused ? " paused" : "") + (c.typing ? " typing" : ""));
+    EXPECT_EQ(ActionOfKey(KeyCodeFromName(c.key), c.shift, c.repeat, c.paused, c.typing), c.action);
+  }
 }
 
 TEST(Options, CommandLine) {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "foundation/form.h"
+#include "foundation/keys.h"
 #include "tests/test_support.h"
 
 namespace plink {
@@ -132,6 +133,26 @@ TEST_F(RenderTest, LabelsDrawTheirTextWrappedAndTransparent) {
   EXPECT_GT(Count(fitted, {300, 20, 10, 20}, kYellow), 0);
 }
 
+TEST_F(RenderTest, AWordWiderThanItsLabelIsCutAtTheRightEdgeNotBroken) {
+  for (const Align align : {Align::Left, Align::Center, Align::Right}) {
+    SCOPED_TRACE(static_cast<int>(align));
+    form_->lblWrap.Alignment = align;
+    form_->lblWrap.Caption = "WWWWWWWWWWWW";
+    const auto px = Draw();
+    EXPECT_GT(Count(px, {300, 20, 60, 25}, kYellow), 20);  // one line, as far as the label goes
+    EXPECT_GT(Count(px, {300, 20, 4, 25}, kYellow), 0);     // from its left edge
+    EXPECT_GT(Count(px, {356, 20, 4, 25}, kYellow), 0);     // to its right edge
+    EXPECT_EQ(Count(px, {300, 45, 60, 175}, kYellow), 0);   // and no second line
+    EXPECT_EQ(Count(px, {360, 20, 40, 200}, kYellow), 0);   // nor past the edge
+  }
+  // Words still go to the next line at their spaces; a long one keeps a line of its own.
+  form_->lblWrap.Alignment = Align::Left;
+  form_->lblWrap.Caption = "Scn 10 WWWWWWWW 9";
+  const auto px = Draw();
+  for (const int line : {0, 1, 2}) EXPECT_GT(Count(px, {300, 20 + 19 * line, 60, 16}, kYellow), 0) << line;
+  EXPECT_EQ(Count(px, {300, 20 + 19 * 3, 60, 100}, kYellow), 0);
+}
+
 TEST_F(RenderTest, RectanglesHaveBordersAndCrossHatching) {
   const auto px = Draw();
   EXPECT_EQ(Count(px, {600, 200, 80, 4}, 0xFFFFFF), 80 * 4);  // a border four pixels wide
@@ -168,6 +189,16 @@ TEST_F(RenderTest, ATextBoxKeepsTheEndBeingTypedInView) {
   int longest = 0, run = 0;
   for (int y = 482; y < 511; ++y) {
     run = PixelAt(px, 300 + 129 - 5, y) == 0x000000 ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  EXPECT_GE(longest, 18);
+
+  // With the caret taken to the start, the text slides back so that the caret shows.
+  form_->KeyDown(KeyCodeFromName("Home"), 0);
+  const auto home = Draw();
+  longest = run = 0;
+  for (int y = 482; y < 511; ++y) {
+    run = PixelAt(home, 300 + 4, y) == 0x000000 ? run + 1 : 0;
     longest = std::max(longest, run);
   }
   EXPECT_GE(longest, 18);

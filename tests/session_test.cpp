@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "app/headless_driver.h"
+#include "app/pause_banner.h"
+#include "tests/test_support.h"
 #include "tests/play_fixture.h"
 
 namespace plink {
@@ -103,6 +105,50 @@ TEST_F(SessionTest, ARecordedGameReplaysToTheSameState) {
   for (const InputEvent& e : ParseInputScript(record.str())) replay.Deliver(e);
   // The replay stops at the last input; the live run had let no time pass after it.
   EXPECT_EQ(replay.DumpJson(), live);
+}
+
+TEST_F(SessionTest, APausedGameStandsStillTakesNoInputAndShowsTheBanner) {
+  HeadlessDriver d(folders_);
+  for (const InputEvent& e : ParseInputScript(kToNormalGame)) {
+    d.Advance(e.time - d.Now());
+    d.session().Deliver(e);
+  }
+  d.Advance(3200 - d.Now());  // the first bad guy is out
+  const std::string before = d.Dump();
+  const std::vector<uint8_t> playing = d.Rgba();
+  const size_t sounds = d.Sounds().size();
+
+  for (const bool byFocus : {false, true}) {
+    SCOPED_TRACE(byFocus ? "the window lost the keyboard" : "the player paused");
+    if (byFocus) {
+      d.FocusOut();
+    } else {
+      d.Pause();
+    }
+    ASSERT_TRUE(d.session().Paused());
+    d.Advance(60000);  // no timer fires, no bad guy moves
+    EXPECT_EQ(d.Now(), 3200);
+    d.Click(140, 200);  // the bad guy: nothing is shot, nothing is scored
+    d.Key("S");
+    d.Type("x");
+    if (byFocus) d.FocusIn();  // the keyboard is back, and the game still waits for the player
+    EXPECT_TRUE(d.session().Paused());
+    EXPECT_EQ(d.Dump(), before);
+    EXPECT_EQ(d.Sounds().size(), sounds);
+
+    // The picture of the game, dimmed, under the banner.
+    const std::vector<uint8_t> paused = d.Rgba();
+    EXPECT_EQ(test::PixelAt(paused, kPauseBanner.x + 1, kPauseBanner.y + 1), 0xFFFFFFu);
+    for (const auto& [x, y] : {std::pair{20, 20}, {140, 200}, {700, 500}}) {
+      EXPECT_EQ(test::PixelAt(paused, x, y), (test::PixelAt(playing, x, y) >> 1) & 0x7F7F7Fu) << x << "," << y;
+    }
+    d.Continue();
+    EXPECT_FALSE(d.session().Paused());
+    EXPECT_EQ(d.Rgba(), playing);
+  }
+  d.Advance(1000);  // the clock goes on from where it stood
+  EXPECT_EQ(d.Now(), 4200);
+  EXPECT_NE(d.Dump(), before);
 }
 
 TEST_F(SessionTest, TheCloseBoxEndsTheProgramWithoutWriting) {

@@ -32,15 +32,15 @@ TitleScreen::TitleScreen(Environment& env, Form& frmMainWindow)
 void TitleScreen::PlayWav(const std::string& name) { sndPlaySound(DataFolder + name, 3); }
 
 void TitleScreen::ReadSaveFile() {
-  plink::ReadSaveFile(*this, SaveFilePath, [this](const std::string& text) { MsgBox(text); });
+  plink::ReadSaveFile(*this, SaveFilePath, [this](const std::string& text) { Env().SaveFileMessage(text); });
 }
 
 void TitleScreen::ResetSaveFile() {
-  plink::ResetSaveFile(*this, SaveFilePath, [this](const std::string& text) { MsgBox(text); });
+  plink::ResetSaveFile(*this, SaveFilePath, [this](const std::string& text) { Env().SaveFileMessage(text); });
 }
 
 void TitleScreen::WriteSaveFile() {
-  plink::WriteSaveFile(*this, SaveFilePath, [this](const std::string& text) { MsgBox(text); });
+  plink::WriteSaveFile(*this, SaveFilePath, [this](const std::string& text) { Env().SaveFileMessage(text); });
 }
 
 void TitleScreen::DumpVariables(JsonWriter& out) const {

@@ -35,7 +35,7 @@ constexpr int kLastStep = 9;
 
 void TitleScreen::Form_Load() {
   DataFolder = Env().DataFolder();
-  SaveFilePath = DataFolder + "l1hs.dat";
+  SaveFilePath = Env().SaveFilePath();
   SecretsUnlocked = 0;
   CodeKeyCount = 0;
   SettingsShown = 0;

@@ -1,11 +1,15 @@
 // Checks the generated Data folder and built-in pictures against what the game needs.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
+#include "foundation/layout.h"
 #include "tools/datagen/boss_art.h"
+#include "tools/datagen/content_rules.h"
 #include "tools/datagen/gif_file.h"
 #include "tools/datagen/part_table.h"
 #include "tools/datagen/scene_part_file.h"
@@ -108,7 +112,10 @@ TEST(Content, HitAreasLieOnWhatTheyName) {
         EXPECT_GT(Fraction(f, a.head, NotGunMetal), 0.15f) << "head on a face or hat";
       }
       if (!a.head.Empty() && !a.body.Empty()) {
-        EXPECT_LT(a.head.top, a.body.top) << "head above the body";
+        // Where only his head shows over the cover, the body area is the head's.
+        if (a.body != a.head) {
+          EXPECT_LT(a.head.top, a.body.top) << "head above the body";
+        }
       }
       if (!a.groin.Empty() && !a.body.Empty()) {
         EXPECT_GT(2 * a.groin.top + a.groin.height, 2 * a.body.top + a.body.height) << "groin below the belt";
@@ -126,6 +133,45 @@ TEST(Content, HitAreasLieOnWhatTheyName) {
         EXPECT_FALSE(a.gun.Empty()) << "firing without a visible gun";
       }
     }
+  }
+}
+
+TEST(Content, EveryPartIsFairToShoot) {
+  // Hidden areas, people seen without a body area, people too small to aim at.
+  for (int n = 1; n <= 16; ++n) {
+    SCOPED_TRACE("background " + std::to_string(n));
+    std::vector<art::PartContent> parts;
+    for (int m = 1; m <= art::PartsInBackground(n); ++m) {
+      art::PartContent p;
+      p.number = m;
+      p.file = ReadScenePart(kData + "l1bg" + std::to_string(n) + "pt" + std::to_string(m) + ".dat");
+      for (int k = 0; k < 4; ++k) p.frames[size_t(k)] = Picture(kGraphics + p.file.frames[size_t(k)]);
+      parts.push_back(std::move(p));
+    }
+    for (const std::string& finding : art::CheckBackground(n, parts, Picture(kGraphics + "l1bg" + std::to_string(n) + ".gif")))
+      ADD_FAILURE() << finding;
+  }
+}
+
+TEST(Content, NoLargeAreaOfABackgroundIsOneFlatColour) {
+  // Every surface has its texture, and the grain of the print lies over all of it, so no
+  // patch of 32 x 32 pixels is one even shade.
+  for (int n = 1; n <= 16; ++n) {
+    SCOPED_TRACE("background " + std::to_string(n));
+    const GifPicture pic = Picture(kGraphics + "l1bg" + std::to_string(n) + ".gif");
+    for (int by = 0; by + 32 <= pic.height; by += 16)
+      for (int bx = 0; bx + 32 <= pic.width; bx += 16) {
+        double sum = 0, squares = 0;
+        for (int y = by; y < by + 32; ++y)
+          for (int x = bx; x < bx + 32; ++x) {
+            const uint32_t p = pic.argb[size_t(y) * pic.width + x];
+            const double luma = 0.3 * ((p >> 16) & 255) + 0.59 * ((p >> 8) & 255) + 0.11 * (p & 255);
+            sum += luma;
+            squares += luma * luma;
+          }
+        const double mean = sum / 1024, spread = std::sqrt(std::max(0.0, squares / 1024 - mean * mean));
+        EXPECT_GE(spread, 0.8) << "flat patch at " << bx << "," << by;
+      }
   }
 }
 
@@ -225,7 +271,13 @@ TEST(Content, EveryNamedPictureExistsAtItsSize) {
     EXPECT_EQ(pic.width, w.w);
     EXPECT_EQ(pic.height, w.h);
   }
-  for (int s : {16, 32, 48}) EXPECT_TRUE(std::filesystem::exists(kAssets + "icon" + std::to_string(s) + ".png"));
+  for (int s : kIconSizes) {
+    SDL_Surface* icon = IMG_Load((kAssets + "icon" + std::to_string(s) + ".png").c_str());
+    ASSERT_NE(icon, nullptr) << s;
+    EXPECT_EQ(icon->w, s);
+    EXPECT_EQ(icon->h, s);
+    SDL_FreeSurface(icon);
+  }
   // The play window's frame leaves the scene area black; the cursor's cross is centred
   // on its hot spot and clear around it; a mode button's open frame shows the picture.
   const GifPicture frame = Picture(kAssets + "mainwindow_bg.gif");

@@ -11,7 +11,7 @@
 #include "tools/datagen/boss_art.h"
 #include "tools/datagen/hud_art.h"
 #include "tools/datagen/output.h"
-#include "tools/datagen/part_table.h"
+#include "tools/datagen/part_placement.h"
 #include "tools/datagen/sounds.h"
 #include "tools/datagen/ui_art.h"
 
@@ -23,8 +23,7 @@ void WriteBackground(int number, const OutputDirs& out) {
   DevelopedPlace dp = DevelopPlace(number);
   SavePixelsGif(out.graphics + "l1bg" + std::to_string(number) + ".gif", dp.render.width, dp.render.height,
                 dp.pixels);
-  for (const PartPlan& plan : BackgroundParts(number, int(dp.place.spots.size()))) {
-    MadePart part = MakePart(dp, plan);
+  for (const MadePart& part : MakeBackgroundParts(dp, number)) {
     for (const FramePicture& pic : part.pictures) SavePixelsGif(out.graphics + pic.name, pic.width, pic.height, pic.argb);
     WriteFileBytes(out.data + part.file.data_name, FormatScenePart(part.file));
   }

@@ -455,11 +455,48 @@ void Head(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
     pt.Solid(o.hair, 0.8f, 0.9f);
     cairo_fill(cr);
   }
+  // Lips: the upper one in shadow, a catch of light on the lower.
   pt.Solid(Srgb(120, 50, 45), 0.7f);
   cairo_set_line_width(cr, 0.012f * k);
   cairo_move_to(cr, h.x - 0.022f * k, ey - 0.068f * k);
-  cairo_line_to(cr, h.x + 0.022f * k, ey - 0.068f * k);
+  cairo_curve_to(cr, h.x - 0.008f * k, ey - 0.062f * k, h.x + 0.008f * k, ey - 0.062f * k, h.x + 0.022f * k, ey - 0.068f * k);
   cairo_stroke(cr);
+  pt.Solid(o.skin, 1.15f, 0.7f);
+  cairo_set_line_width(cr, 0.006f * k);
+  cairo_move_to(cr, h.x - 0.012f * k, ey - 0.079f * k);
+  cairo_line_to(cr, h.x + 0.012f * k, ey - 0.079f * k);
+  cairo_stroke(cr);
+  // Nostrils, the cheekbone and jaw in shadow on the side away from the light, lids.
+  pt.Solid(o.skin, 0.4f, 0.8f);
+  for (float sg : {-1.0f, 1.0f}) {
+    cairo_arc(cr, h.x + sg * 0.009f * k, ey - 0.046f * k, 0.0045f * k, 0, 6.2831853);
+    cairo_fill(cr);
+  }
+  {
+    const float away = -pt.light.key_side;
+    cairo_save(cr);
+    cairo_translate(cr, h.x + away * s.head_rx * 0.55f, h.y - s.head_ry * 0.25f);
+    cairo_scale(cr, s.head_rx * 0.42f, s.head_ry * 0.5f);
+    Pattern p(cairo_pattern_create_radial(0, 0, 0, 0, 0, 1));
+    double r, g, b;
+    pt.Rgb(o.skin, 0.45f, r, g, b);
+    cairo_pattern_add_color_stop_rgba(p.get(), 0, r, g, b, 0.45);
+    cairo_pattern_add_color_stop_rgba(p.get(), 1, r, g, b, 0);
+    cairo_set_source(cr, p.get());
+    cairo_arc(cr, 0, 0, 1, 0, 6.2831853);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+  if (!o.sunglasses) {
+    pt.Solid(o.skin, 0.45f, 0.9f);
+    cairo_set_line_width(cr, 0.006f * k);
+    for (float sg : {-1.0f, 1.0f}) {
+      cairo_move_to(cr, h.x + sg * (ex - 0.017f * k), ey + 0.008f * k);
+      cairo_curve_to(cr, h.x + sg * (ex - 0.005f * k), ey + 0.014f * k, h.x + sg * (ex + 0.008f * k), ey + 0.014f * k,
+                     h.x + sg * (ex + 0.018f * k), ey + 0.007f * k);
+      cairo_stroke(cr);
+    }
+  }
   // Hair and hats on top.
   auto cap_path = [&](float down) {
     cairo_new_path(cr);
@@ -471,10 +508,21 @@ void Head(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
     cairo_close_path(cr);
   };
   switch (o.hair_style) {
-    case 0: case 4:
+    case 0: case 4: {
       cap_path(-0.35f);
       pt.Shade(o.hair, h, {1, 0.3f}, s.head_rx, head);
+      // Strands combed back from the brow.
+      cairo_set_line_width(cr, 0.005f * k);
+      for (int i = 0; i < 7; ++i) {
+        const float f = -0.75f + 0.25f * float(i);
+        pt.Solid(o.hair, i % 2 ? 0.6f : 1.35f, 0.6f);
+        cairo_move_to(cr, h.x + f * s.head_rx * 0.9f, h.y + s.head_ry * 0.45f);
+        cairo_curve_to(cr, h.x + f * s.head_rx * 0.8f, h.y + s.head_ry * 0.8f, h.x + f * s.head_rx * 0.5f,
+                       h.y + s.head_ry * 0.98f, h.x + f * s.head_rx * 0.2f, h.y + s.head_ry * 1.02f);
+        cairo_stroke(cr);
+      }
       break;
+    }
     case 1: {
       Pattern p(cairo_pattern_create_radial(h.x + pt.light.key_side * 0.03f * k, h.y + 0.08f * k, 0,
                                             h.x, h.y + 0.08f * k, 0.05f * k));
@@ -554,24 +602,116 @@ Outfit RandomOutfit(Rng& rng, bool hostage) {
   return o;
 }
 
+namespace {
+
+void Line(cairo_t* cr, std::initializer_list<P> pts) {
+  bool first = true;
+  for (P p : pts) {
+    if (first) cairo_move_to(cr, p.x, p.y); else cairo_line_to(cr, p.x, p.y);
+    first = false;
+  }
+  cairo_stroke(cr);
+}
+
+// The creases, seams, pockets and cuffs that make the clothes read as cloth, and the
+// knuckles of the hands. Drawn over the finished figure; none of it changes his outline.
+void ClothesDetail(const Painter& pt, const Outfit& o, const Skeleton& s, float k, float W, bool arms) {
+  cairo_t* cr = pt.cr;
+  cairo_save(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  const float hy = s.hip_y, sy = s.shoulder_y;
+  if (!arms) {
+    // Trousers: the crease down each leg, folds behind the knee, the pocket openings.
+    cairo_set_line_width(cr, 0.009f * k);
+    for (int i = 0; i < 2; ++i) {
+      const float sg = i == 0 ? -1.0f : 1.0f;
+      pt.Solid(o.trousers, 0.45f, 0.55f);
+      Line(cr, {s.hip[i] + P{0, -0.1f * k}, s.kn[i], s.ft[i] + P{0, 0.1f * k}});
+      pt.Solid(o.trousers, 0.5f, 0.6f);
+      for (float d : {0.02f, -0.025f})
+        Line(cr, {s.kn[i] + P{-0.045f * k, d * k}, s.kn[i] + P{0, d * k - 0.012f * k}, s.kn[i] + P{0.045f * k, d * k}});
+      pt.Solid(o.trousers, 0.4f, 0.7f);
+      Line(cr, {P{sg * 0.15f * W * k, hy - 0.01f * k}, P{sg * 0.1f * W * k, hy - 0.1f * k}});
+    }
+    // Jacket or vest: seams down the sides, pocket flaps, the edges of the lapels.
+    const Color top = o.vest ? o.shirt : o.jacket;
+    cairo_set_line_width(cr, 0.008f * k);
+    for (float sg : {-1.0f, 1.0f}) {
+      pt.Solid(top, 0.5f, 0.6f);
+      Line(cr, {P{sg * 0.15f * W * k, sy - 0.17f * k}, P{sg * 0.165f * W * k, hy + 0.04f * k}});
+      if (!o.vest) {
+        pt.Solid(o.jacket, 0.45f, 0.6f);
+        cairo_rectangle(cr, sg > 0 ? 0.045f * W * k : -0.135f * W * k, hy + 0.075f * k, 0.09f * W * k, 0.04f * k);
+        cairo_stroke(cr);
+        pt.Solid(o.jacket, 1.25f, 0.5f);
+        Line(cr, {P{sg * 0.062f * k, sy + 0.058f * k}, P{sg * 0.014f * k, sy - 0.11f * k}});
+      }
+    }
+    cairo_restore(cr);
+    return;
+  }
+  // Sleeves: a fold at the elbow and the cuff at the wrist; knuckles on the hands.
+  const Color sleeve = o.vest ? o.shirt : o.jacket;
+  for (int i = 0; i < 2; ++i) {
+    const P d = s.ha[i] - s.el[i];
+    const float len = std::sqrt(d.x * d.x + d.y * d.y);
+    if (len < 1e-4f) continue;
+    const P along = d * (1.0f / len), across{-along.y, along.x};
+    const P cuff = s.el[i] + d * 0.8f;
+    pt.Solid(sleeve, 0.4f, 0.8f);
+    cairo_set_line_width(cr, 0.012f * k);
+    Line(cr, {cuff + across * (0.044f * k), cuff - across * (0.044f * k)});
+    pt.Solid(sleeve, 0.55f, 0.6f);
+    cairo_set_line_width(cr, 0.007f * k);
+    const P e = s.el[i] + along * (0.04f * k);
+    Line(cr, {e + across * (0.035f * k), e + along * (0.015f * k), e - across * (0.035f * k)});
+    pt.Solid(o.skin, 0.55f, 0.75f);
+    cairo_set_line_width(cr, 0.005f * k);
+    for (float f : {-0.018f, 0.0f, 0.018f}) {
+      const P c = s.ha[i] + along * (0.02f * k) + across * (f * k);
+      Line(cr, {c - along * (0.012f * k), c + along * (0.006f * k)});
+    }
+  }
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+namespace {
+
+// A soft dark ellipse on the floor around (x, 0), rx by ry metres.
+void FloorShade(cairo_t* cr, float x, float rx, float ry, float alpha) {
+  cairo_save(cr);
+  cairo_translate(cr, x, 0);
+  cairo_scale(cr, rx, ry);
+  Pattern p(cairo_pattern_create_radial(0, 0, 0, 0, 0, 1));
+  cairo_pattern_add_color_stop_rgba(p.get(), 0, 0, 0, 0, alpha);
+  cairo_pattern_add_color_stop_rgba(p.get(), 0.55, 0, 0, 0, alpha * 0.55);
+  cairo_pattern_add_color_stop_rgba(p.get(), 1, 0, 0, 0, 0);
+  cairo_set_source(cr, p.get());
+  cairo_arc(cr, 0, 0, 1, 0, 6.2831853);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+void DrawFigureShadow(cairo_t* cr, const Outfit& o, const FigurePose& pose, const FigureLight& light) {
+  const float k = o.height / 1.8f, W = o.width;
+  // The shadow he casts falls away from the light; the dark patch right under his feet
+  // is where no light reaches at all.
+  const float away = -light.key_side;
+  FloorShade(cr, away * 0.14f * k, (0.34f + 0.08f * pose.crouch) * k, 0.08f * k, 0.45f);
+  FloorShade(cr, 0, 0.3f * W * k, 0.06f * k, 0.6f);
+}
+
 void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const FigureLight& light,
-                cairo_t* const* masks) {
+                cairo_t* const* masks, bool shadow) {
   const Skeleton s = Build(o, pose);
   const float k = o.height / 1.8f, W = o.width;
   Painter pt{cr, masks, light};
   const int g = pose.facing > 0 ? 1 : 0;
-  // Contact shadow on the floor.
-  {
-    cairo_save(cr);
-    cairo_scale(cr, 0.3f * W * k, 0.06f * k);
-    Pattern p(cairo_pattern_create_radial(0, 0, 0, 0, 0, 1));
-    cairo_pattern_add_color_stop_rgba(p.get(), 0, 0, 0, 0, 0.55);
-    cairo_pattern_add_color_stop_rgba(p.get(), 1, 0, 0, 0, 0);
-    cairo_set_source(cr, p.get());
-    cairo_arc(cr, 0, 0, 1, 0, 6.2831853);
-    cairo_fill(cr);
-    cairo_restore(cr);
-  }
+  if (shadow) FloorShade(cr, 0, 0.3f * W * k, 0.06f * k, 0.55f);
   // Legs and shoes.
   for (int i = 0; i < 2; ++i) {
     Limb(pt, o.trousers, s.hip[i], s.kn[i], 0.085f * W * k, 0.065f * k);
@@ -625,6 +765,7 @@ void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const Figu
   pt.Solid(Srgb(170, 160, 120), 1);
   cairo_fill(cr);
 
+  ClothesDetail(pt, o, s, k, W, false);
   Head(pt, o, s, k);
 
   // Arms: the off hand first, the gun hand last so it holds the gun in front.
@@ -652,6 +793,7 @@ void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const Figu
     }
   }
   draw_arm(g);
+  ClothesDetail(pt, o, s, k, W, true);
   if (s.has_gun && s.flash) {
     float len = GunLength(o.weapon) * k * (s.two_hands ? 1.0f : 0.7f);
     P tip = s.grip + P{std::cos(s.gun_angle) * len, std::sin(s.gun_angle) * len};
@@ -681,11 +823,12 @@ void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const Figu
   }
 }
 
-FigureExtent MeasureFigure(const Outfit& o, const FigurePose& pose) {
+FigureExtent MeasureFigure(const Outfit& o, const FigurePose& pose, const FigureLight* cast) {
   Surface rec(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
   Context cr(cairo_create(rec.get()));
   cairo_scale(cr.get(), 100, -100);
-  DrawFigure(cr.get(), o, pose, FigureLight{});
+  if (cast) DrawFigureShadow(cr.get(), o, pose, *cast);
+  DrawFigure(cr.get(), o, pose, FigureLight{}, nullptr, cast == nullptr);
   double x, y, w, h;
   cairo_recording_surface_ink_extents(rec.get(), &x, &y, &w, &h);
   return {float(x / 100), float((x + w) / 100), float(-y / 100)};

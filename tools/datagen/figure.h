@@ -62,12 +62,18 @@ struct FigureLight {
 /// y pointing up. When `masks` is given, the shape of each BodyPart is also painted
 /// (opaque) into masks[part]; those contexts share the transformation of `cr`.
 void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const FigureLight& light,
-                cairo_t* const* masks = nullptr);
+                cairo_t* const* masks = nullptr, bool shadow = true);
+/// The shadows a person standing in a place throws on the floor around his feet: the one
+/// cast away from the light and the dark patch under him. Drawn like DrawFigure, apart
+/// from it (DrawFigure then without its own `shadow`), so that the shadow can be laid
+/// into the floor of the photograph.
+void DrawFigureShadow(cairo_t* cr, const Outfit& o, const FigurePose& pose, const FigureLight& light);
 
 /// Extent of the drawn person around the feet, metres: left, right, top (above feet).
 struct FigureExtent {
   float left, right, top;
 };
-FigureExtent MeasureFigure(const Outfit& o, const FigurePose& pose);
+/// With `cast`, the shadows of DrawFigureShadow in that light count too.
+FigureExtent MeasureFigure(const Outfit& o, const FigurePose& pose, const FigureLight* cast = nullptr);
 
 }  // namespace plink::art

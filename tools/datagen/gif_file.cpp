@@ -117,7 +117,7 @@ void WriteGif(const std::string& path, int width, int height, const uint32_t* ar
   std::unique_ptr<liq_attr, LiqAttrDeleter> attr(liq_attr_create());
   if (!attr) Fail(path, "cannot start the quantiser");
   liq_set_max_colors(attr.get(), 256);
-  liq_set_speed(attr.get(), 4);
+  liq_set_speed(attr.get(), 6);
   std::unique_ptr<liq_image, LiqImageDeleter> image(
       liq_image_create_rgba(attr.get(), rgba.data(), width, height, 0));
   if (!image) Fail(path, "cannot hand the picture to the quantiser");

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "tools/datagen/film.h"
+
 namespace plink::art {
 namespace {
 
@@ -50,7 +52,8 @@ float Luma(Color c) { return 0.3f * c.r + 0.55f * c.g + 0.15f * c.b; }
 DevelopedPlace DevelopPlace(int number) {
   DevelopedPlace d{MakePlace(number), {}, {}};
   d.render = RenderScene(d.place.scene, kSceneW, kSceneH);
-  d.pixels = Develop(d.render, d.place.scene.exposure, d.place.scene.seed * 31 + 7, d.place.vignette);
+  // The grain comes with the print, over the painted signs and the people too.
+  d.pixels = Develop(d.render, d.place.scene.exposure, 0, d.place.vignette, 0);
   if (d.place.overlay) {
     Surface s = SurfaceFromPixels(d.pixels, kSceneW, kSceneH);
     {
@@ -59,6 +62,9 @@ DevelopedPlace DevelopPlace(int number) {
     }
     d.pixels = SurfacePixels(s);
   }
+  d.place.look.seed = d.place.scene.seed * 31 + 7;
+  ThroughTheLens(d.pixels, kSceneW, kSceneH, d.place.look);
+  Print(d.pixels, kSceneW, d.place.look);
   return d;
 }
 
@@ -141,11 +147,25 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
         hi = std::max(hi, pc.x);
       }
     }
+    if (lo > hi) throw std::runtime_error("background " + std::to_string(plan.background) + " spot " +
+                                          std::to_string(plan.spot) + ": nothing of his cover stands in front of him");
     const float dir = spot.step > 0 ? 1.0f : -1.0f;
     Projected home_feet = Project(cam, spot.feet);
     Vec3 edge = FloorPoint(cam, dir > 0 ? hi : lo, home_feet.y, spot.feet.y);
     anchor = edge - right * (0.12f * dir);
   }
+
+  // Light on him, from the place's own lamps and sky.
+  Vec3 chest = spot.feet + Vec3{0, 1.3f, 0};
+  Color front = LightAt(scene, chest + Vec3{0, 0, -0.4f}, {0, 0.2f, -1});
+  Color from_left = LightAt(scene, chest + Vec3{-0.3f, 0, -0.2f}, {-1, 0.1f, -0.4f});
+  Color from_right = LightAt(scene, chest + Vec3{0.3f, 0, -0.2f}, {1, 0.1f, -0.4f});
+  FigureLight light;
+  light.exposure = scene.exposure;
+  light.key_side = Luma(from_right) >= Luma(from_left) ? 1.0f : -1.0f;
+  light.light = front * 0.75f + (light.key_side > 0 ? from_right : from_left) * 0.35f;
+  float lum = Luma(light.light) * scene.exposure;
+  if (lum < 0.35f) light.light = light.light * (0.35f / std::max(lum, 0.02f)) + Color{0.02f, 0.02f, 0.02f};
 
   // He faces the middle of the picture, where the player is.
   Projected home = Project(cam, spot.feet + right * (spot.rise ? 0.0f : 0.4f * spot.step));
@@ -167,7 +187,7 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
       Projected pr = Project(cam, from + right * f.offset);
       float scale = cam.focal / pr.depth;
       placed.push_back({pr.x, pr.y, pr.depth, scale});
-      FigureExtent e = MeasureFigure(outfit, f.pose);
+      FigureExtent e = MeasureFigure(outfit, f.pose, &light);
       bx0 = std::min(bx0, pr.x + e.left * scale);
       bx1 = std::max(bx1, pr.x + e.right * scale);
       by0 = std::min(by0, pr.y - e.top * scale);
@@ -207,18 +227,6 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
     throw std::runtime_error(name + ": frame " + std::to_string(W) + " x " + std::to_string(H) +
                              " does not fit 163 x 249");
 
-  // Light on him, from the place's own lamps and sky.
-  Vec3 chest = spot.feet + Vec3{0, 1.3f, 0};
-  Color front = LightAt(scene, chest + Vec3{0, 0, -0.4f}, {0, 0.2f, -1});
-  Color from_left = LightAt(scene, chest + Vec3{-0.3f, 0, -0.2f}, {-1, 0.1f, -0.4f});
-  Color from_right = LightAt(scene, chest + Vec3{0.3f, 0, -0.2f}, {1, 0.1f, -0.4f});
-  FigureLight light;
-  light.exposure = scene.exposure;
-  light.key_side = Luma(from_right) >= Luma(from_left) ? 1.0f : -1.0f;
-  light.light = front * 0.75f + (light.key_side > 0 ? from_right : from_left) * 0.35f;
-  float lum = Luma(light.light) * scene.exposure;
-  if (lum < 0.35f) light.light = light.light * (0.35f / std::max(lum, 0.02f)) + Color{0.02f, 0.02f, 0.02f};
-
   MadePart made;
   ScenePart& file = made.file;
   file.title = plan.chainsaw ? "Chainsaw attacker" : (plan.hostage ? "Hostage" : "Bad guy");
@@ -233,7 +241,7 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
   std::vector<uint8_t> first_cover, seen_any(size_t(W) * H, 0);
   for (size_t fi = 0; fi < frames.size(); ++fi) {
     const Placed& pl = placed[fi];
-    Surface person = NewSurface(W, H);
+    Surface person = NewSurface(W, H), shade = NewSurface(W, H);
     std::vector<Surface> mask_s;
     std::vector<Context> mask_c;
     std::vector<cairo_t*> masks;
@@ -249,15 +257,31 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
       Context cr = NewContext(person);
       cairo_translate(cr.get(), pl.sx - X, pl.sy - Y);
       cairo_scale(cr.get(), pl.scale, -pl.scale);
-      DrawFigure(cr.get(), outfit, frames[fi].pose, light, masks.data());
+      DrawFigure(cr.get(), outfit, frames[fi].pose, light, masks.data(), false);
+      Context sc = NewContext(shade);
+      cairo_translate(sc.get(), pl.sx - X, pl.sy - Y);
+      cairo_scale(sc.get(), pl.scale, -pl.scale);
+      DrawFigureShadow(sc.get(), outfit, frames[fi].pose, light);
     }
     for (auto& m : mask_s) cairo_surface_flush(m.get());
-    std::vector<uint32_t> px = SurfacePixels(person);
+    std::vector<uint32_t> px = SurfacePixels(person), shadow = SurfacePixels(shade);
+    // Cloth and skin are never one even colour: a faint mottling that moves with him.
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        uint32_t& q = px[size_t(y) * W + x];
+        if (!(q >> 24)) continue;
+        const float u = (float(x) - (pl.sx - float(X))) / pl.scale, v = (float(y) - (pl.sy - float(Y))) / pl.scale;
+        const float m = 0.9f + 0.2f * Fbm(u * 9, v * 9, uint32_t(plan.seed), 2);
+        uint32_t out = q & 0xFF000000u;
+        for (int sh : {0, 8, 16}) out |= uint32_t(std::min(255.0f, float((q >> sh) & 255) * m)) << sh;
+        q = out;
+      }
+    Soften(px, W, H, dp.place.look.softness);
     FramePicture pic;
     pic.width = W;
     pic.height = H;
     pic.argb.assign(size_t(W) * H, 0);
-    std::vector<uint8_t> visible(size_t(W) * H, 0), cover(size_t(W) * H, 0);
+    std::vector<uint8_t> visible(size_t(W) * H, 0), cover(size_t(W) * H, 0), drawn(size_t(W) * H, 0);
     for (int y = 0; y < H; ++y)
       for (int x = 0; x < W; ++x) {
         size_t si = size_t(Y + y) * kSceneW + (X + x), fi2 = size_t(y) * W + x;
@@ -267,17 +291,22 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
                         std::find(spot.cover.begin(), spot.cover.end(), obj) != spot.cover.end();
         bool occluded = obj >= 0 && scene.objects[obj].occluder && depth < pl.depth - 0.3f;
         uint32_t bg = dp.pixels[si];
-        uint32_t p = px[fi2];
-        float a = (p >> 24) / 255.0f;
+        // He is printed on the same film as the place: same grade, same grain.
+        uint32_t p = Print(px[fi2], X + x, Y + y, dp.place.look);
+        float a = (px[fi2] >> 24) / 255.0f;
+        // His shadow darkens the floor; where it fades out the frame shows the floor as it is.
+        float dark = (shadow[fi2] >> 24) / 255.0f;
         if (is_cover) {
           pic.argb[fi2] = bg | 0xFF000000u;
           cover[fi2] = 1;
-        } else if (!occluded && a >= 0.3f) {
+        } else if (!occluded && (a >= 0.3f || dark >= 0.04f)) {
           auto ch = [&](int sh) {
-            float f = ((p >> sh) & 255) * a + ((bg >> sh) & 255) * (1 - a);
+            float f = ((p >> sh) & 255) * a + ((bg >> sh) & 255) * (1 - dark) * (1 - a);
             return uint32_t(std::lround(f)) << sh;
           };
+          if (a < 0.3f) a = 0;
           pic.argb[fi2] = 0xFF000000u | ch(16) | ch(8) | ch(0);
+          drawn[fi2] = 1;
         }
         if (!is_cover && !occluded && a >= 0.5f) visible[fi2] = 1;
         if (!is_cover && a >= 0.3f) seen_any[fi2] = 1;
@@ -299,6 +328,28 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
       areas.body = part_area(BodyPart::Torso, 0.92f, std::max(20, int(0.02f * s * s)));
       areas.groin = part_area(BodyPart::Groin, 0.9f, std::max(10, int(0.008f * s * s)));
       areas.gun = part_area(BodyPart::Gun, 0.85f, std::max(4, int(0.0015f * s * s)));
+      // Whoever can be seen can be shot: a frame that shows him gets a body area, on
+      // whatever of him shows below his head when his torso is behind the cover, on his
+      // head when only that shows, and the few pixels of a frame too little of him shows
+      // in to be shot at are left out.
+      if (areas.body.Empty() && std::find(drawn.begin(), drawn.end(), 1) != drawn.end()) {
+        std::vector<uint8_t> below(visible);
+        for (BodyPart bp : {BodyPart::Head, BodyPart::Gun}) {
+          cairo_surface_t* ms = mask_s[int(bp)].get();
+          const unsigned char* md = cairo_image_surface_get_data(ms);
+          const int stride = cairo_image_surface_get_stride(ms);
+          for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+              if (md[size_t(y) * stride + x] >= 128) below[size_t(y) * W + x] = 0;
+        }
+        areas.body = InnerRect(below, W, H, 0.85f, 8);
+        if (areas.body.Empty() || (!areas.head.Empty() && areas.body.top <= areas.head.top)) areas.body = areas.head;
+        if (areas.body.Empty()) {
+          for (size_t i = 0; i < drawn.size(); ++i)
+            if (drawn[i]) pic.argb[i] = 0;
+          areas = FrameAreas{};
+        }
+      }
       if (fi == size_t(first)) first_cover = cover;
     }
     made.pictures.push_back(std::move(pic));

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "tools/datagen/film.h"
 #include "tools/datagen/render3d.h"
 #include "tools/datagen/textures.h"
 
@@ -17,6 +18,8 @@ struct Spot {
   float step = 0.7f;       ///< metres moved sideways from cover; the sign is the direction
   bool rise = false;       ///< comes up from behind something low instead
   std::vector<int> cover;  ///< objects in front of him that his frames include
+  bool distant = false;    ///< the one far figure a background may have
+  bool reserved = false;   ///< only for the part with a fixed frame corner
 };
 
 struct Place {
@@ -24,7 +27,8 @@ struct Place {
   std::vector<Spot> spots;
   /// Painted over the developed picture (signs, lettering, small things), picture pixels.
   std::function<void(cairo_t*, const Camera&)> overlay;
-  float vignette = 0.35f;
+  float vignette = 0.45f;
+  FilmLook look;  ///< the grade and grain of its photographs
 };
 
 /// Shorthands for building scenes.
@@ -66,19 +70,28 @@ class Builder {
   int Sphere(Vec3 c, float r, int mat) { return s_.Add(Object{Shape::Sphere, c, c, r, mat}); }
   /// A lamp that lights the room and is seen as a glowing shape (which casts no shadow).
   void Lamp(Vec3 pos, Color c, float range, float size, bool shadows = true) {
-    s_.lights.push_back(Light{pos, c, range, {}, -2, false, shadows});
+    s_.lights.push_back(Light{pos, c, range, {}, -2, false, shadows, std::max(size, 0.12f)});
     Object o{Shape::Sphere, pos, pos, size, Glow(c * 0.6f)};
     o.casts_shadow = false;
     o.occluder = false;
     if (size > 0) s_.Add(o);
   }
   void Point(Vec3 pos, Color c, float range, bool shadows = true) {
-    s_.lights.push_back(Light{pos, c, range, {}, -2, false, shadows});
+    s_.lights.push_back(Light{pos, c, range, {}, -2, false, shadows, 0.2f});
   }
   void SpotLight(Vec3 pos, Vec3 dir, float cos_half, Color c, float range) {
-    s_.lights.push_back(Light{pos, c, range, dir, cos_half, false, true});
+    s_.lights.push_back(Light{pos, c, range, dir, cos_half, false, true, 0.12f});
   }
-  void Sun(Vec3 dir, Color c) { s_.lights.push_back(Light{dir, c, 0, {}, -2, true, true}); }
+  /// The photographer's flash, fired from beside the camera: it lights what faces us and
+  /// falls off into the dark behind, as in a photograph taken on a raid at night.
+  void Flash(float strength, float range = 5.0f) {
+    const Vec3 at = s_.camera.pos + Vec3{0.25f, 0.3f, 0};
+    const Vec3 ahead{std::sin(s_.camera.yaw), -0.12f, std::cos(s_.camera.yaw)};
+    // Its shadows fall behind things as seen from the camera, where they hardly show.
+    s_.lights.push_back(Light{at, Srgb(255, 248, 235) * (0.7f * strength), range, ahead, 0.8f, false, false, 0});
+  }
+  /// Sun or moon: light from far away in direction `dir`.
+  void Sun(Vec3 dir, Color c) { s_.lights.push_back(Light{dir, c, 0, {}, -2, true, true, 0.03f}); }
   /// A person standing at floor point feet (see Spot).
   void Person(Vec3 feet, float step, std::vector<int> cover, bool rise = false) {
     place_.spots.push_back(Spot{feet, step, rise, std::move(cover)});

@@ -54,6 +54,7 @@ Place LairHall(bool destroyed) {
     b.Box({-9, 0, 14}, {6, 0.5f, 14.6f}, steel);
   }
   p.vignette = 0.55f;
+  p.look = FilmLook{{1, 1, 1}, {1, 1, 1}, 1.0f, 1.0f, 0.055f, 0, 0, 0};
   p.overlay = [destroyed](cairo_t* cr, const Camera& cam) {
     if (!destroyed) {
       WallSign(cr, cam, {-8.0f, 10.5f, 25.9f}, 6.0f, 1.2f, "SECTOR ZERO", 0x401010, 0xFF3030, 1.0, "Bebas Neue");
@@ -123,6 +124,7 @@ Place CutTunnel() {
   int exit_glow = b.Glow(Srgb(255, 200, 150) * 1.2f);
   b.Box({-3, 0, 79.9f}, {3, 3.2f, 80}, exit_glow);
   p.vignette = 0.6f;
+  p.look = FilmLook{{1, 1, 1}, {1, 1, 1}, 1.0f, 1.0f, 0.055f, 0, 0, 0};
   return p;
 }
 
@@ -131,6 +133,8 @@ Place JailCell() {
   Builder b(p);
   Scene& s = b.scene();
   s.seed = 2020;
+  p.vignette = 0.35f;
+  p.look = FilmLook{{1, 1, 1}, {1, 1, 1}, 1.0f, 1.0f, 0.055f, 0, 0, 0};
   s.camera = Camera{{0, 1.5f, -1.5f}, 0.0f, 560, 210, 340};
   s.sky_ambient = Srgb(150, 160, 170) * 0.12f;
   s.ground_ambient = Srgb(80, 80, 80) * 0.08f;

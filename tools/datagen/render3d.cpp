@@ -185,41 +185,53 @@ struct Node {
   Bounds box;
   int left = -1, right = -1;  // children, or -1 for a leaf
   int first = 0, count = 0;   // leaf: objects order[first .. first+count)
+  int axis = 0;               // the axis the children were split along
 };
 
-class Accel {
+// A binary tree over the bounding boxes of some of the objects. Rooms, floors and walls
+// that span the whole place would make every box near the root as large as the place,
+// so they stay out of the tree and are tested on their own.
+class Tree {
  public:
-  explicit Accel(const Scene& s) : scene_(s) {
-    for (size_t i = 0; i < s.objects.size(); ++i) order_.push_back(int(i));
-    for (const Object& o : s.objects) bounds_.push_back(ObjectBounds(o));
+  Tree(const Scene& s, const std::vector<Bounds>& bounds, bool casters_only) : bounds_(bounds) {
+    for (size_t i = 0; i < s.objects.size(); ++i) {
+      const Object& o = s.objects[i];
+      if (casters_only && !o.casts_shadow) continue;
+      const Vec3 ext = bounds[i].hi - bounds[i].lo;
+      const bool huge = o.shape == Shape::Room || o.shape == Shape::TunnelZ ||
+                        (ext.x > 12 ? 1 : 0) + (ext.y > 12 ? 1 : 0) + (ext.z > 12 ? 1 : 0) >= 2;
+      (huge ? big_ : order_).push_back(int(i));
+    }
     if (!order_.empty()) Build(0, int(order_.size()));
   }
-  const Scene& scene() const { return scene_; }
 
-  // Nearest hit; among equally near hits the object listed first wins, as before.
-  HitRec Trace(const Ray& ray, float tmax) const {
-    HitRec best;
-    best.t = tmax;
-    Walk(ray, [&](int i) {
-      HitRec h;
-      if (HitObject(scene_.objects[i], ray, best.t, h) && (h.t < best.t || i < best.obj)) {
-        best = h;
-        best.obj = i;
+  // Visits the big objects, then the leaves the ray passes through, nearer side first;
+  // stops when `visit` returns true. `limit` gives the distance still of interest.
+  template <typename Visit, typename Limit>
+  void Walk(const Ray& ray, Visit visit, Limit limit) const {
+    for (int i : big_)
+      if (visit(i)) return;
+    if (nodes_.empty()) return;
+    auto inv = [](float d) { return 1.0f / (std::fabs(d) > 1e-12f ? d : 1e-12f); };
+    const Vec3 iv{inv(ray.d.x), inv(ray.d.y), inv(ray.d.z)};
+    const float dir[3] = {ray.d.x, ray.d.y, ray.d.z};
+    int stack[64];
+    int top = 0;
+    stack[top++] = 0;
+    while (top > 0) {
+      const Node& n = nodes_[stack[--top]];
+      if (!n.box.Hit(ray, iv, limit())) continue;
+      if (n.left < 0) {
+        for (int i = n.first; i < n.first + n.count; ++i)
+          if (visit(order_[i])) return;
+      } else if (dir[n.axis] >= 0) {
+        stack[top++] = n.right;
+        stack[top++] = n.left;
+      } else {
+        stack[top++] = n.left;
+        stack[top++] = n.right;
       }
-      return false;
-    }, [&] { return best.t; });
-    return best;
-  }
-
-  bool Blocked(const Ray& ray, float tmax) const {
-    bool blocked = false;
-    Walk(ray, [&](int i) {
-      const Object& ob = scene_.objects[i];
-      HitRec h;
-      blocked = ob.casts_shadow && HitObject(ob, ray, tmax, h);
-      return blocked;
-    }, [&] { return tmax; });
-    return blocked;
+    }
   }
 
  private:
@@ -246,41 +258,86 @@ class Accel {
     const int r = Build(mid, first + count - mid);
     nodes_[id].left = l;
     nodes_[id].right = r;
+    nodes_[id].axis = axis;
     return id;
   }
 
-  template <typename Visit, typename Limit>
-  void Walk(const Ray& ray, Visit visit, Limit limit) const {
-    if (nodes_.empty()) return;
-    auto inv = [](float d) { return 1.0f / (std::fabs(d) > 1e-12f ? d : 1e-12f); };
-    const Vec3 iv{inv(ray.d.x), inv(ray.d.y), inv(ray.d.z)};
-    int stack[64];
-    int top = 0;
-    stack[top++] = 0;
-    while (top > 0) {
-      const Node& n = nodes_[stack[--top]];
-      if (!n.box.Hit(ray, iv, limit())) continue;
-      if (n.left < 0) {
-        for (int i = n.first; i < n.first + n.count; ++i)
-          if (visit(order_[i])) return;
-      } else {
-        stack[top++] = n.left;
-        stack[top++] = n.right;
+  const std::vector<Bounds>& bounds_;
+  std::vector<int> order_, big_;
+  std::vector<Node> nodes_;
+};
+
+class Accel {
+ public:
+  explicit Accel(const Scene& s) : scene_(s), bounds_(MakeBounds(s)), all_(s, bounds_, false), casters_(s, bounds_, true) {}
+  const Scene& scene() const { return scene_; }
+
+  // Nearest hit; of two hits at exactly the same distance the one found first stays.
+  HitRec Trace(const Ray& ray, float tmax) const {
+    HitRec best;
+    best.t = tmax;
+    all_.Walk(ray, [&](int i) {
+      HitRec h;
+      if (HitObject(scene_.objects[i], ray, best.t, h)) {
+        best = h;
+        best.obj = i;
       }
-    }
+      return false;
+    }, [&] { return best.t; });
+    return best;
+  }
+
+  bool Blocked(const Ray& ray, float tmax) const {
+    bool blocked = false;
+    casters_.Walk(ray, [&](int i) {
+      HitRec h;
+      blocked = HitObject(scene_.objects[i], ray, tmax, h);
+      return blocked;
+    }, [&] { return tmax; });
+    return blocked;
+  }
+
+ private:
+  static std::vector<Bounds> MakeBounds(const Scene& s) {
+    std::vector<Bounds> b;
+    for (const Object& o : s.objects) b.push_back(ObjectBounds(o));
+    return b;
   }
 
   const Scene& scene_;
-  std::vector<int> order_;
   std::vector<Bounds> bounds_;
-  std::vector<Node> nodes_;
+  Tree all_, casters_;
 };
 
 Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 
+// How much of a light's source a point sees: rays to points spread over the lamp (or
+// over the sun's disc) give shadows the soft edges of a real light. The points are the
+// same for every pixel, so a half shadow is a smooth ramp rather than speckle. Two rays
+// to opposite rims first; only where they disagree, in the half shadow, the rest.
+// Without `soft` one ray to the centre.
+float Visibility(const Accel& acc, const Light& l, Vec3 p, Vec3 n, Vec3 L, float dist, bool soft) {
+  const Vec3 origin = p + n * 2e-3f;
+  if (l.radius <= 0 || !soft) return acc.Blocked(Ray{origin, L}, dist - 0.02f) ? 0.0f : 1.0f;
+  const Vec3 t = std::fabs(L.y) < 0.9f ? Normalize(Cross(L, Vec3{0, 1, 0})) : Normalize(Cross(L, Vec3{1, 0, 0}));
+  const Vec3 b = Cross(L, t);
+  auto open = [&](float angle, float reach) {
+    const Vec3 off = (t * std::cos(angle) + b * std::sin(angle)) * (reach * l.radius);
+    if (l.directional) return !acc.Blocked(Ray{origin, Normalize(L + off)}, kFar);
+    const Vec3 d = l.pos + off - p;
+    const float len = Length(d);
+    return !acc.Blocked(Ray{origin, d * (1.0f / len)}, len - 0.02f);
+  };
+  const bool first = open(0, 1), second = open(3.1415927f, 1);
+  if (first == second) return first ? 1.0f : 0.0f;
+  int seen = int(first) + int(second) + int(open(0, 0));
+  for (int i = 0; i < 10; ++i) seen += open(0.6283185f * float(i) + 0.3f, i % 2 ? 0.45f : 0.8f) ? 1 : 0;
+  return float(seen) / 13.0f;
+}
+
 // Direct light and sky light falling on a point, before the surface colour.
 Color Irradiance(const Accel& acc, Vec3 p, Vec3 n, Vec3 view, float ao, float gloss, float shin,
-                 Color& specular_out) {
+                 Color& specular_out, bool soft = false) {
   const Scene& s = acc.scene();
   float up = 0.5f + 0.5f * n.y;
   Color total = Mix(s.ground_ambient, s.sky_ambient, up) * ao;
@@ -301,26 +358,28 @@ Color Irradiance(const Accel& acc, Vec3 p, Vec3 n, Vec3 view, float ao, float gl
       }
     }
     float ndl = Dot(n, L);
-    // A lamp that adds almost nothing here is not worth a shadow ray.
-    if (ndl <= 0 || atten * ndl * std::max(l.color.r, std::max(l.color.g, l.color.b)) < 0.004f) continue;
-    if (l.shadows && acc.Blocked(Ray{p + n * 2e-3f, L}, dist - 0.02f)) continue;
-    total += l.color * (ndl * atten);
+    // A lamp that adds almost nothing here is left out; one that adds little is not worth
+    // the rays of a shadow.
+    const float strength = atten * ndl * std::max(l.color.r, std::max(l.color.g, l.color.b));
+    if (ndl <= 0 || strength < 0.004f) continue;
+    const float vis = l.shadows && strength >= 0.025f ? Visibility(acc, l, p, n, L, dist, soft) : 1.0f;
+    if (vis <= 0) continue;
+    total += l.color * (ndl * atten * vis);
     if (gloss > 0) {
       Vec3 hv = Normalize(L + view);
       float sp = std::pow(std::max(0.0f, Dot(n, hv)), shin);
-      specular += l.color * (sp * atten * gloss);
+      specular += l.color * (sp * atten * gloss * vis);
     }
   }
   specular_out = specular;
   return total;
 }
 
-float AmbientOcclusion(const Accel& acc, Vec3 p, Vec3 n, int px, int py) {
+float AmbientOcclusion(const Accel& acc, Vec3 p, Vec3 n, int px, int py, int kRays) {
   const Scene& s = acc.scene();
   if (s.ao_range <= 0) return 1;
   Vec3 t = std::fabs(n.y) < 0.9f ? Normalize(Cross(n, Vec3{0, 1, 0})) : Normalize(Cross(n, Vec3{1, 0, 0}));
   Vec3 b = Cross(n, t);
-  const int kRays = 4;
   float occ = 0;
   float rot = Hash(px, py, s.seed + 77) * 6.2831853f;
   for (int i = 0; i < kRays; ++i) {
@@ -332,6 +391,19 @@ float AmbientOcclusion(const Accel& acc, Vec3 p, Vec3 n, int px, int py) {
     if (h.obj >= 0) occ += 1 - h.t / s.ao_range;
   }
   return 1 - 0.85f * occ / kRays;
+}
+
+// Nothing real is one even colour: every surface gets faint stains and wear on top of
+// its own texture, laid along the face it belongs to.
+float Weathering(Vec3 p, Vec3 n, uint32_t seed) {
+  float u = p.x, v = p.z;
+  if (std::fabs(n.y) <= 0.5f) {
+    if (std::fabs(n.z) > 0.5f) v = p.y;
+    else u = p.z, v = p.y;
+  }
+  const float broad = Fbm(u * 0.7f, v * 0.7f, seed + 991, 2);
+  const float stain = Noise(u * 3.3f + 7.1f, v * 3.3f, seed + 993);
+  return 0.88f + 0.2f * broad + 0.08f * (stain - 0.5f);
 }
 
 struct Sample {
@@ -347,7 +419,9 @@ Vec3 RayDir(const Camera& cam, float sx, float sy, float width) {
   return {local.x * cy + local.z * sn, local.y, -local.x * sn + local.z * cy};
 }
 
-Sample Shade(const Accel& acc, float sx, float sy, int px, int py, int width) {
+// `fine` is false for the extra samples along edges: they only smooth the outline, so a
+// coarser occlusion and hard shadows are enough there.
+Sample Shade(const Accel& acc, float sx, float sy, int px, int py, int width, bool fine = true) {
   const Scene& s = acc.scene();
   Vec3 d = RayDir(s.camera, sx, sy, float(width));
   float dlen = Length(d);
@@ -378,9 +452,10 @@ Sample Shade(const Accel& acc, float sx, float sy, int px, int py, int width) {
       albedo = albedo * 0.25f;
     }
   }
-  float ao = AmbientOcclusion(acc, p, h.n, px, py);
+  albedo = albedo * Weathering(p, h.n, s.seed);
+  float ao = AmbientOcclusion(acc, p, h.n, px, py, fine ? 4 : 2);
   Color specular;
-  Color irr = Irradiance(acc, p, h.n, dir * -1.0f, ao, m.gloss, m.shininess, specular);
+  Color irr = Irradiance(acc, p, h.n, dir * -1.0f, ao, m.gloss, m.shininess, specular, fine);
   Color c = albedo * irr + specular * ao + m.emit;
   if (m.glow) c += m.glow(Surf{p, h.n, h.u, h.v, h.obj});
   if (s.fog_density > 0) c = Mix(c, s.fog, 1 - std::exp(-h.t * s.fog_density));
@@ -435,7 +510,7 @@ Render RenderScene(const Scene& s, int width, int height) {
       if (!edge) continue;
       Color sum = r.color[i];
       static const float kOff[4][2] = {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
-      for (const auto& off : kOff) sum += Shade(acc, x + off[0], y + off[1], x, y, width).c;
+      for (const auto& off : kOff) sum += Shade(acc, x + off[0], y + off[1], x, y, width, false).c;
       fixed[i] = sum * 0.2f;
     }
   r.color = std::move(fixed);
@@ -485,7 +560,7 @@ std::vector<Color> Bloom(const Render& r, float exposure) {
   return glow;
 }
 
-std::vector<uint32_t> Develop(const Render& r, float exposure, uint32_t grain_seed, float vignette) {
+std::vector<uint32_t> Develop(const Render& r, float exposure, uint32_t grain_seed, float vignette, float grain_amount) {
   std::vector<uint32_t> out(r.color.size());
   const std::vector<Color> glow = Bloom(r, exposure);
   float cx = r.width / 2.0f, cy = r.height / 2.0f;
@@ -495,7 +570,7 @@ std::vector<uint32_t> Develop(const Render& r, float exposure, uint32_t grain_se
       size_t i = size_t(y) * r.width + x;
       float dx = (x - cx) / maxd, dy = (y - cy) / maxd;
       float vig = 1 - vignette * (dx * dx + dy * dy);
-      float grain = 1 + (Hash(x, y, grain_seed) - 0.5f) * 0.07f;
+      float grain = 1 + (Hash(x, y, grain_seed) - 0.5f) * grain_amount;
       out[i] = DevelopPixel((r.color[i] + glow[i] * (0.6f / exposure)) * (vig * grain), exposure);
     }
   return out;

@@ -60,6 +60,7 @@ struct Light {
   float spot_cos = -2;   ///< cosine of the cone's half angle; below -1 means all round
   bool directional = false;
   bool shadows = true;
+  float radius = 0;      ///< size of the source for soft shadows: metres, or radians for the sun
 };
 
 struct Camera {
@@ -112,7 +113,8 @@ Vec3 FloorPoint(const Camera& cam, float sx, float sy, float floor_y = 0);
 Color LightAt(const Scene& scene, Vec3 p, Vec3 n);
 
 /// Tone maps a render into straight 0xAARRGGBB pixels with film grain and a vignette.
-std::vector<uint32_t> Develop(const Render& r, float exposure, uint32_t grain_seed, float vignette = 0.35f);
+std::vector<uint32_t> Develop(const Render& r, float exposure, uint32_t grain_seed, float vignette = 0.35f,
+                              float grain = 0.07f);
 /// Tone maps one colour (no grain), the same curve as Develop.
 uint32_t DevelopPixel(Color c, float exposure);
 

@@ -170,3 +170,50 @@ Texture GlassSheen(Color sky, uint32_t seed) {
   };
 }
 }  // namespace plink::art::tex
+
+namespace plink::art::tex {
+std::function<Color(Vec3)> NightSky(Color zenith, Color horizon, Color cloud, uint32_t seed, float cover) {
+  return [=](Vec3 d) {
+    const float up = Clamp01(d.y * 2.2f);
+    Color c = Mix(horizon, zenith, std::sqrt(up));
+    // Clouds drift on a layer overhead; further away they crowd towards the horizon.
+    const float h = std::max(0.035f, d.y);
+    const float u = d.x / h * 0.45f, v = d.z / h * 0.45f;
+    const float dense = Smooth(cover - 0.12f, cover + 0.22f, Fbm(u, v * 1.6f, seed, 5));
+    const float edge = Fbm(u * 3.1f, v * 3.1f, seed + 40, 3);
+    const Color lit = cloud * (0.55f + 0.9f * (1 - up)) * (0.8f + 0.4f * edge);
+    c = Mix(c, lit, dense * 0.9f);
+    if (dense < 0.2f && Hash(int(std::floor(u * 90)), int(std::floor(v * 90)), seed + 7) > 0.9965f)
+      c += Color{0.5f, 0.5f, 0.55f} * (1 - dense * 5) * up;
+    return c;
+  };
+}
+}  // namespace plink::art::tex
+
+namespace plink::art::tex {
+Texture Gravel(Color base, uint32_t seed, float stone) {
+  return [=](const Surf& s) {
+    const float u = s.u / stone, v = s.v / stone;
+    const int cu = int(std::floor(u)), cv = int(std::floor(v));
+    // Each cell holds one stone, off centre, so that the gaps between them vary.
+    const float ox = Hash(cu, cv, seed) * 0.4f + 0.3f, oy = Hash(cu, cv, seed + 1) * 0.4f + 0.3f;
+    const float dx = Frac(u) - ox, dy = Frac(v) - oy;
+    const float r = std::sqrt(dx * dx + dy * dy);
+    const float shade = 0.7f + 0.6f * Hash(cu, cv, seed + 2);
+    const float gap = Smooth(0.32f, 0.48f, r);
+    const float patch = Fbm(s.u * 0.3f, s.v * 0.3f, seed + 3, 3);
+    return base * (shade * (1 - 0.65f * gap)) * (0.75f + 0.5f * patch);
+  };
+}
+}  // namespace plink::art::tex
+
+namespace plink::art::tex {
+Texture WindowLights(float cell_w, float cell_h, uint32_t seed, float share, Color lit) {
+  return [=](const Surf& sf) {
+    const float fu = Frac(sf.u / cell_w), fv = Frac(sf.v / cell_h);
+    if (fu < 0.2f || fu > 0.8f || fv < 0.25f || fv > 0.8f) return Color{};
+    const float h = Hash(int(std::floor(sf.u / cell_w)), int(std::floor(sf.v / cell_h)), seed);
+    return h < share ? lit * (0.3f + h) : Color{};
+  };
+}
+}  // namespace plink::art::tex

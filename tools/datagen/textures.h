@@ -44,3 +44,20 @@ namespace plink::art::tex {
 /// The light a window pane reflects: the sky's colour in soft diagonal streaks.
 Texture GlassSheen(Color sky, uint32_t seed);
 }  // namespace plink::art::tex
+
+namespace plink::art::tex {
+/// A night sky over the city: dark overhead, lighter towards the horizon where the
+/// street lights glow, with clouds that catch that glow and a few stars between them.
+std::function<Color(Vec3)> NightSky(Color zenith, Color horizon, Color cloud, uint32_t seed, float cover = 0.5f);
+}  // namespace plink::art::tex
+
+namespace plink::art::tex {
+/// Loose stones (track ballast, a gravel yard): each stone its own shade, dark between.
+Texture Gravel(Color base, uint32_t seed, float stone = 0.05f);
+}  // namespace plink::art::tex
+
+namespace plink::art::tex {
+/// The glow of a grid of windows at night (for the far city, with Windows as its albedo):
+/// of the `cell_w` x `cell_h` cells, about `share` have their window lit in `lit`.
+Texture WindowLights(float cell_w, float cell_h, uint32_t seed, float share, Color lit);
+}  // namespace plink::art::tex

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "foundation/layout.h"
 #include "tools/datagen/draw2d.h"
 #include "tools/datagen/figure.h"
 #include "tools/datagen/place.h"
@@ -404,7 +405,7 @@ std::vector<std::function<void()>> UiTasks(const OutputDirs& out) {
     for (int f = 0; f < 12; ++f) Shutter(g + "modeselect" + std::to_string(f) + ".gif", f, false);
     Shutter(g + "modeselect.gif", 0, true);
     SettingsBox(a + "settingsbox.gif");
-    for (int sz : {16, 32, 48}) Icon(a + "icon" + std::to_string(sz) + ".png", sz);
+    for (int sz : kIconSizes) Icon(a + "icon" + std::to_string(sz) + ".png", sz);
   });
   return t;
 }

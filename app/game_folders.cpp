@@ -1,0 +1,111 @@
+#include "app/game_folders.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <vector>
+
+#include "foundation/save_file.h"
+
+namespace plink {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// One place the search looked at, and what it found there.
+struct Tried {
+  std::string place;
+  std::string how;  ///< how the place came to be tried
+};
+
+std::string Shown(const std::string& path) { return fs::path(path).lexically_normal().string(); }
+
+std::string WhyNotData(const std::string& folder) {
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) return "not there";
+  return HoldsGameData(folder) ? "" : "not the game's Data folder (no graphics folder or scene parts)";
+}
+
+std::string WhyNotAssets(const std::string& folder) {
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) return "not there";
+  return fs::is_regular_file(fs::path(folder) / "title_background.gif", error) ? "" : "not the window pictures";
+}
+
+/// The first of the places that is right; FolderError naming them all when none is.
+std::string FirstRight(const std::vector<Tried>& places, std::string (*whyNot)(const std::string&), const std::string& what,
+                       const std::string& hint) {
+  std::string text = "cannot find " + what + "; tried:\n";
+  for (const Tried& t : places) {
+    const std::string why = whyNot(t.place);
+    if (why.empty()) return t.place;
+    text += "  " + t.place + " (" + t.how + "): " + why + "\n";
+  }
+  throw FolderError(text + hint);
+}
+
+bool CanWriteIn(const std::string& folder) { return access(folder.c_str(), W_OK | X_OK) == 0; }
+
+/// Makes a folder and the folders above it that are missing, each for the player alone.
+bool MakeFolder(const fs::path& folder) {
+  std::error_code error;
+  if (fs::is_directory(folder, error)) return true;
+  if (folder.has_parent_path() && folder.parent_path() != folder && !MakeFolder(folder.parent_path())) return false;
+  return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+}  // namespace
+
+bool HoldsGameData(const std::string& folder) {
+  std::error_code error;
+  return fs::is_directory(fs::path(folder) / "graphics", error) &&
+         fs::is_regular_file(fs::path(folder) / "l1bg1pt1.dat", error);
+}
+
+Folders FindGameFolders(const FolderSearch& search) {
+  std::vector<Tried> data;
+  if (!search.dataOption.empty()) {
+    data.push_back({search.dataOption, "--data"});
+  } else if (!search.dataVariable.empty()) {
+    data.push_back({search.dataVariable, "PLINKERTON_DATA"});
+  } else {
+    data.push_back({Shown(search.programFolder + "/Data"), "beside the program"});
+    data.push_back({Shown(search.programFolder + "/../share/plinkerton/Data"), "installed"});
+  }
+  const std::vector<Tried> assets = {
+      {Shown(search.programFolder + "/assets"), "beside the program"},
+      {Shown(search.programFolder + "/../share/plinkerton/assets"), "installed"},
+  };
+
+  Folders found;
+  const bool searched = data.size() > 1;
+  found.data = FirstRight(data, WhyNotData, "the game's Data folder",
+                          searched ? "Name it with --data DIR or the variable PLINKERTON_DATA.\n" : "");
+  found.assets = FirstRight(assets, WhyNotAssets, "the window pictures", "");
+  return found;
+}
+
+std::string SaveFilePlace(const std::string& dataFolder, const std::string& xdgDataHome, const std::string& home) {
+  const std::string inData = (fs::path(dataFolder) / save_codes::kFileName).string();
+  if (CanWriteIn(dataFolder)) return inData;
+  fs::path base;
+  if (fs::path(xdgDataHome).is_absolute()) {
+    base = xdgDataHome;
+  } else {
+    std::string homeFolder = home;
+    if (homeFolder.empty()) {
+      if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr) homeFolder = user->pw_dir;
+    }
+    if (homeFolder.empty()) return inData;
+    base = fs::path(homeFolder) / ".local" / "share";
+  }
+  const fs::path folder = base / "plinkerton";
+  if (!MakeFolder(folder)) return inData;
+  return (folder / save_codes::kFileName).string();
+}
+
+}  // namespace plink

@@ -1,0 +1,40 @@
+// Where the program finds its Data folder, its built-in pictures and its save file, in the
+// order the README gives.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "app/session.h"
+
+namespace plink {
+
+/// What the search starts from; the option and the variable are "" when not given.
+struct FolderSearch {
+  std::string dataOption;     ///< --data DIR
+  std::string dataVariable;   ///< PLINKERTON_DATA
+  std::string programFolder;  ///< the folder the program lives in
+};
+
+/// No Data folder or no built-in pictures: the message names every place tried.
+class FolderError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// True for a folder that holds the game's content: its pictures and its scene parts.
+bool HoldsGameData(const std::string& folder);
+
+/// The Data folder: the one given by --data, else the one PLINKERTON_DATA names (a folder
+/// given either way is the only one tried), else Data beside the program, else
+/// ../share/plinkerton/Data from it. The built-in pictures: assets beside the program,
+/// else ../share/plinkerton/assets. Throws FolderError.
+Folders FindGameFolders(const FolderSearch& search);
+
+/// The save file: l1hs.dat in the Data folder while the program can write there; else in
+/// "plinkerton" under `xdgDataHome` (under `home`/.local/share when that is not an
+/// absolute path), made on the way. When neither can be made, the Data folder's, so that
+/// the game says why it cannot save.
+std::string SaveFilePlace(const std::string& dataFolder, const std::string& xdgDataHome, const std::string& home);
+
+}  // namespace plink

@@ -1,0 +1,134 @@
+#include "app/game_folders.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/headless_driver.h"
+#include "tests/play_fixture.h"
+
+namespace plink {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A folder with what the search looks for: the game's Data or the window pictures.
+void MakeData(const fs::path& folder) {
+  fs::create_directories(folder / "graphics");
+  std::ofstream(folder / "l1bg1pt1.dat") << "Plinkerton Data\r\n";
+}
+void MakeAssets(const fs::path& folder) {
+  fs::create_directories(folder);
+  std::ofstream(folder / "title_background.gif") << "GIF89a";
+}
+
+TEST(GameFolders, TheDataFolderIsSearchedInOrder) {
+  const fs::path root = test::ScratchFolder();
+  const fs::path program = root / "prefix" / "bin";
+  const fs::path installed = root / "prefix" / "share" / "plinkerton";
+  fs::create_directories(program);
+  MakeData(installed / "Data");
+  MakeAssets(installed / "assets");
+  MakeData(root / "mine");
+  MakeData(root / "theirs");
+  fs::create_directories(root / "empty");
+  const std::string bin = program.string() + "/";
+
+  // An installed game: the content two folders up from the program.
+  Folders f = FindGameFolders({"", "", bin});
+  EXPECT_EQ(f.data, (installed / "Data").string());
+  EXPECT_EQ(f.assets, (installed / "assets").string());
+  // The variable before that, the option before everything, each taken as it is named.
+  EXPECT_EQ(FindGameFolders({"", (root / "theirs").string(), bin}).data, (root / "theirs").string());
+  EXPECT_EQ(FindGameFolders({root.string() + "/mine/", (root / "theirs").string(), bin}).data, root.string() + "/mine/");
+  // A build: Data and the pictures beside the program come first.
+  MakeData(program / "Data");
+  MakeAssets(program / "assets");
+  f = FindGameFolders({"", "", bin});
+  EXPECT_EQ(f.data, (program / "Data").string());
+  EXPECT_EQ(f.assets, (program / "assets").string());
+  EXPECT_TRUE(HoldsGameData(f.data));
+  EXPECT_FALSE(HoldsGameData((root / "empty").string()));
+
+  // A folder that was named is the only one tried; the message says where and why.
+  struct Case {
+    FolderSearch search;
+    std::vector<std::string> says;
+  };
+  fs::remove_all(program / "Data");
+  fs::remove_all(installed / "Data");
+  MakeData(installed / "Data" / "graphics");  // one level too deep
+  fs::remove(installed / "Data" / "l1bg1pt1.dat");
+  const Case cases[] = {
+      {{(root / "none").string(), (root / "theirs").string(), bin}, {(root / "none").string() + " (--data): not there"}},
+      {{(root / "empty").string(), "", bin}, {(root / "empty").string() + " (--data): not the game's Data folder"}},
+      {{"", (root / "none").string(), bin}, {(root / "none").string() + " (PLINKERTON_DATA): not there"}},
+      {{"", "", bin},
+       {(program / "Data").string() + " (beside the program): not there",
+        (installed / "Data").string() + " (installed): not the game's Data folder", "--data DIR or the variable"}},
+  };
+  for (const Case& c : cases) {
+    try {
+      FindGameFolders(c.search);
+      ADD_FAILURE() << "found " << c.search.dataOption << c.search.dataVariable;
+    } catch (const FolderError& e) {
+      for (const std::string& part : c.says) EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(GameFolders, TheSaveFileGoesToThePlayersDataFolderWhenTheDataFolderCannotBeWritten) {
+  const fs::path root = test::ScratchFolder();
+  MakeData(root / "Data");
+  // A Data folder the program can write keeps the table.
+  EXPECT_EQ(SaveFilePlace((root / "Data").string(), (root / "xdg").string(), (root / "home").string()),
+            (root / "Data" / "l1hs.dat").string());
+  EXPECT_FALSE(fs::exists(root / "xdg"));
+
+  // One it cannot: the player's own data folder, made for the player alone. Root can write
+  // anywhere, so a folder that does not exist stands in for one that cannot be written.
+  const std::string readOnly = (root / "absent").string();
+  struct Case {
+    std::string xdg, home;
+    fs::path place;
+  };
+  const Case cases[] = {
+      {(root / "xdg").string(), (root / "home").string(), root / "xdg" / "plinkerton" / "l1hs.dat"},
+      {"", (root / "home").string(), root / "home" / ".local" / "share" / "plinkerton" / "l1hs.dat"},
+      {"relative/xdg", (root / "home2").string(), root / "home2" / ".local" / "share" / "plinkerton" / "l1hs.dat"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SaveFilePlace(readOnly, c.xdg, c.home), c.place.string());
+    EXPECT_TRUE(fs::is_directory(c.place.parent_path()));
+    struct stat made {};
+    ASSERT_EQ(stat(c.place.parent_path().c_str(), &made), 0);
+    EXPECT_EQ(made.st_mode & 0777, 0700u);
+  }
+  // When that cannot be made either, the Data folder's: the game then says it cannot save.
+  std::ofstream(root / "file") << "in the way";
+  EXPECT_EQ(SaveFilePlace(readOnly, (root / "file").string(), ""), readOnly + "/l1hs.dat");
+}
+
+TEST(GameFolders, ThatTheTableCannotBeSavedIsSaidOnceARun) {
+  const fs::path root = test::ScratchFolder();
+  Folders folders = test::MakePlayFixture(root);
+  folders.save = (root / "gone" / "l1hs.dat").string();  // a folder that is not there
+  HeadlessDriver d(folders);
+  // Past the intro to the mode select, into a Normal game, which writes the table again.
+  for (const InputEvent& e : ParseInputScript("0 move 10 10\n100 click 400 260\n200 click 404 420\n"
+                                              "300 move 246 380\n1000 click 246 380\n")) {
+    d.Advance(e.time - d.Now());
+    d.session().Deliver(e);
+  }
+  d.Advance(2000);
+  ASSERT_TRUE(d.Window("frmMainWindow").IsVisible());
+  int said = 0;
+  for (const std::string& m : d.Messages()) said += m.starts_with(save_codes::kUnwritableMessage);
+  EXPECT_EQ(said, 1);
+  EXPECT_FALSE(fs::exists(root / "Data" / "l1hs.dat"));
+}
+
+}  // namespace
+}  // namespace plink

@@ -21,9 +21,7 @@ void MainWindow::StartBoss() {
   tmrCutScene.Interval = 2 * GuyTickInterval;
   tmrCutScene.Enabled = true;
   imgBackground.Picture = LoadPicture(DataFolder + "graphics\\l1bg19.gif");
-  tmrGuys.Enabled = false;
-  tmrGuys.Interval = GuyTickInterval;
-  tmrScoreBonus.Enabled = false;
+  HaltTheScene();
 
   imgGuy1.Left = SceneLeft + 250;
   imgGuy1.Top = SceneTop + 70;
@@ -34,9 +32,7 @@ void MainWindow::StartBoss() {
   imgGuy1.Visible = true;
   GuySlot[0].Frame = 0;
 
-  ClearMessageCaptions();
-  lblScoreBonus.Caption = "";
-  lblScoreBonus.Visible = false;
+  ClearAllMessages();
   // A message still blinking from the last background ("RELOAD") would count the cut scene
   // as a finished game and hand back to the title while the instructor waits for his click.
   HideOnScreenMessage();
@@ -50,28 +46,25 @@ void MainWindow::tmrCutScene_Timer() {
     imgGuy1.Picture = imgGuy1Frame[0].Picture;
   } else if (counter == kCutSceneWait) {
     imgGuy1.Visible = false;
-    shpTraining.Visible = true;
-    imgTraining.Visible = true;
-    lblTraining1.Visible = true;
-    lblTraining2.Visible = true;
-    lblTraining1.Caption = "That's The Boss! Quicky, Go After Him!";
-    lblTraining2.Caption =
-        "He's ran underground to hide inside his giant construction. You must bring him down. Click me to follow "
-        "him...";
+    ShowInstructor(true, "That's The Boss! Quicky, Go After Him!",
+                   "He's ran underground to hide inside his giant construction. You must bring him down. Click me "
+                   "to follow him...");
   } else {
     imgGuy1.Picture = imgGuy1Frame[counter].Picture;
   }
 }
 
+void MainWindow::HaltTheScene() {
+  tmrGuys.Enabled = false;
+  tmrGuys.Interval = GuyTickInterval;
+  tmrScoreBonus.Enabled = false;
+  imgGuy1.Visible = false;
+}
+
 void MainWindow::EnterBossLair() {
   imgGuy1.Visible = false;
   tmrCutScene.Enabled = false;
-  shpTraining.Visible = false;
-  imgTraining.Visible = false;
-  lblTraining1.Visible = false;
-  lblTraining2.Visible = false;
-  lblTraining1.Caption = "";
-  lblTraining2.Caption = "";
+  ShowInstructor(false);
 
   BossPhase = 1;
   PlayState = play_state::kPlaying;
@@ -99,13 +92,8 @@ void MainWindow::BossDefeated() {
     shpExplosion[i].Tag = std::to_string(-30 * i);
   }
   PlayState = play_state::kEnded;
-  tmrGuys.Enabled = false;
-  tmrGuys.Interval = GuyTickInterval;
-  tmrScoreBonus.Enabled = false;
-  imgGuy1.Visible = false;
-  ClearMessageCaptions();
-  lblScoreBonus.Caption = "";
-  lblScoreBonus.Visible = false;
+  HaltTheScene();
+  ClearAllMessages();
   if (SoundOn == 1) PlayWav("bigexplosion.wav");
 }
 

@@ -138,10 +138,7 @@ void MainWindow::tmrTheEnding_Timer() {
 void MainWindow::ShowJail() {
   ModesUnlocked = static_cast<int16_t>(std::min(ModesUnlocked + 1, 2));
   PlayState = play_state::kEnded;
-  tmrGuys.Enabled = false;
-  tmrGuys.Interval = GuyTickInterval;
-  tmrScoreBonus.Enabled = false;
-  imgGuy1.Visible = false;
+  HaltTheScene();
   imgBackground.Picture = LoadPicture(DataFolder + "graphics\\thejail.gif");
   EndingTick = 0;
   tmrCreditsScroll.Enabled = true;

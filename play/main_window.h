@@ -266,6 +266,12 @@ class MainWindow : public Form, public PlaySaveVariables {
   void ClearClippings(int slot);
   /// Empties the hit text and both lines of the big message.
   void ClearMessageCaptions();
+  /// Empties those and the points display too, and hides the points.
+  void ClearAllMessages();
+  /// The scene stops: no more guy ticks or points count-down, and slot 0's picture goes.
+  void HaltTheScene();
+  /// Shows the instructor's panel with a title and a text, or hides it with its captions emptied.
+  void ShowInstructor(bool show, const char* title = "", const char* text = "");
   /// The length of the next boss code, by the rounds left and the challenge.
   int16_t BossCodeLengthFor() const;
   /// Puts imgTarget`target` (1 to 4) on a corner (1 to 4) of the construction.

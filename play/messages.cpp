@@ -54,6 +54,12 @@ void MainWindow::ClearMessageCaptions() {
   }
 }
 
+void MainWindow::ClearAllMessages() {
+  ClearMessageCaptions();
+  lblScoreBonus.Caption = "";
+  lblScoreBonus.Visible = false;
+}
+
 void MainWindow::HideOnScreenMessage() {
   for (int i = 0; i < 2; ++i) {
     lblOnScreenMessage1[i].Visible = false;

@@ -108,19 +108,10 @@ void MainWindow::Form_Load() {
   for (int i = 0; i <= 4; ++i) imgLives[i].Picture = imgHeartEmpty.Picture;
   for (int i = 0; i <= Lives - 1; ++i) imgLives[i].Picture = imgHeartFull.Picture;
 
-  imgTraining.Visible = false;
-  shpTraining.Visible = false;
-  lblTraining1.Visible = false;
-  lblTraining2.Visible = false;
-  lblTraining1.Caption = "";
-  lblTraining2.Caption = "";
+  ShowInstructor(false);
   if (TrainingStep == 1) {
-    imgTraining.Visible = true;
-    shpTraining.Visible = true;
-    lblTraining1.Visible = true;
-    lblTraining2.Visible = true;
-    lblTraining1.Caption = "Welcome to Police Training";
-    lblTraining2.Caption = "After each stage of training, click on my image to continue. Try that now.";
+    ShowInstructor(true, "Welcome to Police Training",
+                   "After each stage of training, click on my image to continue. Try that now.");
   }
 
   Randomize();
@@ -181,13 +172,8 @@ void MainWindow::ReturnToTitle() {
   WriteSaveFile();
   PlayState = play_state::kEnded;
 
-  tmrGuys.Enabled = false;
-  tmrGuys.Interval = GuyTickInterval;
-  tmrScoreBonus.Enabled = false;
-  imgGuy1.Visible = false;
-  ClearMessageCaptions();
-  lblScoreBonus.Caption = "";
-  lblScoreBonus.Visible = false;
+  HaltTheScene();
+  ClearAllMessages();
 
   for (Timer* t : {&tmrGuys, &tmrScoreBonus, &tmrTheEnding, &tmrCreditsScroll, &tmrReloadAnimation, &tmrArrow,
                    &tmrHitCheck, &tmrHitScreen, &tmrTitleMessage, &tmrCutScene}) {

@@ -2,6 +2,7 @@
 // a lesson on; the practice targets and the hostage run on the ordinary machinery, held
 // or let go by TrainingStep, and the lesson ends on the arrow.
 #include <array>
+#include <initializer_list>
 
 #include "play/main_window.h"
 
@@ -57,6 +58,14 @@ constexpr int16_t kFinished = 99;  // waiting for the arrow
 constexpr int16_t kLeaving = 100;
 
 }  // namespace
+
+void MainWindow::ShowInstructor(bool show, const char* title, const char* text) {
+  for (Element* e : std::initializer_list<Element*>{&shpTraining, &imgTraining, &lblTraining1, &lblTraining2}) {
+    e->Visible = show;
+  }
+  lblTraining1.Caption = title;
+  lblTraining2.Caption = text;
+}
 
 void MainWindow::imgTraining_Click() {
   // In the boss's cut scene the instructor's picture is the way into the lair.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/test_support.h"
+
 #include <filesystem>
 #include <fstream>
 #include <streambuf>
@@ -131,9 +133,7 @@ TEST(InputScript, EventsAreReadAsTheyAreTaken) {
 }
 
 TEST(InputScript, AnInputFileIsCheckedWholeBeforeItIsPlayed) {
-  const auto dir = std::filesystem::path(testing::TempDir()) / "input_file";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const auto dir = test::ScratchFolder();
   EXPECT_THROW(InputFile{dir.string()}, InputScriptError);  // a folder
   EXPECT_THROW(InputFile{(dir / "absent.txt").string()}, InputScriptError);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/test_support.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,10 +26,7 @@ namespace fs = std::filesystem;
 class SaveFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(testing::TempDir()) /
-           (std::string("save_") + testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = test::ScratchFolder();
     path_ = (dir_ / "l1hs.dat").string();
   }
 

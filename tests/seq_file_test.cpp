@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/test_support.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -79,9 +81,7 @@ TEST(SeqWriter, WritesTextAndSignSpacedNumbers) {
 
 TEST(SeqWriter, SavesAtomicallyAndReportsFailure) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::path(testing::TempDir()) / "seq_atomic";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const fs::path dir = plink::test::ScratchFolder();
   const std::string path = (dir / "f.dat").string();
   {
     std::ofstream old(path);

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -15,6 +16,21 @@
 
 namespace plink::test {
 
+/// This test program's own scratch area, removed when the program ends, so that test runs
+/// side by side (two build folders, two checkouts) never share a folder.
+inline std::filesystem::path ScratchRoot() {
+  struct Root {
+    std::filesystem::path path =
+        std::filesystem::path(testing::TempDir()) / ("plink-scratch-" + std::to_string(::getpid()));
+    ~Root() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const Root root;
+  return root.path;
+}
+
 /// A fresh, empty folder named after the running test.
 inline std::filesystem::path ScratchFolder(const std::string& suffix = "") {
   const auto* info = testing::UnitTest::GetInstance()->current_test_info();
@@ -22,7 +38,7 @@ inline std::filesystem::path ScratchFolder(const std::string& suffix = "") {
   for (char& c : name) {
     if (c == '/') c = '_';
   }
-  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "plink" / name;
+  const std::filesystem::path dir = ScratchRoot() / name;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

@@ -271,11 +271,12 @@ SDL_Surface* Renderer::Drawable(SDL_Surface* picture, const SDL_Surface* frame) 
       picture->w * picture->h < kLarge) {
     return picture;
   }
-  if (auto found = converted_.find(picture); found != converted_.end()) return found->second.get();
+  if (auto found = converted_.find(picture); found != converted_.end()) return found->second.copy.get();
   if (converted_.size() >= 4) converted_.clear();  // a window shows one or two at a time
   SDL_Surface* copy = SDL_ConvertSurface(picture, frame->format, 0);
   if (copy == nullptr) return picture;
-  return converted_.emplace(picture, SurfacePtr(copy)).first->second.get();
+  ++picture->refcount;
+  return converted_.emplace(picture, Converted{SurfacePtr(picture), SurfacePtr(copy)}).first->second.copy.get();
 }
 
 void Renderer::Clear(SDL_Surface* frame) {
@@ -285,9 +286,17 @@ void Renderer::Clear(SDL_Surface* frame) {
 
 void Renderer::Draw(const Form& form, SDL_Surface* frame) {
   SDL_SetClipRect(frame, nullptr);
-  Fill(frame, {0, 0, kClientWidth, kClientHeight}, form.BackColor);
+  const Image* backImage = form.IsLoaded() ? form.Picture.image() : nullptr;
+  SDL_Surface* back = backImage != nullptr ? Drawable(backImage->surface(), frame) : nullptr;
+  // A background that covers the window with no pixel to see through leaves nothing of the
+  // window's colour to show: filling the frame first would be half the drawing time.
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  if (back != nullptr) SDL_GetSurfaceBlendMode(back, &blend);
+  const bool covered = back != nullptr && back->w >= kClientWidth && back->h >= kClientHeight &&
+                       blend == SDL_BLENDMODE_NONE && !SDL_HasColorKey(back);
+  if (!covered) Fill(frame, {0, 0, kClientWidth, kClientHeight}, form.BackColor);
   if (!form.IsLoaded()) return;
-  if (const Image* back = form.Picture.image()) Blit(Drawable(back->surface(), frame), frame, 0, 0);
+  Blit(back, frame, 0, 0);
 
   const auto& elements = form.Elements();
   for (auto it = elements.rbegin(); it != elements.rend(); ++it) {

@@ -78,7 +78,11 @@ class Renderer {
   SDL_Surface* Drawable(SDL_Surface* picture, const SDL_Surface* frame);
 
   FontBook fonts_;
-  std::map<const SDL_Surface*, SurfacePtr> converted_;  ///< the backgrounds on screen lately
+  struct Converted {
+    SurfacePtr picture;  ///< held (SDL counts references), so that its address stays its own
+    SurfacePtr copy;
+  };
+  std::map<const SDL_Surface*, Converted> converted_;  ///< the backgrounds on screen lately
   std::map<std::tuple<std::string, std::string, double, bool, bool, uint32_t, int, int>, SurfacePtr> texts_;
 };
 

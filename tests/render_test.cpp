@@ -101,6 +101,35 @@ TEST_F(RenderTest, EarlierRowsInFrontAndTransparencyShowsThrough) {
   EXPECT_EQ(PixelAt(after, 145, 245), kGrey);
 }
 
+TEST_F(RenderTest, ALargePaletteBackgroundDrawsTheSamePixelsFromItsCopy) {
+  // A photograph as the game's GIFs are: 256 colours, no transparent one, window-sized.
+  SurfacePtr photo(SDL_CreateRGBSurfaceWithFormat(0, kClientWidth, kClientHeight, 8, SDL_PIXELFORMAT_INDEX8));
+  SDL_Color colours[256];
+  for (int i = 0; i < 256; ++i) colours[i] = {Uint8(i), Uint8(i * 7), Uint8(255 - i), 255};
+  SDL_SetPaletteColors(photo->format->palette, colours, 0, 256);
+  for (int y = 0; y < kClientHeight; ++y) {
+    for (int x = 0; x < kClientWidth; ++x) static_cast<Uint8*>(photo->pixels)[y * photo->pitch + x] = Uint8(x * 3 + y);
+  }
+  ASSERT_EQ(IMG_SavePNG(photo.get(), (root_ / "assets" / "photo.png").c_str()), 0) << IMG_GetError();
+  form_->Picture = form_->LoadPicture((root_ / "assets" / "photo.png").string());
+  ASSERT_EQ(form_->Picture.image()->surface()->format->BitsPerPixel, 8);
+  // What a straight draw of the palette picture gives, beside the elements drawn over it.
+  SurfacePtr expected = Renderer::NewFrame();
+  SDL_BlitSurface(form_->Picture.image()->surface(), nullptr, expected.get(), nullptr);
+  const std::vector<uint8_t> straight = Renderer::ToRgba(expected.get());
+  for (const auto& px : {Draw(), Draw()}) {  // converted on the first draw, kept for the second
+    EXPECT_EQ(PixelAt(px, 5, 5), PixelAt(straight, 5, 5));
+    EXPECT_EQ(PixelAt(px, 250, 400), PixelAt(straight, 250, 400));
+    EXPECT_EQ(PixelAt(px, 145, 245), kRed);  // the elements still on top
+  }
+  int differing = 0;
+  const auto px = Draw();
+  for (int y = 300; y < kClientHeight; ++y) {  // below the elements but the button and text box
+    for (int x = 0; x < 290; ++x) differing += PixelAt(px, x, y) != PixelAt(straight, x, y);
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 TEST_F(RenderTest, LabelsDrawTheirTextWrappedAndTransparent) {
   form_->imgFront.Left = 20;  // put a picture behind the label
   form_->imgFront.Top = 20;

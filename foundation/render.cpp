@@ -284,22 +284,45 @@ void Renderer::Clear(SDL_Surface* frame) {
   Fill(frame, {0, 0, kClientWidth, kClientHeight}, kBlack);
 }
 
+bool Renderer::HidesTheWindow(SDL_Surface* pixels, Point at) {
+  if (pixels == nullptr || SDL_HasColorKey(pixels)) return false;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetSurfaceBlendMode(pixels, &blend);
+  return blend == SDL_BLENDMODE_NONE && at.x <= 0 && at.y <= 0 && at.x + pixels->w >= kClientWidth &&
+         at.y + pixels->h >= kClientHeight;
+}
+
 void Renderer::Draw(const Form& form, SDL_Surface* frame) {
   SDL_SetClipRect(frame, nullptr);
   const Image* backImage = form.IsLoaded() ? form.Picture.image() : nullptr;
   SDL_Surface* back = backImage != nullptr ? Drawable(backImage->surface(), frame) : nullptr;
-  // A background that covers the window with no pixel to see through leaves nothing of the
-  // window's colour to show: filling the frame first would be half the drawing time.
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  if (back != nullptr) SDL_GetSurfaceBlendMode(back, &blend);
-  const bool covered = back != nullptr && back->w >= kClientWidth && back->h >= kClientHeight &&
-                       blend == SDL_BLENDMODE_NONE && !SDL_HasColorKey(back);
-  if (!covered) Fill(frame, {0, 0, kClientWidth, kClientHeight}, form.BackColor);
-  if (!form.IsLoaded()) return;
-  Blit(back, frame, 0, 0);
 
+  // A picture that covers the whole window with no pixel to see through hides everything
+  // behind it: drawing starts with the front-most such picture (the title's backgrounds),
+  // else with the window's colour and its own background. The pixels are the same; the
+  // time spent on them is not (filling the frame alone was half of it).
   const auto& elements = form.Elements();
-  for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+  auto first = elements.rbegin();
+  bool hidden = false;
+  for (auto it = elements.begin(); form.IsLoaded() && !hidden && it != elements.end(); ++it) {
+    const Element& e = **it;
+    const Rect whole{0, 0, kClientWidth, kClientHeight};
+    if (e.Kind() != ElementKind::Picture || !e.Visible || ClipToClient(e.Bounds()) != whole) continue;
+    const auto& p = static_cast<const PictureBox&>(e);
+    const Image* image = p.Picture.get().image();
+    if (image == nullptr || (p.Stretch && (image->width() != e.Width || image->height() != e.Height))) continue;
+    if (HidesTheWindow(Drawable(image->surface(), frame), {e.Left, e.Top})) {
+      first = std::make_reverse_iterator(it + 1);
+      hidden = true;
+    }
+  }
+  if (!hidden) {
+    if (!HidesTheWindow(back, {0, 0})) Fill(frame, {0, 0, kClientWidth, kClientHeight}, form.BackColor);
+    if (!form.IsLoaded()) return;
+    Blit(back, frame, 0, 0);
+  }
+
+  for (auto it = first; it != elements.rend(); ++it) {
     const Element& e = **it;
     const Rect area = ClipToClient(e.Bounds());
     if (!e.Visible || area.w == 0) continue;

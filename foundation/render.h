@@ -76,6 +76,8 @@ class Renderer {
   /// colour (a background) is converted to the frame's format once, so that drawing it is a
   /// copy rather than a colour lookup per pixel; the pixels drawn are the same.
   SDL_Surface* Drawable(SDL_Surface* picture, const SDL_Surface* frame);
+  /// True when pixels drawn at `at` leave nothing of the window behind them to see.
+  static bool HidesTheWindow(SDL_Surface* pixels, Point at);
 
   FontBook fonts_;
   struct Converted {

@@ -128,6 +128,17 @@ TEST_F(RenderTest, ALargePaletteBackgroundDrawsTheSamePixelsFromItsCopy) {
     for (int x = 0; x < 290; ++x) differing += PixelAt(px, x, y) != PixelAt(straight, x, y);
   }
   EXPECT_EQ(differing, 0);
+
+  // The same photograph as a picture element over the whole window, behind some elements
+  // and in front of others: those in front show, those behind it do not.
+  form_->Picture = plink::Picture();
+  form_->imgEdge.Left = 0;
+  form_->imgEdge.Top = 0;
+  form_->imgEdge.Picture = form_->LoadPicture((root_ / "assets" / "photo.png").string());
+  const auto covered = Draw();
+  EXPECT_EQ(PixelAt(covered, 145, 245), kRed);                          // in front
+  EXPECT_EQ(PixelAt(covered, 350, 495), PixelAt(straight, 350, 495));  // the text box behind
+  EXPECT_EQ(PixelAt(covered, 5, 5), PixelAt(straight, 5, 5));
 }
 
 TEST_F(RenderTest, LabelsDrawTheirTextWrappedAndTransparent) {

@@ -10,7 +10,7 @@
 # SDL's OpenGL renderer and through the window surface. Then the time from start to the
 # window on the screen.
 # Every figure is the median of RUNS runs; the load of the machine is printed with them.
-#   bash scripts/measure_live.sh [PROGRAM]      RUNS=3 SPAN=30 (seconds measured)
+#   bash scripts/measure_live.sh [PROGRAM]      RUNS=3 SPAN=30 (seconds measured) PARALLEL=0
 # Without PROGRAM it builds a Release build into build-release/ first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -100,20 +100,31 @@ game() {  # game STATE SETTLE SPAN
 }
 
 results="$work/results"
+# One state at a time by default: side by side (PARALLEL=1, eight times quicker) the
+# processes share the two cores' caches and memory, and each one's CPU time grows with it.
+parallel="${PARALLEL:-0}"
+jobs=()
+start() {  # runs a measurement, in the background when PARALLEL=1
+  if [ "$parallel" = 1 ]; then
+    "$@" >>"$results" &
+    jobs+=($!)
+  else
+    "$@" >>"$results"
+  fi
+}
 for run in $(seq "$runs"); do
   echo "run $run of $runs; load: $(uptime | sed 's/.*load average: //')" >&2
-  # The states are measured side by side: each figure is one process's own.
-  jobs=()
-  game title 10 "$seconds" >>"$results" & jobs+=($!)
-  game mode_select 3 "$seconds" >>"$results" & jobs+=($!)
-  game game 2.5 16 >>"$results" & jobs+=($!)
-  game god_mode_game 8 "$seconds" >>"$results" & jobs+=($!)
-  game game_over 20.5 5 >>"$results" & jobs+=($!)
-  game name_entry 31 "$seconds" >>"$results" & jobs+=($!)
-  game scaled 1.5 16 >>"$results" & jobs+=($!)
-  measure "floor: OpenGL renderer" 3 "$seconds" "$bench/minimal_window" renderer $((seconds + 10)) >>"$results" & jobs+=($!)
-  measure "floor: window surface" 3 "$seconds" "$bench/minimal_window" surface $((seconds + 10)) >>"$results" & jobs+=($!)
+  start game title 10 "$seconds"
+  start game mode_select 3 "$seconds"
+  start game game 2.5 16
+  start game god_mode_game 8 "$seconds"
+  start game game_over 20.5 5
+  start game name_entry 31 "$seconds"
+  start game scaled 1.5 16
+  start measure "floor: OpenGL renderer" 3 "$seconds" "$bench/minimal_window" renderer $((seconds + 10))
+  start measure "floor: window surface" 3 "$seconds" "$bench/minimal_window" surface $((seconds + 10))
   for job in "${jobs[@]}"; do wait "$job" || true; done
+  jobs=()
 done
 
 start_ms() {  # median time to the first window on the screen

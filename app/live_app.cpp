@@ -231,8 +231,6 @@ void LiveApp::SyncWindow() {
     SDL_SetWindowTitle(window_.get(), std::string(def.caption).c_str());
     // The icon and the cursor are made once per window and kept.
     const std::string assets = session_.env().AssetFolder();
-    if (!def.icon.empty() && !icons_.contains(form)) icons_.emplace(form, LoadIconSizes(assets, def.icon));
-    if (auto icon = icons_.find(form); icon != icons_.end()) SetWindowIcons(window_.get(), icon->second);
     if (!def.cursor.empty() && !cursors_.contains(form)) {
       SDL_Cursor* cursor = nullptr;
       if (SDL_Surface* image = IMG_Load((assets + std::string(def.cursor)).c_str())) {
@@ -256,6 +254,16 @@ void LiveApp::SyncWindow() {
     windowShown_ = true;
     needRedraw_ = true;
   }
+}
+
+void LiveApp::ShowIcon() {
+  if (shownForm_ == iconOf_ || shownForm_ == nullptr) return;
+  iconOf_ = shownForm_;
+  const std::string_view icon = shownForm_->Definition().icon;
+  if (!icon.empty() && !icons_.contains(shownForm_)) {
+    icons_.emplace(shownForm_, LoadIconSizes(session_.env().AssetFolder(), icon));
+  }
+  if (auto found = icons_.find(shownForm_); found != icons_.end()) SetWindowIcons(window_.get(), found->second);
 }
 
 void LiveApp::Present(bool force) {
@@ -287,9 +295,11 @@ int LiveApp::Run() {
     if (windowShown_) {
       Present(needRedraw_);
       needRedraw_ = false;
-      // The sound system takes a while to start: after the first frame, on no game time.
+      // The sound system and the icon's six sizes take a while: after the first frame,
+      // on no game time.
       const Uint64 before = SDL_GetTicks64();
       platform_.OpenAudio();
+      ShowIcon();
       lag_ += static_cast<int64_t>(SDL_GetTicks64() - before);
     }
 

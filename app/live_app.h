@@ -53,6 +53,8 @@ class LiveApp {
   /// Shows, hides, places and dresses the window after the visible form.
   void SyncWindow();
   void Present(bool force);
+  /// Gives the window the icon of the window it shows, once the first frame is on screen.
+  void ShowIcon();
   void SaveScreenshot();
   /// The next replayed event, or nullptr once the replay is over.
   const InputEvent* NextReplayed();
@@ -76,6 +78,7 @@ class LiveApp {
   bool pendingMove_ = false;
   Point moveTo_;
   const Form* shownForm_ = nullptr;
+  const Form* iconOf_ = nullptr;  ///< the window whose icon the window carries
   Point placedAt_{-100000, -100000};
   bool windowShown_ = false;
   bool needRedraw_ = true;

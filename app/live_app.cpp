@@ -271,7 +271,9 @@ void LiveApp::Present(bool force) {
   const uint64_t signature = form != nullptr ? form->DrawSignature() : 0;
   if (!force && signature == drawnSignature_) return;
   drawnSignature_ = signature;
-  presenter_->Show(session_.Render(), force);
+  std::vector<Rect> drawn;
+  SDL_Surface* frame = session_.RenderChanges(drawn);
+  presenter_->Show(frame, force, drawn);
 }
 
 void LiveApp::SaveScreenshot() {

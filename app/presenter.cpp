@@ -26,14 +26,16 @@ Viewport FitClientArea(int width, int height) {
   return v;
 }
 
-std::vector<Rect> ChangedAreas(const SDL_Surface* before, const SDL_Surface* after) {
+std::vector<Rect> ChangedAreas(const SDL_Surface* before, const SDL_Surface* after, Rect within) {
   std::vector<Rect> areas;
-  const int width = after->w;
-  const auto row = [width](const SDL_Surface* s, int y) {
-    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+  within = Intersect(within, {0, 0, after->w, after->h});
+  const int width = within.w;
+  const auto row = [&within](const SDL_Surface* s, int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch) +
+           within.x;
   };
   Rect run;  // the run of changed rows being collected; h == 0 while there is none
-  for (int y = 0; y < after->h; ++y) {
+  for (int y = within.y; y < within.y + within.h; ++y) {
     const Uint32* a = row(before, y);
     const Uint32* b = row(after, y);
     if (std::memcmp(a, b, static_cast<size_t>(width) * sizeof(Uint32)) == 0) {
@@ -44,6 +46,8 @@ std::vector<Rect> ChangedAreas(const SDL_Surface* before, const SDL_Surface* aft
     int left = 0, right = width - 1;
     while (a[left] == b[left]) ++left;
     while (a[right] == b[right]) --right;
+    left += within.x;
+    right += within.x;
     if (run.h == 0) {
       run = {left, y, right - left + 1, 1};
     } else {
@@ -55,7 +59,7 @@ std::vector<Rect> ChangedAreas(const SDL_Surface* before, const SDL_Surface* aft
   return areas;
 }
 
-void Presenter::Show(SDL_Surface* frame, bool whole) {
+void Presenter::Show(SDL_Surface* frame, bool whole, const std::vector<Rect>& drawn) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
   // A new surface (the window was resized, or shown for the first time) holds nothing yet.
@@ -70,8 +74,14 @@ void Presenter::Show(SDL_Surface* frame, bool whole) {
     shown_ = Renderer::NewFrame();
     whole = true;
   }
-  const std::vector<Rect> changed =
-      whole ? std::vector<Rect>{{0, 0, kClientWidth, kClientHeight}} : ChangedAreas(shown_.get(), frame);
+  std::vector<Rect> changed;
+  if (whole) {
+    changed = {{0, 0, kClientWidth, kClientHeight}};
+  } else {
+    for (const Rect& area : drawn) {
+      for (const Rect& r : ChangedAreas(shown_.get(), frame, area)) changed.push_back(r);
+    }
+  }
   if (changed.empty()) return;
   for (const Rect& r : changed) {
     SDL_Rect box{r.x, r.y, r.w, r.h};

@@ -21,17 +21,20 @@ struct Viewport {
 };
 Viewport FitClientArea(int width, int height);
 
-/// Where two frames of the same size and format differ: one rectangle per run of changed
-/// rows, as wide as the columns that changed in them. Empty when they are the same.
-std::vector<Rect> ChangedAreas(const SDL_Surface* before, const SDL_Surface* after);
+/// Where two frames of the same size and format differ within an area: one rectangle per
+/// run of changed rows, as wide as the columns that changed in them. Empty when they are
+/// the same there.
+std::vector<Rect> ChangedAreas(const SDL_Surface* before, const SDL_Surface* after,
+                               Rect within = {0, 0, kClientWidth, kClientHeight});
 
 class Presenter {
  public:
   explicit Presenter(SDL_Window* window) : window_(window) {}
 
-  /// Shows a frame of the client area. `whole` sends every pixel again (the window was
-  /// exposed). Throws std::runtime_error when the window has no surface to draw on.
-  void Show(SDL_Surface* frame, bool whole);
+  /// Shows a frame of the client area, which differs from the last one only within `drawn`.
+  /// `whole` sends every pixel again (the window was exposed). Throws std::runtime_error
+  /// when the window has no surface to draw on.
+  void Show(SDL_Surface* frame, bool whole, const std::vector<Rect>& drawn = {{0, 0, kClientWidth, kClientHeight}});
   /// A point in window coordinates (the pointer) in client pixels.
   Point ToClient(int x, int y) const;
 

@@ -157,6 +157,17 @@ SDL_Surface* Session::Render() {
     renderer().Clear(frame_.get());
   }
   if (Paused()) DrawPauseBanner(renderer().fonts(), frame_.get());
+  if (form == nullptr || Paused()) renderer().Forget();  // the frame holds more than the form
+  return frame_.get();
+}
+
+SDL_Surface* Session::RenderChanges(std::vector<Rect>& drawn) {
+  Form* form = env_.ActiveForm();
+  if (!frame_ || form == nullptr || Paused()) {
+    drawn = {{0, 0, kClientWidth, kClientHeight}};
+    return Render();
+  }
+  drawn = renderer().DrawChanges(*form, frame_.get());
   return frame_.get();
 }
 

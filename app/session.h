@@ -60,6 +60,9 @@ class Session {
   /// Draws the visible window (black when there is none), with the banner over it while
   /// the game is paused, and returns the frame.
   SDL_Surface* Render();
+  /// The same frame, drawing again only what changed since the last one; `drawn` gets the
+  /// areas drawn. For the live window, which sends only those areas to the screen.
+  SDL_Surface* RenderChanges(std::vector<Rect>& drawn);
   Renderer& renderer();
 
   /// Called with every input event handled (the recorder).

@@ -119,7 +119,9 @@ void Outline(SDL_Surface* frame, Rect r, int width, Color c) {
 /// Diagonal lines both ways, eight pixels apart, fixed to the window so that neighbouring
 /// hatched areas line up.
 void CrossHatch(SDL_Surface* frame, Rect r, Color c) {
-  const Rect clip = ClipToClient(r);
+  SDL_Rect limit;
+  SDL_GetClipRect(frame, &limit);
+  const Rect clip = Intersect(ClipToClient(r), {limit.x, limit.y, limit.w, limit.h});
   const Uint32 pixel = Map(frame, c);
   for (int y = clip.y; y < clip.y + clip.h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame->pixels) + y * frame->pitch);
@@ -135,19 +137,22 @@ void Blit(SDL_Surface* source, SDL_Surface* frame, int x, int y) {
   SDL_BlitSurface(source, nullptr, frame, &at);
 }
 
-/// Clips drawing to a rectangle for the lifetime of the object.
+/// Clips drawing to a rectangle, within the limit of what is being drawn, for the lifetime
+/// of the object.
 class ClipTo {
  public:
-  ClipTo(SDL_Surface* frame, Rect r) : frame_(frame) {
-    SDL_Rect box{r.x, r.y, r.w, r.h};
+  ClipTo(SDL_Surface* frame, Rect r, Rect limit) : frame_(frame), limit_{limit.x, limit.y, limit.w, limit.h} {
+    const Rect inside = Intersect(r, limit);
+    SDL_Rect box{inside.x, inside.y, inside.w, inside.h};
     SDL_SetClipRect(frame, &box);
   }
-  ~ClipTo() { SDL_SetClipRect(frame_, nullptr); }
+  ~ClipTo() { SDL_SetClipRect(frame_, &limit_); }
   ClipTo(const ClipTo&) = delete;
   ClipTo& operator=(const ClipTo&) = delete;
 
  private:
   SDL_Surface* frame_;
+  SDL_Rect limit_;
 };
 
 const Color kButtonFace = Color::Hex(0xC0C0C0);
@@ -293,7 +298,113 @@ bool Renderer::HidesTheWindow(SDL_Surface* pixels, Point at) {
 }
 
 void Renderer::Draw(const Form& form, SDL_Surface* frame) {
-  SDL_SetClipRect(frame, nullptr);
+  DrawWithin(form, frame, {0, 0, kClientWidth, kClientHeight});
+  last_ = {&form, frame, form.SurroundingsSignature(), Inventory(form)};
+}
+
+std::vector<Rect> Renderer::DrawChanges(const Form& form, SDL_Surface* frame) {
+  const Rect whole{0, 0, kClientWidth, kClientHeight};
+  const uint64_t surroundings = form.SurroundingsSignature();
+  if (last_.form != &form || last_.frame != frame || last_.surroundings != surroundings) {
+    Draw(form, frame);
+    return {whole};
+  }
+  std::vector<Drawn> now = Inventory(form);
+  std::vector<Rect> damage = Damage(now);
+  // Past half the window, one pass over all of it costs less than several over parts.
+  long area = 0;
+  for (const Rect& r : damage) area += static_cast<long>(r.w) * r.h;
+  if (area * 2 > static_cast<long>(kClientWidth) * kClientHeight) damage = {whole};
+  for (const Rect& r : damage) DrawWithin(form, frame, r);
+  last_.elements = std::move(now);
+  return damage;
+}
+
+Rect Renderer::Extent(const Element& e) {
+  Rect extent = ClipToClient(e.Bounds());
+  // A label that sizes itself to its caption draws the whole line, wherever it ends.
+  if (e.Kind() == ElementKind::Label) {
+    const auto& l = static_cast<const Label&>(e);
+    if (l.AutoSize && !l.Caption.empty()) {
+      if (SDL_Surface* line = Text(l, l.Caption, l.ForeColor, 0, TTF_WRAPPED_ALIGN_LEFT)) {
+        extent = Union(extent, ClipToClient({e.Left, e.Top, line->w, line->h}));
+      }
+    }
+  }
+  return extent;
+}
+
+std::vector<Renderer::Drawn> Renderer::Inventory(const Form& form) {
+  std::vector<Drawn> drawn;
+  const auto& elements = form.Elements();
+  for (size_t i = 0; i < elements.size(); ++i) {
+    const Element& e = *elements[i];
+    if (!e.Visible || ClipToClient(e.Bounds()).w == 0) continue;
+    bool scaled = false;
+    if (e.Kind() == ElementKind::Picture) {
+      const auto& p = static_cast<const PictureBox&>(e);
+      const Image* image = p.Picture.get().image();
+      scaled = image != nullptr && p.Stretch && (image->width() != e.Width || image->height() != e.Height);
+    }
+    drawn.push_back({&e, i, form.LookOf(e), Extent(e), scaled});
+  }
+  return drawn;
+}
+
+std::vector<Rect> Renderer::Damage(const std::vector<Drawn>& now) const {
+  // Both lists run in drawing order: walk them side by side.
+  std::vector<Rect> damage;
+  const std::vector<Drawn>& before = last_.elements;
+  size_t a = 0, b = 0;
+  while (a < before.size() || b < now.size()) {
+    if (b == now.size() || (a < before.size() && before[a].order < now[b].order)) {
+      damage.push_back(before[a++].extent);
+    } else if (a == before.size() || now[b].order < before[a].order) {
+      damage.push_back(now[b++].extent);
+    } else {
+      const Drawn& was = before[a++];
+      const Drawn& is = now[b++];
+      if (was.element == is.element && was.look == is.look && was.extent == is.extent) continue;
+      damage.push_back(was.extent);
+      damage.push_back(is.extent);
+    }
+  }
+  // A stretched picture is drawn whole or not at all (scaling a part of it would round
+  // differently), and areas that overlap are drawn once.
+  bool merged = true;
+  while (merged) {
+    merged = false;
+    for (size_t i = 0; i < damage.size() && !merged; ++i) {
+      if (damage[i].w <= 0 || damage[i].h <= 0) {
+        damage.erase(damage.begin() + static_cast<ptrdiff_t>(i));
+        merged = true;
+        break;
+      }
+      for (const Drawn& d : now) {
+        if (d.scaled && Intersect(damage[i], d.extent).w > 0 && Union(damage[i], d.extent) != damage[i]) {
+          damage[i] = Union(damage[i], d.extent);
+          merged = true;
+        }
+      }
+      for (size_t j = i + 1; j < damage.size() && !merged; ++j) {
+        if (Intersect(damage[i], damage[j]).w > 0) {
+          damage[i] = Union(damage[i], damage[j]);
+          damage.erase(damage.begin() + static_cast<ptrdiff_t>(j));
+          merged = true;
+        }
+      }
+    }
+  }
+  return damage;
+}
+
+void Renderer::DrawWithin(const Form& form, SDL_Surface* frame, Rect limit) {
+  const SDL_Rect limitBox{limit.x, limit.y, limit.w, limit.h};
+  SDL_SetClipRect(frame, &limitBox);
+  struct Unclip {  // whatever draws next draws on the whole frame
+    SDL_Surface* frame;
+    ~Unclip() { SDL_SetClipRect(frame, nullptr); }
+  } unclip{frame};
   const Image* backImage = form.IsLoaded() ? form.Picture.image() : nullptr;
   SDL_Surface* back = backImage != nullptr ? Drawable(backImage->surface(), frame) : nullptr;
 
@@ -326,7 +437,7 @@ void Renderer::Draw(const Form& form, SDL_Surface* frame) {
     const Element& e = **it;
     const Rect area = ClipToClient(e.Bounds());
     if (!e.Visible || area.w == 0) continue;
-    ClipTo clip(frame, area);
+    ClipTo clip(frame, area, limit);
     switch (e.Kind()) {
       case ElementKind::Picture: {
         const auto& p = static_cast<const PictureBox&>(e);
@@ -347,7 +458,7 @@ void Renderer::Draw(const Form& form, SDL_Surface* frame) {
         if (l.AutoSize) {
           SDL_Surface* line = Text(l, l.Caption, l.ForeColor, 0, TTF_WRAPPED_ALIGN_LEFT);
           if (line == nullptr) break;
-          const Rect fitted = ClipToClient({e.Left, e.Top, line->w, line->h});
+          const Rect fitted = Intersect(ClipToClient({e.Left, e.Top, line->w, line->h}), limit);
           const SDL_Rect box{fitted.x, fitted.y, fitted.w, fitted.h};
           SDL_SetClipRect(frame, &box);
           Blit(line, frame, e.Left, e.Top);

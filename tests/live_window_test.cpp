@@ -51,6 +51,12 @@ TEST(Presenter, ChangedAreasCoverEveryChangedPixelAndNothingFarFromThem) {
   const std::vector<Rect> areas = ChangedAreas(before.get(), after.get());
   const std::vector<Rect> expected = {{0, 0, 1, 1}, {300, 100, 201, 60}, {793, 537, 1, 1}};
   EXPECT_EQ(areas, expected);
+
+  // Looking only where something was drawn: what lies outside is not looked at.
+  const std::vector<Rect> inside = {{310, 110, 30, 50}};
+  EXPECT_EQ(ChangedAreas(before.get(), after.get(), {310, 110, 100, 100}), inside);
+  const std::vector<Rect> corner = {{793, 537, 1, 1}};
+  EXPECT_EQ(ChangedAreas(before.get(), after.get(), {700, 500, 200, 200}), corner);
 }
 
 /// A window of SDL's dummy video driver, which draws into memory.

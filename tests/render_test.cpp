@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 #include "foundation/form.h"
 #include "foundation/keys.h"
@@ -99,6 +100,60 @@ TEST_F(RenderTest, EarlierRowsInFrontAndTransparencyShowsThrough) {
   form_->imgBack.Visible = false;
   const auto after = Draw();
   EXPECT_EQ(PixelAt(after, 145, 245), kGrey);
+}
+
+// The live window draws again only what changed. Each step below changes the window as the
+// game does; after it, the frame drawn in parts must equal a frame drawn whole.
+TEST_F(RenderTest, DrawingOnlyWhatChangedGivesThePixelsOfDrawingEverything) {
+  RenderForm& f = *form_;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool small;  ///< the redrawn areas stay well under the whole window
+  };
+  const std::vector<Step> steps = {
+      {"nothing", [] {}, true},
+      {"a picture moves over another", [&] { f.imgFront.Left = 150; }, true},
+      {"a picture hides", [&] { f.imgBack.Visible = false; }, true},
+      {"it shows again", [&] { f.imgBack.Visible = true; }, true},
+      {"a picture is emptied", [&] { f.imgFront.Picture = plink::Picture(); }, true},
+      {"and filled again", [&] { f.imgFront.Picture = f.imgBack.Picture; }, true},
+      {"a caption changes", [&] { f.lblOver.Caption = "MM"; }, true},
+      {"a label grows with its caption", [&] {
+         f.lblOver.AutoSize = true;
+         f.lblOver.Caption = "WWWWWWWWWWWWWWWWWWWW";
+       }, true},
+      {"and shrinks back", [&] { f.lblOver.Caption = "W"; }, true},
+      {"a stretched picture under a moving one", [&] {
+         f.imgBack.Stretch = true;
+         f.imgBack.Width = 127;
+         f.imgBack.Height = 83;
+       }, true},
+      {"the moving one touches its corner", [&] { f.imgFront.Left = 240; f.imgFront.Top = 280; }, true},
+      {"the hatching is crossed", [&] { f.imgHole.Left = 620; }, true},
+      {"the text box gets its focus and text", [&] {
+         f.SetFocus(&f.txtName);
+         f.txtName.Text = "PAUL";
+       }, true},
+      {"a button is disabled", [&] { f.cmdGo.Enabled = false; }, true},
+      {"a picture goes off the window", [&] { f.imgEdge.Left = 900; }, true},
+      {"the window's colour changes", [&] { f.BackColor = Color::Hex(kBlue); }, false},
+  };
+  SurfacePtr frame = Renderer::NewFrame();
+  Renderer live;
+  live.Draw(*form_, frame.get());
+  for (const Step& step : steps) {
+    step.change();
+    const std::vector<Rect> drawn = live.DrawChanges(*form_, frame.get());
+    EXPECT_EQ(Renderer::ToRgba(frame.get()), Draw()) << step.what;
+    long area = 0;
+    for (const Rect& r : drawn) area += static_cast<long>(r.w) * r.h;
+    if (step.small) {
+      EXPECT_LT(area, kClientWidth * kClientHeight / 8) << step.what;
+    } else {
+      EXPECT_EQ(area, kClientWidth * kClientHeight) << step.what;
+    }
+  }
 }
 
 TEST_F(RenderTest, ALargePaletteBackgroundDrawsTheSamePixelsFromItsCopy) {

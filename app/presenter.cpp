@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -26,39 +25,6 @@ Viewport FitClientArea(int width, int height) {
   return v;
 }
 
-std::vector<Rect> ChangedAreas(const SDL_Surface* before, const SDL_Surface* after, Rect within) {
-  std::vector<Rect> areas;
-  within = Intersect(within, {0, 0, after->w, after->h});
-  const int width = within.w;
-  const auto row = [&within](const SDL_Surface* s, int y) {
-    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch) +
-           within.x;
-  };
-  Rect run;  // the run of changed rows being collected; h == 0 while there is none
-  for (int y = within.y; y < within.y + within.h; ++y) {
-    const Uint32* a = row(before, y);
-    const Uint32* b = row(after, y);
-    if (std::memcmp(a, b, static_cast<size_t>(width) * sizeof(Uint32)) == 0) {
-      if (run.h > 0) areas.push_back(run);
-      run = {};
-      continue;
-    }
-    int left = 0, right = width - 1;
-    while (a[left] == b[left]) ++left;
-    while (a[right] == b[right]) --right;
-    left += within.x;
-    right += within.x;
-    if (run.h == 0) {
-      run = {left, y, right - left + 1, 1};
-    } else {
-      const int x0 = std::min(run.x, left), x1 = std::max(run.x + run.w - 1, right);
-      run = {x0, run.y, x1 - x0 + 1, run.h + 1};
-    }
-  }
-  if (run.h > 0) areas.push_back(run);
-  return areas;
-}
-
 void Presenter::Show(SDL_Surface* frame, bool whole, const std::vector<Rect>& drawn) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
@@ -70,23 +36,15 @@ void Presenter::Show(SDL_Surface* frame, bool whole, const std::vector<Rect>& dr
     viewport_ = fit;
     whole = true;
   }
-  if (!shown_) {
-    shown_ = Renderer::NewFrame();
-    whole = true;
-  }
   std::vector<Rect> changed;
   if (whole) {
     changed = {{0, 0, kClientWidth, kClientHeight}};
   } else {
-    for (const Rect& area : drawn) {
-      for (const Rect& r : ChangedAreas(shown_.get(), frame, area)) changed.push_back(r);
+    for (const Rect& r : drawn) {
+      if (const Rect inside = ClipToClient(r); inside.w > 0) changed.push_back(inside);
     }
   }
   if (changed.empty()) return;
-  for (const Rect& r : changed) {
-    SDL_Rect box{r.x, r.y, r.w, r.h};
-    SDL_BlitSurface(frame, &box, shown_.get(), &box);
-  }
 
   if (surface->w != kClientWidth || surface->h != kClientHeight) {
     ShowScaled(frame, surface, changed, whole);

@@ -21,12 +21,6 @@ struct Viewport {
 };
 Viewport FitClientArea(int width, int height);
 
-/// Where two frames of the same size and format differ within an area: one rectangle per
-/// run of changed rows, as wide as the columns that changed in them. Empty when they are
-/// the same there.
-std::vector<Rect> ChangedAreas(const SDL_Surface* before, const SDL_Surface* after,
-                               Rect within = {0, 0, kClientWidth, kClientHeight});
-
 class Presenter {
  public:
   explicit Presenter(SDL_Window* window) : window_(window) {}
@@ -43,7 +37,6 @@ class Presenter {
   void ShowScaled(SDL_Surface* frame, SDL_Surface* surface, const std::vector<Rect>& changed, bool whole);
 
   SDL_Window* window_;
-  SurfacePtr shown_;                ///< what the window shows, in client pixels
   SDL_Surface* surface_ = nullptr;  ///< the window surface it was shown on (compared, never read)
   Point surfaceSize_;               ///< and its size
   SurfacePtr converted_;            ///< the frame in the window's pixel format, when that differs

@@ -1,6 +1,6 @@
 // How long the UI layer takes for what it does on every event: drawing a busy window,
 // deciding whether it needs drawing, handing out a cached picture, running timers, and the
-// live window's share: finding what changed, scaling to full screen, checking for quiet timers.
+// live window's share: drawing again only what changed, scaling to full screen, checking for quiet timers.
 //   build/bench/ui_bench
 #include <SDL.h>
 #include <SDL_image.h>
@@ -145,17 +145,20 @@ BENCHMARK(BM_OneSecondOfTimers)->Unit(benchmark::kMicrosecond);
 
 // --- the live window's share of a frame ---
 
-/// Finding what changed between two frames of the busy window, one caption apart.
-void BM_ChangedAreas(benchmark::State& state) {
+/// Drawing the busy window again after one caption changed, only where it changed: what
+/// the live window does on most frames.
+void BM_DrawOneChange(benchmark::State& state) {
   World& w = TheWorld();
   Renderer renderer;
-  SurfacePtr before = Renderer::NewFrame(), after = Renderer::NewFrame();
-  renderer.Draw(*w.form, before.get());
-  w.form->lblText[0].Caption = "Score: 99999";
-  renderer.Draw(*w.form, after.get());
-  for (auto _ : state) benchmark::DoNotOptimize(ChangedAreas(before.get(), after.get()));
+  SurfacePtr frame = Renderer::NewFrame();
+  renderer.Draw(*w.form, frame.get());
+  int n = 0;
+  for (auto _ : state) {
+    w.form->lblText[0].Caption = "Score: " + std::to_string(++n % 50);
+    benchmark::DoNotOptimize(renderer.DrawChanges(*w.form, frame.get()));
+  }
 }
-BENCHMARK(BM_ChangedAreas)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawOneChange)->Unit(benchmark::kMicrosecond);
 
 /// Scaling a frame into a full-screen window (1280 x 800) with linear filtering: what a
 /// full-screen redraw costs without OpenGL.

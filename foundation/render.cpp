@@ -125,8 +125,10 @@ void CrossHatch(SDL_Surface* frame, Rect r, Color c) {
   const Uint32 pixel = Map(frame, c);
   for (int y = clip.y; y < clip.y + clip.h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame->pixels) + y * frame->pitch);
-    for (int x = clip.x; x < clip.x + clip.w; ++x) {
-      if ((x + y) % 8 == 0 || (x - y + 8 * kClientHeight) % 8 == 0) row[x] = pixel;
+    // Every eighth pixel of the row lies on a line each way: where x + y and x - y are
+    // multiples of eight.
+    for (const int residue : {(8 - y % 8) % 8, y % 8}) {
+      for (int x = clip.x + ((residue - clip.x) % 8 + 8) % 8; x < clip.x + clip.w; x += 8) row[x] = pixel;
     }
   }
 }
@@ -310,21 +312,60 @@ std::vector<Rect> Renderer::DrawChanges(const Form& form, SDL_Surface* frame) {
     return {whole};
   }
   std::vector<Drawn> now = Inventory(form);
-  std::vector<Rect> damage = Damage(now);
-  // Past half the window, one pass over all of it costs less than several over parts.
-  long area = 0;
-  for (const Rect& r : damage) area += static_cast<long>(r.w) * r.h;
-  if (area * 2 > static_cast<long>(kClientWidth) * kClientHeight) damage = {whole};
+  std::vector<Change> changes = Changes(now);
+
+  // An element that came into view with nothing in front of it, where nothing else is
+  // drawn again, is drawn over what the frame already shows there: the pixels behind it
+  // are the ones a whole drawing would put under it (the hit flash over the scene).
+  std::vector<const Drawn*> over;
+  for (const Change& c : changes) {
+    if (c.appeared == nullptr) continue;
+    const Rect extent = c.appeared->extent;
+    bool inFront = true;
+    for (const Drawn& d : now) inFront = inFront && (d.order >= c.appeared->order || Intersect(d.extent, extent).w == 0);
+    if (inFront) over.push_back(c.appeared);
+  }
+  std::vector<Rect> damage;
+  for (;;) {
+    std::vector<Rect> areas;
+    for (const Change& c : changes) {
+      if (std::find(over.begin(), over.end(), c.appeared) == over.end()) areas.push_back(c.area);
+    }
+    damage = Merge(std::move(areas), now);
+    // Past half the window, one pass over all of it costs less than several over parts.
+    long area = 0;
+    for (const Rect& r : damage) area += static_cast<long>(r.w) * r.h;
+    if (area * 2 > static_cast<long>(kClientWidth) * kClientHeight) {
+      damage = {whole};
+      over.clear();
+    }
+    // An area drawn again that reaches an element to be drawn over draws it there: the
+    // element is drawn with the areas instead (drawing it twice would blend it twice).
+    const auto reached = std::find_if(over.begin(), over.end(), [&damage](const Drawn* d) {
+      return std::any_of(damage.begin(), damage.end(), [d](const Rect& r) { return Intersect(r, d->extent).w > 0; });
+    });
+    if (reached == over.end()) break;
+    over.erase(reached);
+  }
   for (const Rect& r : damage) DrawWithin(form, frame, r);
+  for (const Drawn* d : over) {
+    DrawElement(form, *d->element, frame, d->extent);
+    SDL_SetClipRect(frame, nullptr);
+    damage.push_back(d->extent);
+  }
   last_.elements = std::move(now);
   return damage;
 }
 
 Rect Renderer::Extent(const Element& e) {
   Rect extent = ClipToClient(e.Bounds());
-  // A label that sizes itself to its caption draws the whole line, wherever it ends.
+  if (e.Kind() == ElementKind::Picture && static_cast<const PictureBox&>(e).Picture.get().image() == nullptr) {
+    return {};  // an empty picture shows nothing
+  }
   if (e.Kind() == ElementKind::Label) {
     const auto& l = static_cast<const Label&>(e);
+    if (!l.Opaque && l.Caption.empty()) return {};  // nor does a clear label without text
+    // A label that sizes itself to its caption draws the whole line, wherever it ends.
     if (l.AutoSize && !l.Caption.empty()) {
       if (SDL_Surface* line = Text(l, l.Caption, l.ForeColor, 0, TTF_WRAPPED_ALIGN_LEFT)) {
         extent = Union(extent, ClipToClient({e.Left, e.Top, line->w, line->h}));
@@ -351,24 +392,29 @@ std::vector<Renderer::Drawn> Renderer::Inventory(const Form& form) {
   return drawn;
 }
 
-std::vector<Rect> Renderer::Damage(const std::vector<Drawn>& now) const {
+std::vector<Renderer::Change> Renderer::Changes(const std::vector<Drawn>& now) const {
   // Both lists run in drawing order: walk them side by side.
-  std::vector<Rect> damage;
+  std::vector<Change> changes;
   const std::vector<Drawn>& before = last_.elements;
   size_t a = 0, b = 0;
   while (a < before.size() || b < now.size()) {
     if (b == now.size() || (a < before.size() && before[a].order < now[b].order)) {
-      damage.push_back(before[a++].extent);
+      changes.push_back({before[a++].extent, nullptr});
     } else if (a == before.size() || now[b].order < before[a].order) {
-      damage.push_back(now[b++].extent);
+      changes.push_back({now[b].extent, &now[b]});
+      ++b;
     } else {
       const Drawn& was = before[a++];
       const Drawn& is = now[b++];
       if (was.element == is.element && was.look == is.look && was.extent == is.extent) continue;
-      damage.push_back(was.extent);
-      damage.push_back(is.extent);
+      changes.push_back({was.extent, nullptr});
+      changes.push_back({is.extent, nullptr});
     }
   }
+  return changes;
+}
+
+std::vector<Rect> Renderer::Merge(std::vector<Rect> damage, const std::vector<Drawn>& now) {
   // A stretched picture is drawn whole or not at all (scaling a part of it would round
   // differently), and areas that overlap are drawn once.
   bool merged = true;
@@ -396,6 +442,116 @@ std::vector<Rect> Renderer::Damage(const std::vector<Drawn>& now) const {
     }
   }
   return damage;
+}
+
+void Renderer::DrawElement(const Form& form, const Element& e, SDL_Surface* frame, Rect limit) {
+  const Rect area = ClipToClient(e.Bounds());
+  if (!e.Visible || area.w == 0) return;
+  // What lies wholly outside the area being drawn is passed by, except a label that sizes
+  // itself to its caption, which can draw past its own rectangle.
+  const bool autoSized = e.Kind() == ElementKind::Label && static_cast<const Label&>(e).AutoSize;
+  if (!autoSized && Intersect(area, limit).w == 0) return;
+  ClipTo clip(frame, area, limit);
+  switch (e.Kind()) {
+    case ElementKind::Picture: {
+      const auto& p = static_cast<const PictureBox&>(e);
+      const Image* image = p.Picture.get().image();
+      if (image == nullptr) break;
+      if (p.Stretch && (image->width() != e.Width || image->height() != e.Height)) {
+        SDL_Rect to{e.Left, e.Top, e.Width, e.Height};
+        if (SDL_Surface* pixels = image->surface()) SDL_BlitScaled(pixels, nullptr, frame, &to);
+      } else {
+        Blit(Drawable(image->surface(), frame), frame, e.Left, e.Top);
+      }
+      break;
+    }
+    case ElementKind::Label: {
+      const auto& l = static_cast<const Label&>(e);
+      if (l.Opaque) Fill(frame, e.Bounds(), l.BackColor);
+      if (l.Caption.empty()) break;
+      if (l.AutoSize) {
+        SDL_Surface* line = Text(l, l.Caption, l.ForeColor, 0, TTF_WRAPPED_ALIGN_LEFT);
+        if (line == nullptr) break;
+        const Rect fitted = Intersect(ClipToClient({e.Left, e.Top, line->w, line->h}), limit);
+        const SDL_Rect box{fitted.x, fitted.y, fitted.w, fitted.h};
+        SDL_SetClipRect(frame, &box);
+        Blit(line, frame, e.Left, e.Top);
+        break;
+      }
+      const int align = l.Alignment == Align::Center ? TTF_WRAPPED_ALIGN_CENTER
+                        : l.Alignment == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                      : TTF_WRAPPED_ALIGN_LEFT;
+      // The lines are as wide as the label; a word wider than that is cut at its edge.
+      if (SDL_Surface* text = Text(l, l.Caption, l.ForeColor, std::max(1, e.Width), align)) {
+        Blit(text, frame, e.Left, e.Top);
+      }
+      break;
+    }
+    case ElementKind::Rectangle: {
+      const auto& s = static_cast<const Shape&>(e);
+      if (s.Fill == FillStyle::Solid) Fill(frame, e.Bounds(), s.FillColor);
+      if (s.Fill == FillStyle::DiagonalCross) CrossHatch(frame, e.Bounds(), s.FillColor);
+      if (s.BorderVisible) Outline(frame, e.Bounds(), s.BorderWidth, s.BorderColor);
+      break;
+    }
+    case ElementKind::Button: {
+      const auto& b = static_cast<const Button&>(e);
+      const Rect r = e.Bounds();
+      Fill(frame, r, kButtonFace);
+      Outline(frame, r, 1, kBlack);
+      Fill(frame, {r.x + 1, r.y + 1, r.w - 2, 1}, kWhite);
+      Fill(frame, {r.x + 1, r.y + 1, 1, r.h - 2}, kWhite);
+      Fill(frame, {r.x + 1, r.y + r.h - 2, r.w - 2, 1}, kButtonShadow);
+      Fill(frame, {r.x + r.w - 2, r.y + 1, 1, r.h - 2}, kButtonShadow);
+      const auto [caption, mark] = WithoutAccessMark(b.Caption);
+      if (caption.empty()) break;
+      const Color ink = b.Enabled ? kBlack : kButtonShadow;
+      SDL_Surface* text = Text(b, caption, ink, 0, TTF_WRAPPED_ALIGN_LEFT);
+      if (text == nullptr) break;
+      const int x = r.x + (r.w - text->w) / 2, y = r.y + (r.h - text->h) / 2;
+      Blit(text, frame, x, y);
+      if (mark != std::string::npos) {
+        TTF_Font* font = fonts_.Get(b);
+        int before = 0, through = 0, h = 0;
+        TTF_SizeUTF8(font, caption.substr(0, mark).c_str(), &before, &h);
+        TTF_SizeUTF8(font, caption.substr(0, mark + 1).c_str(), &through, &h);
+        Fill(frame, {x + before, y + TTF_FontAscent(font) + 1, through - before, 1}, ink);
+      }
+      break;
+    }
+    case ElementKind::TextBox: {
+      const auto& t = static_cast<const TextBox&>(e);
+      const Rect r = e.Bounds();
+      Fill(frame, r, t.BackColor);
+      Fill(frame, {r.x, r.y, r.w, 1}, kButtonShadow);
+      Fill(frame, {r.x, r.y, 1, r.h}, kButtonShadow);
+      Fill(frame, {r.x + 1, r.y + 1, r.w - 2, 1}, kBlack);
+      Fill(frame, {r.x + 1, r.y + 1, 1, r.h - 2}, kBlack);
+      Fill(frame, {r.x, r.y + r.h - 1, r.w, 1}, kWhite);
+      Fill(frame, {r.x + r.w - 1, r.y, 1, r.h}, kWhite);
+      TTF_Font* font = fonts_.Get(t);
+      const int lineHeight = TTF_FontHeight(font);
+      const int y = r.y + (r.h - lineHeight) / 2;
+      SDL_Surface* text = t.Text.empty() ? nullptr : Text(t, t.Text, t.ForeColor, 0, TTF_WRAPPED_ALIGN_LEFT);
+      const int width = text != nullptr ? text->w : 0;
+      int caret = width;
+      if (t.Caret() < t.Length()) {
+        size_t bytes = 0;
+        for (size_t n = 0; bytes < t.Text.size(); ++bytes) {
+          if ((static_cast<unsigned char>(t.Text[bytes]) & 0xC0) != 0x80 && n++ == t.Caret()) break;
+        }
+        int h = 0;
+        TTF_SizeUTF8(font, t.Text.substr(0, bytes).c_str(), &caret, &h);
+      }
+      // Text wider than the box slides left, so that the end being typed stays in view,
+      // and back right when the caret goes before what is in view.
+      int x = std::min(r.x + 4, r.x + r.w - 5 - width);
+      x = std::max(x, r.x + 4 - caret);
+      if (text != nullptr) Blit(text, frame, x, y);
+      if (form.Focus() == &t) Fill(frame, {x + caret, y + 1, 1, lineHeight - 2}, t.ForeColor);
+      break;
+    }
+  }
 }
 
 void Renderer::DrawWithin(const Form& form, SDL_Surface* frame, Rect limit) {
@@ -433,112 +589,7 @@ void Renderer::DrawWithin(const Form& form, SDL_Surface* frame, Rect limit) {
     Blit(back, frame, 0, 0);
   }
 
-  for (auto it = first; it != elements.rend(); ++it) {
-    const Element& e = **it;
-    const Rect area = ClipToClient(e.Bounds());
-    if (!e.Visible || area.w == 0) continue;
-    ClipTo clip(frame, area, limit);
-    switch (e.Kind()) {
-      case ElementKind::Picture: {
-        const auto& p = static_cast<const PictureBox&>(e);
-        const Image* image = p.Picture.get().image();
-        if (image == nullptr) break;
-        if (p.Stretch && (image->width() != e.Width || image->height() != e.Height)) {
-          SDL_Rect to{e.Left, e.Top, e.Width, e.Height};
-          if (SDL_Surface* pixels = image->surface()) SDL_BlitScaled(pixels, nullptr, frame, &to);
-        } else {
-          Blit(Drawable(image->surface(), frame), frame, e.Left, e.Top);
-        }
-        break;
-      }
-      case ElementKind::Label: {
-        const auto& l = static_cast<const Label&>(e);
-        if (l.Opaque) Fill(frame, e.Bounds(), l.BackColor);
-        if (l.Caption.empty()) break;
-        if (l.AutoSize) {
-          SDL_Surface* line = Text(l, l.Caption, l.ForeColor, 0, TTF_WRAPPED_ALIGN_LEFT);
-          if (line == nullptr) break;
-          const Rect fitted = Intersect(ClipToClient({e.Left, e.Top, line->w, line->h}), limit);
-          const SDL_Rect box{fitted.x, fitted.y, fitted.w, fitted.h};
-          SDL_SetClipRect(frame, &box);
-          Blit(line, frame, e.Left, e.Top);
-          break;
-        }
-        const int align = l.Alignment == Align::Center ? TTF_WRAPPED_ALIGN_CENTER
-                          : l.Alignment == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                        : TTF_WRAPPED_ALIGN_LEFT;
-        // The lines are as wide as the label; a word wider than that is cut at its edge.
-        if (SDL_Surface* text = Text(l, l.Caption, l.ForeColor, std::max(1, e.Width), align)) {
-          Blit(text, frame, e.Left, e.Top);
-        }
-        break;
-      }
-      case ElementKind::Rectangle: {
-        const auto& s = static_cast<const Shape&>(e);
-        if (s.Fill == FillStyle::Solid) Fill(frame, e.Bounds(), s.FillColor);
-        if (s.Fill == FillStyle::DiagonalCross) CrossHatch(frame, e.Bounds(), s.FillColor);
-        if (s.BorderVisible) Outline(frame, e.Bounds(), s.BorderWidth, s.BorderColor);
-        break;
-      }
-      case ElementKind::Button: {
-        const auto& b = static_cast<const Button&>(e);
-        const Rect r = e.Bounds();
-        Fill(frame, r, kButtonFace);
-        Outline(frame, r, 1, kBlack);
-        Fill(frame, {r.x + 1, r.y + 1, r.w - 2, 1}, kWhite);
-        Fill(frame, {r.x + 1, r.y + 1, 1, r.h - 2}, kWhite);
-        Fill(frame, {r.x + 1, r.y + r.h - 2, r.w - 2, 1}, kButtonShadow);
-        Fill(frame, {r.x + r.w - 2, r.y + 1, 1, r.h - 2}, kButtonShadow);
-        const auto [caption, mark] = WithoutAccessMark(b.Caption);
-        if (caption.empty()) break;
-        const Color ink = b.Enabled ? kBlack : kButtonShadow;
-        SDL_Surface* text = Text(b, caption, ink, 0, TTF_WRAPPED_ALIGN_LEFT);
-        if (text == nullptr) break;
-        const int x = r.x + (r.w - text->w) / 2, y = r.y + (r.h - text->h) / 2;
-        Blit(text, frame, x, y);
-        if (mark != std::string::npos) {
-          TTF_Font* font = fonts_.Get(b);
-          int before = 0, through = 0, h = 0;
-          TTF_SizeUTF8(font, caption.substr(0, mark).c_str(), &before, &h);
-          TTF_SizeUTF8(font, caption.substr(0, mark + 1).c_str(), &through, &h);
-          Fill(frame, {x + before, y + TTF_FontAscent(font) + 1, through - before, 1}, ink);
-        }
-        break;
-      }
-      case ElementKind::TextBox: {
-        const auto& t = static_cast<const TextBox&>(e);
-        const Rect r = e.Bounds();
-        Fill(frame, r, t.BackColor);
-        Fill(frame, {r.x, r.y, r.w, 1}, kButtonShadow);
-        Fill(frame, {r.x, r.y, 1, r.h}, kButtonShadow);
-        Fill(frame, {r.x + 1, r.y + 1, r.w - 2, 1}, kBlack);
-        Fill(frame, {r.x + 1, r.y + 1, 1, r.h - 2}, kBlack);
-        Fill(frame, {r.x, r.y + r.h - 1, r.w, 1}, kWhite);
-        Fill(frame, {r.x + r.w - 1, r.y, 1, r.h}, kWhite);
-        TTF_Font* font = fonts_.Get(t);
-        const int lineHeight = TTF_FontHeight(font);
-        const int y = r.y + (r.h - lineHeight) / 2;
-        SDL_Surface* text = t.Text.empty() ? nullptr : Text(t, t.Text, t.ForeColor, 0, TTF_WRAPPED_ALIGN_LEFT);
-        const int width = text != nullptr ? text->w : 0;
-        int caret = width;
-        if (t.Caret() < t.Length()) {
-          size_t bytes = 0;
-          for (size_t n = 0; bytes < t.Text.size(); ++bytes) {
-            if ((static_cast<unsigned char>(t.Text[bytes]) & 0xC0) != 0x80 && n++ == t.Caret()) break;
-          }
-          int h = 0;
-          TTF_SizeUTF8(font, t.Text.substr(0, bytes).c_str(), &caret, &h);
-        }
-        // Text wider than the box slides left, so that the end being typed stays in view,
-        // and back right when the caret goes before what is in view.
-        int x = std::min(r.x + 4, r.x + r.w - 5 - width);
-        x = std::max(x, r.x + 4 - caret);
-        if (text != nullptr) Blit(text, frame, x, y);
-        if (form.Focus() == &t) Fill(frame, {x + caret, y + 1, 1, lineHeight - 2}, t.ForeColor);
-        break;
-      }
-    }
-  }
+  for (auto it = first; it != elements.rend(); ++it) DrawElement(form, **it, frame, limit);
 
   // The hover text, as a small yellow note under the pointer.
   const std::string tip = form.ToolTip();

@@ -81,6 +81,8 @@ class Renderer {
  private:
   /// Draws what lies within `limit` and nothing outside it.
   void DrawWithin(const Form& form, SDL_Surface* frame, Rect limit);
+  /// One element, within `limit`, over whatever the frame holds there.
+  void DrawElement(const Form& form, const Element& e, SDL_Surface* frame, Rect limit);
   /// One element as drawn: the window's element, its place in the drawing order, a hash of
   /// its look, and the pixels it can touch.
   struct Drawn {
@@ -93,8 +95,16 @@ class Renderer {
   std::vector<Drawn> Inventory(const Form& form);
   /// The pixels an element can touch.
   Rect Extent(const Element& e);
-  /// The areas whose pixels differ between the last inventory and this one.
-  std::vector<Rect> Damage(const std::vector<Drawn>& now) const;
+  /// Where the last inventory and this one differ: an element's old or new place, and
+  /// which element came into view there, if one did.
+  struct Change {
+    Rect area;
+    const Drawn* appeared;
+  };
+  std::vector<Change> Changes(const std::vector<Drawn>& now) const;
+  /// The areas to draw again for the changed ones: stretched pictures taken whole, areas
+  /// that overlap made one.
+  static std::vector<Rect> Merge(std::vector<Rect> damage, const std::vector<Drawn>& now);
 
   SDL_Surface* Text(const TextStyle& style, const std::string& text, Color color, int wrapWidth, int align);
   /// The pixels to draw a picture from: a large palette picture without a transparent

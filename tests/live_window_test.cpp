@@ -37,28 +37,6 @@ Uint32& PixelAt(SDL_Surface* s, int x, int y) {
   return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x];
 }
 
-TEST(Presenter, ChangedAreasCoverEveryChangedPixelAndNothingFarFromThem) {
-  SurfacePtr before = Renderer::NewFrame(), after = Renderer::NewFrame();
-  SDL_FillRect(before.get(), nullptr, 0x102030);
-  SDL_FillRect(after.get(), nullptr, 0x102030);
-  EXPECT_TRUE(ChangedAreas(before.get(), after.get()).empty());
-
-  PixelAt(after.get(), 0, 0) = 1;                                // the first pixel
-  PixelAt(after.get(), kClientWidth - 1, kClientHeight - 1) = 1;  // the last
-  SDL_Rect guy{300, 100, 40, 60};                                 // a guy on two rows of runs
-  SDL_FillRect(after.get(), &guy, 0xFF0000);
-  PixelAt(after.get(), 500, 130) = 2;  // beside him, on rows he changes too
-  const std::vector<Rect> areas = ChangedAreas(before.get(), after.get());
-  const std::vector<Rect> expected = {{0, 0, 1, 1}, {300, 100, 201, 60}, {793, 537, 1, 1}};
-  EXPECT_EQ(areas, expected);
-
-  // Looking only where something was drawn: what lies outside is not looked at.
-  const std::vector<Rect> inside = {{310, 110, 30, 50}};
-  EXPECT_EQ(ChangedAreas(before.get(), after.get(), {310, 110, 100, 100}), inside);
-  const std::vector<Rect> corner = {{793, 537, 1, 1}};
-  EXPECT_EQ(ChangedAreas(before.get(), after.get(), {700, 500, 200, 200}), corner);
-}
-
 /// A window of SDL's dummy video driver, which draws into memory.
 class PresenterWindow : public testing::Test {
  protected:
@@ -92,7 +70,7 @@ TEST_F(PresenterWindow, AtOneToOneTheWindowShowsTheFrameExactly) {
   presenter.Show(frame.get(), false);
   SDL_Rect spot{700, 500, 30, 20};
   SDL_FillRect(frame.get(), &spot, 0x00FF00);  // the next frame changes a corner only
-  presenter.Show(frame.get(), false);
+  presenter.Show(frame.get(), false, {{700, 500, 30, 20}});
   int wrong = 0;
   for (int y = 0; y < kClientHeight; ++y) {
     for (int x = 0; x < kClientWidth; ++x) wrong += Shown(x, y) != (PixelAt(frame.get(), x, y) & 0xFFFFFF) ? 1 : 0;

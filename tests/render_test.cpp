@@ -137,6 +137,22 @@ TEST_F(RenderTest, DrawingOnlyWhatChangedGivesThePixelsOfDrawingEverything) {
        }, true},
       {"a button is disabled", [&] { f.cmdGo.Enabled = false; }, true},
       {"a picture goes off the window", [&] { f.imgEdge.Left = 900; }, true},
+      {"the hatching hides", [&] { f.shpHatch.Visible = false; }, true},
+      {"and shows again over what is behind it", [&] { f.shpHatch.Visible = true; }, true},
+      {"a text shows over a picture", [&] {
+         f.lblWrap.Visible = false;
+         f.lblWrap.Left = 120;
+         f.lblWrap.Top = 200;
+       }, true},
+      {"", [&] { f.lblWrap.Visible = true; }, true},
+      {"and again while the picture moves under it", [&] {
+         f.lblWrap.Visible = false;
+         f.imgFront.Left = 110;
+         f.imgFront.Top = 210;
+       }, true},
+      {"", [&] { f.lblWrap.Visible = true; f.imgFront.Left = 100; }, true},
+      {"a picture shows behind the text", [&] { f.imgHole.Visible = false; f.imgHole.Left = 100; }, true},
+      {"", [&] { f.imgHole.Visible = true; }, true},
       {"the window's colour changes", [&] { f.BackColor = Color::Hex(kBlue); }, false},
   };
   SurfacePtr frame = Renderer::NewFrame();

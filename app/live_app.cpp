@@ -272,6 +272,15 @@ void LiveApp::Present(bool force) {
   if (!force && signature == drawnSignature_) return;
   drawnSignature_ = signature;
   std::vector<Rect> drawn;
+  // At 1:1 the drawing goes straight into the window's pixels; scaled, it is drawn into a
+  // frame of its own first.
+  bool fresh = false;
+  if (SDL_Surface* direct = presenter_->DirectTarget(fresh)) {
+    if (fresh) session_.renderer().Forget();
+    session_.RenderChanges(drawn, direct);
+    presenter_->ShowDirect(force || fresh, drawn);
+    return;
+  }
   SDL_Surface* frame = session_.RenderChanges(drawn);
   presenter_->Show(frame, force, drawn);
 }

@@ -91,6 +91,35 @@ void Presenter::ShowScaled(SDL_Surface* frame, SDL_Surface* surface, const std::
   SDL_UpdateWindowSurfaceRects(window_, boxes.data(), static_cast<int>(boxes.size()));
 }
 
+SDL_Surface* Presenter::DirectTarget(bool& fresh) {
+  fresh = false;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
+  if (surface->w != kClientWidth || surface->h != kClientHeight || surface->format->format != SDL_PIXELFORMAT_RGB888 ||
+      SDL_MUSTLOCK(surface)) {
+    return nullptr;
+  }
+  if (surface != surface_ || Point{surface->w, surface->h} != surfaceSize_) {
+    surface_ = surface;
+    surfaceSize_ = {surface->w, surface->h};
+    viewport_ = FitClientArea(surface->w, surface->h);
+    fresh = true;
+  }
+  return surface;
+}
+
+void Presenter::ShowDirect(bool whole, const std::vector<Rect>& drawn) {
+  std::vector<SDL_Rect> boxes;
+  if (whole) {
+    boxes.push_back({0, 0, kClientWidth, kClientHeight});
+  } else {
+    for (const Rect& r : drawn) {
+      if (const Rect inside = ClipToClient(r); inside.w > 0) boxes.push_back({inside.x, inside.y, inside.w, inside.h});
+    }
+  }
+  if (!boxes.empty()) SDL_UpdateWindowSurfaceRects(window_, boxes.data(), static_cast<int>(boxes.size()));
+}
+
 Point Presenter::ToClient(int x, int y) const {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);

@@ -29,6 +29,12 @@ class Presenter {
   /// `whole` sends every pixel again (the window was exposed). Throws std::runtime_error
   /// when the window has no surface to draw on.
   void Show(SDL_Surface* frame, bool whole, const std::vector<Rect>& drawn = {{0, 0, kClientWidth, kClientHeight}});
+  /// The window's own pixels, to draw into directly, when the window shows the client
+  /// area at 1:1 in the frame's format (else nullptr). `fresh` tells that they are new (the
+  /// window was shown or resized): nothing has been drawn into them yet.
+  SDL_Surface* DirectTarget(bool& fresh);
+  /// Puts the areas drawn into the direct target on the screen; `whole` sends every pixel.
+  void ShowDirect(bool whole, const std::vector<Rect>& drawn);
   /// A point in window coordinates (the pointer) in client pixels.
   Point ToClient(int x, int y) const;
 

@@ -2,7 +2,8 @@
 # Measures the live window from outside, under Xvfb: its memory (RSS), its CPU (all threads,
 # from /proc/PID/task/*/schedstat) and its wake-ups (voluntary context switches of the main
 # thread) per second while the player leaves it alone in each state: the title, the mode
-# select, a Normal game (lost in about 19 s when nobody shoots, so measured over 16 s), a
+# select, a Normal game (over 30 s: lost in about 19 s when nobody shoots, its GAME OVER and
+# the way back to the mode select; and over the 16 s of its play alone), a
 # God Mode game (which never ends, but stands still once its first bad guy fires), the game
 # over (its 5 s), the name entry, and a Normal game in a window resized to 1280 x 800 (the
 # picture scaled). Input files drive the real window to each state, in real time. Beside
@@ -58,6 +59,7 @@ printf '%s' "$to_mode_select" >"$work/mode_select.txt"
 # A Normal game left alone: its lives are gone at about 19.5 s, GAME OVER until 26.5 s.
 printf '%s300 move 244 380\n1000 click 244 380\n' "$to_mode_select" >"$work/game.txt"
 cp "$work/game.txt" "$work/game_over.txt"
+cp "$work/game.txt" "$work/game_play.txt"
 # The round trip's game, up to the name entry it ends in.
 grep -v '^[[:space:]]*\(#\|$\)' tests/replays/title_round_trip.txt | awk '$1 < 29526' >"$work/name_entry.txt"
 cp "$work/game.txt" "$work/scaled.txt"  # resized 1.5 s in
@@ -116,7 +118,8 @@ for run in $(seq "$runs"); do
   echo "run $run of $runs; load: $(uptime | sed 's/.*load average: //')" >&2
   start game title 10 "$seconds"
   start game mode_select 3 "$seconds"
-  start game game 2.5 16
+  start game game 2.5 "$seconds"
+  start game game_play 2.5 16
   start game god_mode_game 8 "$seconds"
   start game game_over 20.5 5
   start game name_entry 31 "$seconds"
@@ -147,7 +150,7 @@ start_floor_surface=$(start_ms "$bench/minimal_window" surface 5)
 echo
 echo "$program, medians of $runs, load now: $(uptime | sed 's/.*load average: //')"
 printf '%-26s %9s %12s %13s\n' "state" "RSS MB" "CPU % core" "wake-ups/s"
-for name in title mode_select game god_mode_game game_over name_entry scaled "floor: OpenGL renderer" "floor: window surface"; do
+for name in title mode_select game game_play god_mode_game game_over name_entry scaled "floor: OpenGL renderer" "floor: window surface"; do
   awk -v n="$name" '
     {k = NF; key = $1; for (i = 2; i <= k - 3; i++) key = key " " $i}
     key == n {m++; rss[m] = $(k - 2); cpu[m] = $(k - 1); wk[m] = $k}
@@ -157,6 +160,7 @@ for name in title mode_select game god_mode_game game_over name_entry scaled "fl
     }
     END {printf "%-26s %9s %12s %13s\n", n, median(rss, m), median(cpu, m), median(wk, m)}' "$results"
 done
-echo "game and scaled (a game): over 16 s of its 19; game over: over its 5 s; the others over ${seconds} s"
+echo "game_play and scaled (a game): over 16 s of its 19 s of play; game over: over its 5 s; the others, the game"
+echo "(its play, its loss and the hand-back to the mode select) among them, over ${seconds} s"
 printf 'start to the window on the screen: game %s ms, floor (OpenGL) %s ms, floor (surface) %s ms\n' \
   "$start_game" "$start_floor_gl" "$start_floor_surface"

@@ -3,14 +3,18 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
+#include "app/headless_platform.h"
+#include "app/input_script.h"
 #include "app/presenter.h"
 #include "app/quiet_timers.h"
 #include "app/session.h"
 #include "foundation/form.h"
 #include "tests/play_fixture.h"
+#include "tests/test_support.h"
 
 namespace plink {
 namespace {
@@ -96,6 +100,62 @@ TEST_F(PresenterWindow, ALargerWindowShowsThePictureScaledBetweenBlackBars) {
   EXPECT_EQ(presenter.ToClient(50, 0), (Point{0, 0}));
   EXPECT_EQ(presenter.ToClient(50 + 591, 400), (Point{397, 269}));
   EXPECT_EQ(presenter.ToClient(10, 400).x < 0, true);
+}
+
+TEST_F(PresenterWindow, AtOneToOneAGameDrawnStraightIntoTheWindowShowsWhatAScreenshotShows) {
+  // A game left alone until it is lost, with shots, a reload and a pause on the way: after
+  // every step the window's own pixels, drawn only where something changed, must equal
+  // the window drawn whole.
+  const auto root = test::ScratchFolder();
+  HeadlessPlatform platform;
+  Session session(platform, test::MakePlayFixture(root));
+  session.Start();
+  Presenter presenter(window_);
+  Renderer whole;
+  SurfacePtr expected = Renderer::NewFrame();
+  const std::vector<InputEvent> events = ParseInputScript(
+      "0 move 10 10\n100 click 400 260\n200 click 404 420\n1300 move 246 380\n2000 click 246 380\n"
+      "5000 click 300 200\n5200 click 400 300\n5400 click 100 100\n5600 click 500 200\n5800 click 200 250\n"
+      "6000 click 600 100\n6200 click 350 350\n8000 pause\n8000 continue\n");
+  size_t next = 0;
+  int steps = 0, partial = 0, wrong = 0;
+  for (int64_t t = 0; t <= 32000; ++steps) {
+    if (next < events.size() && events[next].time <= t) {
+      session.Deliver(events[next++]);  // one event a step, the pause seen on its own
+    } else {
+      session.AdvanceTo(t += 50);
+    }
+    bool fresh = false;
+    SDL_Surface* direct = presenter.DirectTarget(fresh);
+    ASSERT_NE(direct, nullptr);
+    if (fresh) session.renderer().Forget();
+    std::vector<Rect> drawn;
+    session.RenderChanges(drawn, direct);
+    presenter.ShowDirect(fresh, drawn);
+    partial += drawn != std::vector<Rect>{{0, 0, kClientWidth, kClientHeight}};
+    SDL_Surface* frame = expected.get();
+    if (Form* form = session.ActiveForm(); form != nullptr && !session.Paused()) {
+      whole.Draw(*form, frame);
+    } else {
+      frame = session.Render();
+    }
+    for (int y = 0; y < kClientHeight; ++y) {  // the same format: row by row
+      if (std::memcmp(&PixelAt(direct, 0, y), &PixelAt(frame, 0, y), kClientWidth * 4) != 0) {
+        ++wrong;
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "of " << steps << " steps";
+  EXPECT_GT(partial, steps / 2);
+  bool fresh = true;
+  presenter.DirectTarget(fresh);
+  EXPECT_FALSE(fresh);  // the same pixels as before
+  SDL_SetWindowSize(window_, 1000, 700);
+  EXPECT_EQ(presenter.DirectTarget(fresh), nullptr);  // scaled: drawn into a frame first
+  SDL_SetWindowSize(window_, kClientWidth, kClientHeight);
+  EXPECT_NE(presenter.DirectTarget(fresh), nullptr);
+  EXPECT_TRUE(fresh);  // new pixels, nothing drawn in them yet
 }
 
 // --- the timers the live window need not wake up for ---

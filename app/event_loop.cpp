@@ -22,19 +22,22 @@ Timer* EventLoop::NextDue(int64_t until) const {
   return next;
 }
 
-int64_t EventLoop::NextDeadline() const {
+int64_t EventLoop::NextDeadline(const TimerFilter& leaveOut) const {
   int64_t best = Timer::kNever;
   if (paused_) return best;
   for (Form* form : env_.Forms()) {
-    for (Timer* timer : form->Timers()) best = std::min(best, timer->Deadline());
+    for (Timer* timer : form->Timers()) {
+      if (!leaveOut || !leaveOut(*timer)) best = std::min(best, timer->Deadline());
+    }
   }
   return best;
 }
 
-bool EventLoop::Stalled(int64_t now) const {
+bool EventLoop::Stalled(int64_t now, const TimerFilter& leaveOut) const {
   if (paused_) return false;
   for (Form* form : env_.Forms()) {
     for (Timer* timer : form->Timers()) {
+      if (leaveOut && leaveOut(*timer)) continue;
       const int64_t due = timer->Deadline();
       if (due != Timer::kNever && due + static_cast<int>(timer->Interval) <= now) return true;
     }
@@ -49,6 +52,7 @@ void EventLoop::RunTimersUntil(int64_t until) {
     if (timer == nullptr) break;
     const int64_t due = timer->Deadline();
     env_.clock().Set(due);
+    if (onFire) onFire(*timer);
     Guarded([timer, due] { timer->Fire(due); });
   }
   if (!Finished() && env_.clock().Now() < until) env_.clock().Set(until);

@@ -16,17 +16,23 @@ class EventLoop {
  public:
   explicit EventLoop(Environment& env) : env_(env) {}
 
+  /// Timers left out of NextDeadline and Stalled (those known to change nothing).
+  using TimerFilter = std::function<bool(const Timer&)>;
+
   /// The earliest deadline of an enabled timer of a loaded window, or Timer::kNever.
-  int64_t NextDeadline() const;
+  int64_t NextDeadline(const TimerFilter& leaveOut = {}) const;
   /// True when some timer is so late at `now` that it would fire twice in a row: the
   /// program was stalled (a slow disk, a suspended machine, a debugger).
-  bool Stalled(int64_t now) const;
+  bool Stalled(int64_t now, const TimerFilter& leaveOut = {}) const;
   /// Fires every timer due at or before `until`, in deadline order.
   void RunTimersUntil(int64_t until);
   /// Runs the timers due up to `time`, then the handler with the clock at `time`.
   void At(int64_t time, const std::function<void()>& handler);
 
   bool Finished() const { return env_.Ended(); }
+
+  /// Told of every timer just before it fires.
+  std::function<void(Timer&)> onFire;
 
   /// While the game is paused its clock stands: no timer is due, none fires, and the
   /// clock does not move, as during a message box.

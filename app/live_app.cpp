@@ -26,24 +26,22 @@ int ShiftOf(Uint16 mod) {
 }  // namespace
 
 LiveApp::LiveApp(const Folders& folders, std::unique_ptr<InputFile> replay, const std::string& recordFile)
-    : session_(platform_, folders), replay_(std::move(replay)) {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    : session_(platform_, folders), quiet_(session_.env()), replay_(std::move(replay)) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("No display: ") + SDL_GetError());
+  // X11 puts a window surface on the screen by itself; left to choose, SDL would put an
+  // OpenGL renderer behind it (a software rasteriser on many machines: 60 MB and more CPU
+  // per frame than the game). Other systems keep SDL's own choice.
+  if (std::string(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_.reset(SDL_CreateWindow("Plinkerton", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kClientWidth,
                                  kClientHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-  if (!renderer_) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
   // The picture keeps its shape: scaled to fit, with black bars, and the pointer mapped back.
-  SDL_RenderSetLogicalSize(renderer_.get(), kClientWidth, kClientHeight);
-  texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kClientWidth,
-                                   kClientHeight));
-  if (!texture_) throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
+  presenter_ = std::make_unique<Presenter>(window_.get());
   SDL_SetWindowMinimumSize(window_.get(), kClientWidth / 2, kClientHeight / 2);
   platform_.SetWindow(window_.get());
   platform_.onModal = [this](int64_t ms) { lag_ += ms; };
+  session_.loop().onFire = [this](Timer& timer) { quiet_.Fired(timer); };
   platform_.SetReplaying(NextReplayed() != nullptr);
 
   if (!recordFile.empty()) {
@@ -155,19 +153,21 @@ void LiveApp::HandleEvent(const SDL_Event& ev) {
     case SDL_MOUSEMOTION:
       if (!live || session_.Paused()) break;
       pendingMove_ = true;
-      moveTo_ = {ev.motion.x, ev.motion.y};
+      moveTo_ = presenter_->ToClient(ev.motion.x, ev.motion.y);
       break;
-    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONDOWN: {
       if (!live || ev.button.button != SDL_BUTTON_LEFT) break;
+      const Point at = presenter_->ToClient(ev.button.x, ev.button.y);
       if (session_.Paused()) {  // only the banner takes a click: it goes on with the game
-        if (kPauseBanner.Contains({ev.button.x, ev.button.y})) Deliver(InputEvent::Type::Continue);
+        if (kPauseBanner.Contains(at)) Deliver(InputEvent::Type::Continue);
         break;
       }
       e.type = InputEvent::Type::Click;
-      e.x = ev.button.x;
-      e.y = ev.button.y;
+      e.x = at.x;
+      e.y = at.y;
       Deliver(e);
       break;
+    }
     case SDL_KEYDOWN:
       HandleKey(ev.key, live);
       break;
@@ -231,8 +231,6 @@ void LiveApp::SyncWindow() {
     SDL_SetWindowTitle(window_.get(), std::string(def.caption).c_str());
     // The icon and the cursor are made once per window and kept.
     const std::string assets = session_.env().AssetFolder();
-    if (!def.icon.empty() && !icons_.contains(form)) icons_.emplace(form, LoadIconSizes(assets, def.icon));
-    if (auto icon = icons_.find(form); icon != icons_.end()) SetWindowIcons(window_.get(), icon->second);
     if (!def.cursor.empty() && !cursors_.contains(form)) {
       SDL_Cursor* cursor = nullptr;
       if (SDL_Surface* image = IMG_Load((assets + std::string(def.cursor)).c_str())) {
@@ -258,17 +256,33 @@ void LiveApp::SyncWindow() {
   }
 }
 
+void LiveApp::ShowIcon() {
+  if (shownForm_ == iconOf_ || shownForm_ == nullptr) return;
+  iconOf_ = shownForm_;
+  const std::string_view icon = shownForm_->Definition().icon;
+  if (!icon.empty() && !icons_.contains(shownForm_)) {
+    icons_.emplace(shownForm_, LoadIconSizes(session_.env().AssetFolder(), icon));
+  }
+  if (auto found = icons_.find(shownForm_); found != icons_.end()) SetWindowIcons(window_.get(), found->second);
+}
+
 void LiveApp::Present(bool force) {
   Form* form = session_.ActiveForm();
   const uint64_t signature = form != nullptr ? form->DrawSignature() : 0;
   if (!force && signature == drawnSignature_) return;
   drawnSignature_ = signature;
-  SDL_Surface* frame = session_.Render();
-  SDL_UpdateTexture(texture_.get(), nullptr, frame->pixels, frame->pitch);
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());
-  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
-  SDL_RenderPresent(renderer_.get());
+  std::vector<Rect> drawn;
+  // At 1:1 the drawing goes straight into the window's pixels; scaled, it is drawn into a
+  // frame of its own first.
+  bool fresh = false;
+  if (SDL_Surface* direct = presenter_->DirectTarget(fresh)) {
+    if (fresh) session_.renderer().Forget();
+    session_.RenderChanges(drawn, direct);
+    presenter_->ShowDirect(force || fresh, drawn);
+    return;
+  }
+  SDL_Surface* frame = session_.RenderChanges(drawn);
+  presenter_->Show(frame, force, drawn);
 }
 
 void LiveApp::SaveScreenshot() {
@@ -292,10 +306,19 @@ int LiveApp::Run() {
     if (windowShown_) {
       Present(needRedraw_);
       needRedraw_ = false;
+      // The sound system and the icon's six sizes take a while: after the first frame,
+      // on no game time.
+      const Uint64 before = SDL_GetTicks64();
+      platform_.OpenAudio();
+      ShowIcon();
+      lag_ += static_cast<int64_t>(SDL_GetTicks64() - before);
     }
 
-    // Sleep until the next timer, hover text or replayed event, or until input arrives.
-    int64_t wake = session_.loop().NextDeadline();
+    // Sleep until the next timer that can change something, hover text or replayed event,
+    // or until input arrives.
+    quiet_.Settle(platform_.Effects());
+    const auto quiet = [this](const Timer& timer) { return quiet_.IsQuiet(timer); };
+    int64_t wake = session_.loop().NextDeadline(quiet);
     if (Form* form = session_.ActiveForm()) wake = std::min(wake, form->ToolTipDeadline());
     if (const InputEvent* next = NextReplayed()) wake = std::min(wake, next->time);
     SDL_Event ev;
@@ -308,11 +331,16 @@ int LiveApp::Run() {
     }
 
     // A stall (the machine slept, a disk hung) pauses the game rather than rushing it.
-    if (session_.loop().Stalled(LogicalNow())) lag_ += LogicalNow() - session_.loop().NextDeadline();
+    if (session_.loop().Stalled(LogicalNow(), quiet)) lag_ += LogicalNow() - session_.loop().NextDeadline(quiet);
+    // The quiet timers' firings up to whatever happens next change nothing: pass them by.
+    int64_t passBy = std::min(LogicalNow(), session_.loop().NextDeadline(quiet));
+    if (const InputEvent* replayed = NextReplayed()) passBy = std::min(passBy, replayed->time);
+    quiet_.SkipBefore(passBy);
 
     // Replayed events keep their own times; the clock catches up with real time after them.
     for (const InputEvent* next = NextReplayed(); next != nullptr && next->time <= LogicalNow() && !session_.Finished();
          next = NextReplayed()) {
+      quiet_.Touched();
       try {
         session_.Deliver(*next);
       } catch (const std::runtime_error& e) {
@@ -322,6 +350,7 @@ int LiveApp::Run() {
     }
     session_.AdvanceTo(LogicalNow());
     while (got && !session_.Finished()) {
+      quiet_.Touched();
       HandleEvent(ev);
       got = SDL_PollEvent(&ev) != 0;
     }

@@ -13,6 +13,8 @@
 
 #include "app/input_script.h"
 #include "app/options.h"
+#include "app/presenter.h"
+#include "app/quiet_timers.h"
 #include "app/sdl_platform.h"
 #include "app/session.h"
 
@@ -35,8 +37,6 @@ class LiveApp {
  private:
   struct SdlDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
     void operator()(SDL_Cursor* c) const { SDL_FreeCursor(c); }
   };
 
@@ -53,15 +53,17 @@ class LiveApp {
   /// Shows, hides, places and dresses the window after the visible form.
   void SyncWindow();
   void Present(bool force);
+  /// Gives the window the icon of the window it shows, once the first frame is on screen.
+  void ShowIcon();
   void SaveScreenshot();
   /// The next replayed event, or nullptr once the replay is over.
   const InputEvent* NextReplayed();
 
   SdlPlatform platform_;
   Session session_;
+  QuietTimers quiet_;
   std::unique_ptr<SDL_Window, SdlDeleter> window_;
-  std::unique_ptr<SDL_Renderer, SdlDeleter> renderer_;
-  std::unique_ptr<SDL_Texture, SdlDeleter> texture_;
+  std::unique_ptr<Presenter> presenter_;
   std::map<const Form*, std::unique_ptr<SDL_Cursor, SdlDeleter>> cursors_;
   std::map<const Form*, std::vector<SurfacePtr>> icons_;  ///< each window's icon at its sizes
   std::unique_ptr<InputFile> replay_;
@@ -76,6 +78,7 @@ class LiveApp {
   bool pendingMove_ = false;
   Point moveTo_;
   const Form* shownForm_ = nullptr;
+  const Form* iconOf_ = nullptr;  ///< the window whose icon the window carries
   Point placedAt_{-100000, -100000};
   bool windowShown_ = false;
   bool needRedraw_ = true;

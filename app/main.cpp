@@ -12,6 +12,7 @@
 #include "app/live_app.h"
 #include "app/options.h"
 #include "app/session.h"
+#include "foundation/seq_file.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ std::string ProgramFolder() {
 }
 
 int RunHeadless(const plink::Folders& folders, plink::InputFile& events, const std::string& recordFile) {
+  // Nobody keeps a replay's save file: it is still replaced whole, but not waited on.
+  plink::SetWriteDurability(plink::WriteDurability::Unsynced);
   plink::HeadlessPlatform platform(/*echo=*/true);
   plink::Session session(platform, folders);
   std::ofstream record;

@@ -32,26 +32,61 @@ class QuietStandardError {
   int saved_;
 };
 
+template <typename Function>
+bool Find(void* library, const char* name, Function& into) {
+  into = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
+  return into != nullptr;
+}
+
 }  // namespace
 
-SdlPlatform::SdlPlatform() {
+bool MixerLibrary::Open() {
+  for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll"}) {
+    if ((handle = SDL_LoadObject(name)) != nullptr) break;
+  }
+  if (handle == nullptr) return false;
+  if (Find(handle, "Mix_OpenAudio", OpenAudio) && Find(handle, "Mix_CloseAudio", CloseAudio) &&
+      Find(handle, "Mix_LoadWAV", LoadWAV) && Find(handle, "Mix_FreeChunk", FreeChunk) &&
+      Find(handle, "Mix_PlayChannel", PlayChannel) && Find(handle, "Mix_HaltChannel", HaltChannel)) {
+    return true;
+  }
+  Close();
+  return false;
+}
+
+void MixerLibrary::Close() {
+  if (handle != nullptr) SDL_UnloadObject(handle);
+  handle = nullptr;
+}
+
+SdlPlatform::SdlPlatform() = default;
+
+void SdlPlatform::OpenAudio() {
+  if (audioTried_) return;
+  audioTried_ = true;
   // No sound device is no reason not to play: the game just stays silent, and says so once.
   {
     QuietStandardError quiet;
-    audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+    audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && mixer_.Open() && mixer_.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
   }
-  if (!audio_) std::fputs("plinkerton: no sound device was found, so the sound is off\n", stderr);
+  if (!audio_) {
+    std::fputs("plinkerton: no sound device was found, so the sound is off\n", stderr);
+    // Left running, SDL would look for a sound card every second for as long as the game runs.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
 }
 
 SdlPlatform::~SdlPlatform() {
   if (audio_) {
-    Mix_HaltChannel(-1);
+    mixer_.HaltChannel(-1);
     sounds_.clear();
-    Mix_CloseAudio();
+    mixer_.CloseAudio();
   }
+  mixer_.Close();
 }
 
 void SdlPlatform::ShowMessage(const std::string& text) {
+  ++effects_;
   if (replaying_) {
     std::fprintf(stderr, "message: %s\n", text.c_str());
     return;
@@ -66,14 +101,16 @@ void SdlPlatform::ShowMessage(const std::string& text) {
 }
 
 void SdlPlatform::PlaySound(const std::string& path) {
+  ++effects_;
+  OpenAudio();
   if (!audio_) return;
   auto found = sounds_.find(path);
   if (found == sounds_.end()) {
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());  // nullptr for a missing file: kept, and silent
-    found = sounds_.emplace(path, std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk)).first;
+    Mix_Chunk* chunk = mixer_.LoadWAV(path.c_str());  // nullptr for a missing file: kept, and silent
+    found = sounds_.emplace(path, std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk, {mixer_.FreeChunk})).first;
   }
-  Mix_HaltChannel(-1);
-  if (found->second) Mix_PlayChannel(0, found->second.get(), 0);
+  mixer_.HaltChannel(-1);
+  if (found->second) mixer_.PlayChannel(0, found->second.get(), 0);
 }
 
 Point SdlPlatform::ScreenSize() const {

@@ -150,14 +150,37 @@ Renderer& Session::renderer() {
 
 SDL_Surface* Session::Render() {
   if (!frame_) frame_ = Renderer::NewFrame();
+  DrawAll(frame_.get());
+  return frame_.get();
+}
+
+void Session::DrawAll(SDL_Surface* target) {
   Form* form = env_.ActiveForm();
   if (form != nullptr) {
-    renderer().Draw(*form, frame_.get());
+    renderer().Draw(*form, target);
   } else {
-    renderer().Clear(frame_.get());
+    renderer().Clear(target);
   }
-  if (Paused()) DrawPauseBanner(renderer().fonts(), frame_.get());
-  return frame_.get();
+  if (Paused()) DrawPauseBanner(renderer().fonts(), target);
+  if (form == nullptr || Paused()) renderer().Forget();  // the frame holds more than the form
+}
+
+SDL_Surface* Session::RenderChanges(std::vector<Rect>& drawn, SDL_Surface* into) {
+  if (into == nullptr) {
+    if (!frame_) {
+      drawn = {{0, 0, kClientWidth, kClientHeight}};
+      return Render();
+    }
+    into = frame_.get();
+  }
+  Form* form = env_.ActiveForm();
+  if (form == nullptr || Paused()) {
+    drawn = {{0, 0, kClientWidth, kClientHeight}};
+    DrawAll(into);
+  } else {
+    drawn = renderer().DrawChanges(*form, into);
+  }
+  return into;
 }
 
 }  // namespace plink

@@ -60,6 +60,10 @@ class Session {
   /// Draws the visible window (black when there is none), with the banner over it while
   /// the game is paused, and returns the frame.
   SDL_Surface* Render();
+  /// The same, drawing again only what changed since the last time, into the session's own
+  /// frame or into `into` (the window's pixels); `drawn` gets the areas drawn. For the live
+  /// window, which sends only those areas to the screen.
+  SDL_Surface* RenderChanges(std::vector<Rect>& drawn, SDL_Surface* into = nullptr);
   Renderer& renderer();
 
   /// Called with every input event handled (the recorder).
@@ -67,6 +71,8 @@ class Session {
 
  private:
   void Handle(const InputEvent& event);
+  /// Draws the visible window whole into a frame, with the pause banner.
+  void DrawAll(SDL_Surface* target);
 
   Environment env_;
   EventLoop loop_;

@@ -1,5 +1,6 @@
 // How long the UI layer takes for what it does on every event: drawing a busy window,
-// deciding whether it needs drawing, handing out a cached picture, running timers.
+// deciding whether it needs drawing, handing out a cached picture, running timers, and the
+// live window's share: drawing again only what changed, scaling to full screen, checking for quiet timers.
 //   build/bench/ui_bench
 #include <SDL.h>
 #include <SDL_image.h>
@@ -11,6 +12,8 @@
 
 #include "app/event_loop.h"
 #include "app/headless_platform.h"
+#include "app/presenter.h"
+#include "app/quiet_timers.h"
 #include "foundation/form.h"
 #include "foundation/render.h"
 
@@ -139,6 +142,47 @@ void BM_OneSecondOfTimers(benchmark::State& state) {
                                                  benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_OneSecondOfTimers)->Unit(benchmark::kMicrosecond);
+
+// --- the live window's share of a frame ---
+
+/// Drawing the busy window again after one caption changed, only where it changed: what
+/// the live window does on most frames.
+void BM_DrawOneChange(benchmark::State& state) {
+  World& w = TheWorld();
+  Renderer renderer;
+  SurfacePtr frame = Renderer::NewFrame();
+  renderer.Draw(*w.form, frame.get());
+  int n = 0;
+  for (auto _ : state) {
+    w.form->lblText[0].Caption = "Score: " + std::to_string(++n % 50);
+    benchmark::DoNotOptimize(renderer.DrawChanges(*w.form, frame.get()));
+  }
+}
+BENCHMARK(BM_DrawOneChange)->Unit(benchmark::kMicrosecond);
+
+/// Scaling a frame into a full-screen window (1280 x 800) with linear filtering: what a
+/// full-screen redraw costs without OpenGL.
+void BM_ScaleToFullScreen(benchmark::State& state) {
+  SurfacePtr frame = Renderer::NewFrame();
+  SDL_FillRect(frame.get(), nullptr, 0x336699);
+  SurfacePtr screen(SDL_CreateRGBSurfaceWithFormat(0, 1280, 800, 32, SDL_PIXELFORMAT_RGB888));
+  const Rect area = FitClientArea(1280, 800).area;
+  SDL_Rect to{area.x, area.y, area.w, area.h};
+  for (auto _ : state) SDL_SoftStretchLinear(frame.get(), nullptr, screen.get(), &to);
+}
+BENCHMARK(BM_ScaleToFullScreen)->Unit(benchmark::kMicrosecond);
+
+/// Telling whether a timer that fired changed anything (done only on rounds where it may have).
+void BM_QuietTimerCheck(benchmark::State& state) {
+  World& w = TheWorld();
+  QuietTimers quiet(*w.env);
+  Timer& timer = *w.form->timers[0];
+  for (auto _ : state) {
+    quiet.Fired(timer);
+    quiet.Settle(0);
+  }
+}
+BENCHMARK(BM_QuietTimerCheck)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace plink

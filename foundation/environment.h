@@ -36,6 +36,8 @@ class Random {
   void Seed(uint64_t seed);
   /// Uniform in [0, 1).
   double Next();
+  /// Where the generator stands: equal states give equal numbers from here on.
+  uint64_t State() const { return state_; }
 
  private:
   uint64_t state_ = 0x9E3779B97F4A7C15ULL;

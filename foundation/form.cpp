@@ -268,63 +268,75 @@ class Hasher {
 
 }  // namespace
 
-uint64_t Form::DrawSignature() const {
+uint64_t Form::LookOf(const Element& e) const {
+  Hasher h;
+  h.Add(&e);
+  h.Add(e.Bounds());
+  switch (e.Kind()) {
+    case ElementKind::Picture: {
+      const auto* p = static_cast<const PictureBox*>(&e);
+      h.Add(p->Picture.get().image());
+      h.Add(p->Stretch);
+      break;
+    }
+    case ElementKind::Label: {
+      const auto* l = static_cast<const Label*>(&e);
+      h.Add(l->Caption);
+      h.Add(static_cast<const TextStyle&>(*l));
+      h.Add(l->ForeColor);
+      h.Add(l->BackColor);
+      h.Add(l->Opaque);
+      h.Add(l->Alignment);
+      h.Add(l->AutoSize);
+      break;
+    }
+    case ElementKind::Rectangle: {
+      const auto* s = static_cast<const Shape*>(&e);
+      h.Add(s->BorderColor);
+      h.Add(s->BorderWidth);
+      h.Add(s->BorderVisible);
+      h.Add(s->FillColor);
+      h.Add(s->Fill);
+      break;
+    }
+    case ElementKind::Button: {
+      const auto* b = static_cast<const Button*>(&e);
+      h.Add(b->Caption);
+      h.Add(static_cast<const TextStyle&>(*b));
+      h.Add(b->Enabled);
+      break;
+    }
+    case ElementKind::TextBox: {
+      const auto* t = static_cast<const TextBox*>(&e);
+      h.Add(t->Text);
+      h.Add(static_cast<const TextStyle&>(*t));
+      h.Add(t->ForeColor);
+      h.Add(t->BackColor);
+      h.Add(focus_ == t);
+      h.Add(t->Caret());
+      break;
+    }
+  }
+  return h.value();
+}
+
+uint64_t Form::SurroundingsSignature() const {
   Hasher h;
   h.Add(loaded_);
   h.Add(BackColor);
   h.Add(Picture.image());
-  for (const Element* e : drawOrder_) {
-    if (!e->Visible || ClipToClient(e->Bounds()).w == 0) continue;
-    h.Add(e);
-    h.Add(e->Bounds());
-    switch (e->Kind()) {
-      case ElementKind::Picture: {
-        const auto* p = static_cast<const PictureBox*>(e);
-        h.Add(p->Picture.get().image());
-        h.Add(p->Stretch);
-        break;
-      }
-      case ElementKind::Label: {
-        const auto* l = static_cast<const Label*>(e);
-        h.Add(l->Caption);
-        h.Add(static_cast<const TextStyle&>(*l));
-        h.Add(l->ForeColor);
-        h.Add(l->BackColor);
-        h.Add(l->Opaque);
-        h.Add(l->Alignment);
-        break;
-      }
-      case ElementKind::Rectangle: {
-        const auto* s = static_cast<const Shape*>(e);
-        h.Add(s->BorderColor);
-        h.Add(s->BorderWidth);
-        h.Add(s->BorderVisible);
-        h.Add(s->FillColor);
-        h.Add(s->Fill);
-        break;
-      }
-      case ElementKind::Button: {
-        const auto* b = static_cast<const Button*>(e);
-        h.Add(b->Caption);
-        h.Add(static_cast<const TextStyle&>(*b));
-        h.Add(b->Enabled);
-        break;
-      }
-      case ElementKind::TextBox: {
-        const auto* t = static_cast<const TextBox*>(e);
-        h.Add(t->Text);
-        h.Add(static_cast<const TextStyle&>(*t));
-        h.Add(t->ForeColor);
-        h.Add(t->BackColor);
-        h.Add(focus_ == t);
-        h.Add(t->Caret());
-        break;
-      }
-    }
-  }
   const std::string tip = ToolTip();
   h.Add(tip);
   if (!tip.empty()) h.Add(hoverAt_);
+  return h.value();
+}
+
+uint64_t Form::DrawSignature() const {
+  Hasher h;
+  h.Add(SurroundingsSignature());
+  for (const Element* e : drawOrder_) {
+    if (e->Visible && ClipToClient(e->Bounds()).w != 0) h.Add(LookOf(*e));
+  }
   return h.value();
 }
 

@@ -109,6 +109,11 @@ class Form {
   int64_t ToolTipDeadline() const;
   /// A hash of everything drawn: the screen needs redrawing exactly when it changes.
   uint64_t DrawSignature() const;
+  /// A hash of how one element looks where it stands: its place and what it shows there.
+  uint64_t LookOf(const Element& e) const;
+  /// A hash of what is drawn besides the elements: the window's colour and picture, the
+  /// hover text and where it shows.
+  uint64_t SurroundingsSignature() const;
   void Dump(JsonWriter& out) const;
 
   // --- registration, used by the element and timer constructors ---

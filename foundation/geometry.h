@@ -39,4 +39,22 @@ constexpr Rect ClipToClient(Rect r) {
   return x1 > x0 && y1 > y0 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
 }
 
+/// Where two rectangles overlap (possibly empty).
+constexpr Rect Intersect(Rect a, Rect b) {
+  const int x0 = a.x > b.x ? a.x : b.x, y0 = a.y > b.y ? a.y : b.y;
+  const int x1 = a.x + a.w < b.x + b.w ? a.x + a.w : b.x + b.w;
+  const int y1 = a.y + a.h < b.y + b.h ? a.y + a.h : b.y + b.h;
+  return x1 > x0 && y1 > y0 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
+}
+
+/// The smallest rectangle holding both; an empty one adds nothing.
+constexpr Rect Union(Rect a, Rect b) {
+  if (a.w <= 0 || a.h <= 0) return b;
+  if (b.w <= 0 || b.h <= 0) return a;
+  const int x0 = a.x < b.x ? a.x : b.x, y0 = a.y < b.y ? a.y : b.y;
+  const int x1 = a.x + a.w > b.x + b.w ? a.x + a.w : b.x + b.w;
+  const int y1 = a.y + a.h > b.y + b.h ? a.y + a.h : b.y + b.h;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace plink

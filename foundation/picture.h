@@ -1,4 +1,5 @@
-// Pictures: shared handles to decoded images, and the cache that decodes each file once.
+// Pictures: shared handles to images, and the cache that loads each file once. A GIF's
+// size comes from its header; its pixels are decoded the first time something looks at them.
 #pragma once
 
 #include <map>
@@ -13,10 +14,13 @@ struct SDL_Surface;
 
 namespace plink {
 
-/// A decoded image. Only the renderer looks at its pixels.
+/// An image. Only the renderer (and a test reading pixels) looks at its pixels.
 class Image {
  public:
+  /// An image decoded already.
   Image(std::string name, SDL_Surface* surface);
+  /// An image of a known size whose file is decoded when its pixels are first asked for.
+  Image(std::string name, std::string file, int width, int height);
   ~Image();
   Image(const Image&) = delete;
   Image& operator=(const Image&) = delete;
@@ -25,11 +29,15 @@ class Image {
   int height() const { return height_; }
   /// The file it came from, relative to its root folder, with "/" separators.
   const std::string& name() const { return name_; }
-  SDL_Surface* surface() const { return surface_; }
+  /// The pixels, decoded on the first call and kept; nullptr when the file turned out to
+  /// be damaged after all (said once on standard error: the picture shows nothing).
+  SDL_Surface* surface() const;
+  bool decoded() const { return surface_ != nullptr; }
 
  private:
   std::string name_;
-  SDL_Surface* surface_;
+  mutable std::string file_;  ///< the file still to decode; "" once decoded or given up
+  mutable SDL_Surface* surface_ = nullptr;
   int width_;
   int height_;
 };
@@ -64,7 +72,7 @@ class PictureError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Decodes picture files once and hands out shared pictures afterwards.
+/// Loads picture files once and hands out shared pictures afterwards.
 class PictureStore {
  public:
   /// Folders whose files are named relative to them (the Data folder, the built-in assets).
@@ -73,9 +81,12 @@ class PictureStore {
 
   /// "" gives the empty picture. Backslashes in the path are folder separators, except in
   /// the root folder it starts with. Throws PictureError when the file is missing, not a
-  /// picture, or larger than kLargestPicture.
+  /// picture, or larger than kLargestPicture. A GIF is only measured here; other kinds of
+  /// picture are decoded at once.
   Picture Load(const std::string& path);
-  size_t decoded_count() const { return cache_.size(); }
+  /// Pictures loaded so far, and how many of them have had their pixels decoded.
+  size_t loaded_count() const { return cache_.size(); }
+  size_t decoded_count() const;
 
  private:
   std::string RelativeName(const std::string& path) const;

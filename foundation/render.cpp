@@ -119,34 +119,42 @@ void Outline(SDL_Surface* frame, Rect r, int width, Color c) {
 /// Diagonal lines both ways, eight pixels apart, fixed to the window so that neighbouring
 /// hatched areas line up.
 void CrossHatch(SDL_Surface* frame, Rect r, Color c) {
-  const Rect clip = ClipToClient(r);
+  SDL_Rect limit;
+  SDL_GetClipRect(frame, &limit);
+  const Rect clip = Intersect(ClipToClient(r), {limit.x, limit.y, limit.w, limit.h});
   const Uint32 pixel = Map(frame, c);
   for (int y = clip.y; y < clip.y + clip.h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame->pixels) + y * frame->pitch);
-    for (int x = clip.x; x < clip.x + clip.w; ++x) {
-      if ((x + y) % 8 == 0 || (x - y + 8 * kClientHeight) % 8 == 0) row[x] = pixel;
+    // Every eighth pixel of the row lies on a line each way: where x + y and x - y are
+    // multiples of eight.
+    for (const int residue : {(8 - y % 8) % 8, y % 8}) {
+      for (int x = clip.x + ((residue - clip.x) % 8 + 8) % 8; x < clip.x + clip.w; x += 8) row[x] = pixel;
     }
   }
 }
 
 void Blit(SDL_Surface* source, SDL_Surface* frame, int x, int y) {
+  if (source == nullptr) return;  // a damaged picture shows nothing
   SDL_Rect at{x, y, source->w, source->h};
   SDL_BlitSurface(source, nullptr, frame, &at);
 }
 
-/// Clips drawing to a rectangle for the lifetime of the object.
+/// Clips drawing to a rectangle, within the limit of what is being drawn, for the lifetime
+/// of the object.
 class ClipTo {
  public:
-  ClipTo(SDL_Surface* frame, Rect r) : frame_(frame) {
-    SDL_Rect box{r.x, r.y, r.w, r.h};
+  ClipTo(SDL_Surface* frame, Rect r, Rect limit) : frame_(frame), limit_{limit.x, limit.y, limit.w, limit.h} {
+    const Rect inside = Intersect(r, limit);
+    SDL_Rect box{inside.x, inside.y, inside.w, inside.h};
     SDL_SetClipRect(frame, &box);
   }
-  ~ClipTo() { SDL_SetClipRect(frame_, nullptr); }
+  ~ClipTo() { SDL_SetClipRect(frame_, &limit_); }
   ClipTo(const ClipTo&) = delete;
   ClipTo& operator=(const ClipTo&) = delete;
 
  private:
   SDL_Surface* frame_;
+  SDL_Rect limit_;
 };
 
 const Color kButtonFace = Color::Hex(0xC0C0C0);
@@ -264,124 +272,324 @@ SDL_Surface* Renderer::Text(const TextStyle& style, const std::string& text, Col
   return texts_.emplace(std::move(key), SurfacePtr(rendered)).first->second.get();
 }
 
+SDL_Surface* Renderer::Drawable(SDL_Surface* picture, const SDL_Surface* frame) {
+  constexpr int kLarge = kClientWidth * kClientHeight / 4;
+  if (picture == nullptr || picture->format->BitsPerPixel != 8 || SDL_HasColorKey(picture) ||
+      picture->w * picture->h < kLarge) {
+    return picture;
+  }
+  if (auto found = converted_.find(picture); found != converted_.end()) return found->second.copy.get();
+  if (converted_.size() >= 4) converted_.clear();  // a window shows one or two at a time
+  SDL_Surface* copy = SDL_ConvertSurface(picture, frame->format, 0);
+  if (copy == nullptr) return picture;
+  ++picture->refcount;
+  return converted_.emplace(picture, Converted{SurfacePtr(picture), SurfacePtr(copy)}).first->second.copy.get();
+}
+
 void Renderer::Clear(SDL_Surface* frame) {
   SDL_SetClipRect(frame, nullptr);
   Fill(frame, {0, 0, kClientWidth, kClientHeight}, kBlack);
 }
 
-void Renderer::Draw(const Form& form, SDL_Surface* frame) {
-  SDL_SetClipRect(frame, nullptr);
-  Fill(frame, {0, 0, kClientWidth, kClientHeight}, form.BackColor);
-  if (!form.IsLoaded()) return;
-  if (const Image* back = form.Picture.image()) Blit(back->surface(), frame, 0, 0);
+bool Renderer::HidesTheWindow(SDL_Surface* pixels, Point at) {
+  if (pixels == nullptr || SDL_HasColorKey(pixels)) return false;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetSurfaceBlendMode(pixels, &blend);
+  return blend == SDL_BLENDMODE_NONE && at.x <= 0 && at.y <= 0 && at.x + pixels->w >= kClientWidth &&
+         at.y + pixels->h >= kClientHeight;
+}
 
-  const auto& elements = form.Elements();
-  for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-    const Element& e = **it;
-    const Rect area = ClipToClient(e.Bounds());
-    if (!e.Visible || area.w == 0) continue;
-    ClipTo clip(frame, area);
-    switch (e.Kind()) {
-      case ElementKind::Picture: {
-        const auto& p = static_cast<const PictureBox&>(e);
-        const Image* image = p.Picture.get().image();
-        if (image == nullptr) break;
-        if (p.Stretch && (image->width() != e.Width || image->height() != e.Height)) {
-          SDL_Rect to{e.Left, e.Top, e.Width, e.Height};
-          SDL_BlitScaled(image->surface(), nullptr, frame, &to);
-        } else {
-          Blit(image->surface(), frame, e.Left, e.Top);
-        }
-        break;
-      }
-      case ElementKind::Label: {
-        const auto& l = static_cast<const Label&>(e);
-        if (l.Opaque) Fill(frame, e.Bounds(), l.BackColor);
-        if (l.Caption.empty()) break;
-        if (l.AutoSize) {
-          SDL_Surface* line = Text(l, l.Caption, l.ForeColor, 0, TTF_WRAPPED_ALIGN_LEFT);
-          if (line == nullptr) break;
-          const Rect fitted = ClipToClient({e.Left, e.Top, line->w, line->h});
-          const SDL_Rect box{fitted.x, fitted.y, fitted.w, fitted.h};
-          SDL_SetClipRect(frame, &box);
-          Blit(line, frame, e.Left, e.Top);
-          break;
-        }
-        const int align = l.Alignment == Align::Center ? TTF_WRAPPED_ALIGN_CENTER
-                          : l.Alignment == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                        : TTF_WRAPPED_ALIGN_LEFT;
-        // The lines are as wide as the label; a word wider than that is cut at its edge.
-        if (SDL_Surface* text = Text(l, l.Caption, l.ForeColor, std::max(1, e.Width), align)) {
-          Blit(text, frame, e.Left, e.Top);
-        }
-        break;
-      }
-      case ElementKind::Rectangle: {
-        const auto& s = static_cast<const Shape&>(e);
-        if (s.Fill == FillStyle::Solid) Fill(frame, e.Bounds(), s.FillColor);
-        if (s.Fill == FillStyle::DiagonalCross) CrossHatch(frame, e.Bounds(), s.FillColor);
-        if (s.BorderVisible) Outline(frame, e.Bounds(), s.BorderWidth, s.BorderColor);
-        break;
-      }
-      case ElementKind::Button: {
-        const auto& b = static_cast<const Button&>(e);
-        const Rect r = e.Bounds();
-        Fill(frame, r, kButtonFace);
-        Outline(frame, r, 1, kBlack);
-        Fill(frame, {r.x + 1, r.y + 1, r.w - 2, 1}, kWhite);
-        Fill(frame, {r.x + 1, r.y + 1, 1, r.h - 2}, kWhite);
-        Fill(frame, {r.x + 1, r.y + r.h - 2, r.w - 2, 1}, kButtonShadow);
-        Fill(frame, {r.x + r.w - 2, r.y + 1, 1, r.h - 2}, kButtonShadow);
-        const auto [caption, mark] = WithoutAccessMark(b.Caption);
-        if (caption.empty()) break;
-        const Color ink = b.Enabled ? kBlack : kButtonShadow;
-        SDL_Surface* text = Text(b, caption, ink, 0, TTF_WRAPPED_ALIGN_LEFT);
-        if (text == nullptr) break;
-        const int x = r.x + (r.w - text->w) / 2, y = r.y + (r.h - text->h) / 2;
-        Blit(text, frame, x, y);
-        if (mark != std::string::npos) {
-          TTF_Font* font = fonts_.Get(b);
-          int before = 0, through = 0, h = 0;
-          TTF_SizeUTF8(font, caption.substr(0, mark).c_str(), &before, &h);
-          TTF_SizeUTF8(font, caption.substr(0, mark + 1).c_str(), &through, &h);
-          Fill(frame, {x + before, y + TTF_FontAscent(font) + 1, through - before, 1}, ink);
-        }
-        break;
-      }
-      case ElementKind::TextBox: {
-        const auto& t = static_cast<const TextBox&>(e);
-        const Rect r = e.Bounds();
-        Fill(frame, r, t.BackColor);
-        Fill(frame, {r.x, r.y, r.w, 1}, kButtonShadow);
-        Fill(frame, {r.x, r.y, 1, r.h}, kButtonShadow);
-        Fill(frame, {r.x + 1, r.y + 1, r.w - 2, 1}, kBlack);
-        Fill(frame, {r.x + 1, r.y + 1, 1, r.h - 2}, kBlack);
-        Fill(frame, {r.x, r.y + r.h - 1, r.w, 1}, kWhite);
-        Fill(frame, {r.x + r.w - 1, r.y, 1, r.h}, kWhite);
-        TTF_Font* font = fonts_.Get(t);
-        const int lineHeight = TTF_FontHeight(font);
-        const int y = r.y + (r.h - lineHeight) / 2;
-        SDL_Surface* text = t.Text.empty() ? nullptr : Text(t, t.Text, t.ForeColor, 0, TTF_WRAPPED_ALIGN_LEFT);
-        const int width = text != nullptr ? text->w : 0;
-        int caret = width;
-        if (t.Caret() < t.Length()) {
-          size_t bytes = 0;
-          for (size_t n = 0; bytes < t.Text.size(); ++bytes) {
-            if ((static_cast<unsigned char>(t.Text[bytes]) & 0xC0) != 0x80 && n++ == t.Caret()) break;
-          }
-          int h = 0;
-          TTF_SizeUTF8(font, t.Text.substr(0, bytes).c_str(), &caret, &h);
-        }
-        // Text wider than the box slides left, so that the end being typed stays in view,
-        // and back right when the caret goes before what is in view.
-        int x = std::min(r.x + 4, r.x + r.w - 5 - width);
-        x = std::max(x, r.x + 4 - caret);
-        if (text != nullptr) Blit(text, frame, x, y);
-        if (form.Focus() == &t) Fill(frame, {x + caret, y + 1, 1, lineHeight - 2}, t.ForeColor);
-        break;
+void Renderer::Draw(const Form& form, SDL_Surface* frame) {
+  DrawWithin(form, frame, {0, 0, kClientWidth, kClientHeight});
+  last_ = {&form, frame, form.SurroundingsSignature(), Inventory(form)};
+}
+
+std::vector<Rect> Renderer::DrawChanges(const Form& form, SDL_Surface* frame) {
+  const Rect whole{0, 0, kClientWidth, kClientHeight};
+  const uint64_t surroundings = form.SurroundingsSignature();
+  if (last_.form != &form || last_.frame != frame || last_.surroundings != surroundings) {
+    Draw(form, frame);
+    return {whole};
+  }
+  std::vector<Drawn> now = Inventory(form);
+  std::vector<Change> changes = Changes(now);
+
+  // An element that came into view with nothing in front of it, where nothing else is
+  // drawn again, is drawn over what the frame already shows there: the pixels behind it
+  // are the ones a whole drawing would put under it (the hit flash over the scene).
+  std::vector<const Drawn*> over;
+  for (const Change& c : changes) {
+    if (c.appeared == nullptr) continue;
+    const Rect extent = c.appeared->extent;
+    bool inFront = true;
+    for (const Drawn& d : now) inFront = inFront && (d.order >= c.appeared->order || Intersect(d.extent, extent).w == 0);
+    if (inFront) over.push_back(c.appeared);
+  }
+  std::vector<Rect> damage;
+  for (;;) {
+    std::vector<Rect> areas;
+    for (const Change& c : changes) {
+      if (std::find(over.begin(), over.end(), c.appeared) == over.end()) areas.push_back(c.area);
+    }
+    damage = Merge(std::move(areas), now);
+    // Past half the window, one pass over all of it costs less than several over parts.
+    long area = 0;
+    for (const Rect& r : damage) area += static_cast<long>(r.w) * r.h;
+    if (area * 2 > static_cast<long>(kClientWidth) * kClientHeight) {
+      damage = {whole};
+      over.clear();
+    }
+    // An area drawn again that reaches an element to be drawn over draws it there: the
+    // element is drawn with the areas instead (drawing it twice would blend it twice).
+    const auto reached = std::find_if(over.begin(), over.end(), [&damage](const Drawn* d) {
+      return std::any_of(damage.begin(), damage.end(), [d](const Rect& r) { return Intersect(r, d->extent).w > 0; });
+    });
+    if (reached == over.end()) break;
+    over.erase(reached);
+  }
+  for (const Rect& r : damage) DrawWithin(form, frame, r);
+  for (const Drawn* d : over) {
+    DrawElement(form, *d->element, frame, d->extent);
+    SDL_SetClipRect(frame, nullptr);
+    damage.push_back(d->extent);
+  }
+  last_.elements = std::move(now);
+  return damage;
+}
+
+Rect Renderer::Extent(const Element& e) {
+  Rect extent = ClipToClient(e.Bounds());
+  if (e.Kind() == ElementKind::Picture && static_cast<const PictureBox&>(e).Picture.get().image() == nullptr) {
+    return {};  // an empty picture shows nothing
+  }
+  if (e.Kind() == ElementKind::Label) {
+    const auto& l = static_cast<const Label&>(e);
+    if (!l.Opaque && l.Caption.empty()) return {};  // nor does a clear label without text
+    // A label that sizes itself to its caption draws the whole line, wherever it ends.
+    if (l.AutoSize && !l.Caption.empty()) {
+      if (SDL_Surface* line = Text(l, l.Caption, l.ForeColor, 0, TTF_WRAPPED_ALIGN_LEFT)) {
+        extent = Union(extent, ClipToClient({e.Left, e.Top, line->w, line->h}));
       }
     }
   }
+  return extent;
+}
+
+std::vector<Renderer::Drawn> Renderer::Inventory(const Form& form) {
+  std::vector<Drawn> drawn;
+  const auto& elements = form.Elements();
+  for (size_t i = 0; i < elements.size(); ++i) {
+    const Element& e = *elements[i];
+    if (!e.Visible || ClipToClient(e.Bounds()).w == 0) continue;
+    bool scaled = false;
+    if (e.Kind() == ElementKind::Picture) {
+      const auto& p = static_cast<const PictureBox&>(e);
+      const Image* image = p.Picture.get().image();
+      scaled = image != nullptr && p.Stretch && (image->width() != e.Width || image->height() != e.Height);
+    }
+    drawn.push_back({&e, i, form.LookOf(e), Extent(e), scaled});
+  }
+  return drawn;
+}
+
+std::vector<Renderer::Change> Renderer::Changes(const std::vector<Drawn>& now) const {
+  // Both lists run in drawing order: walk them side by side.
+  std::vector<Change> changes;
+  const std::vector<Drawn>& before = last_.elements;
+  size_t a = 0, b = 0;
+  while (a < before.size() || b < now.size()) {
+    if (b == now.size() || (a < before.size() && before[a].order < now[b].order)) {
+      changes.push_back({before[a++].extent, nullptr});
+    } else if (a == before.size() || now[b].order < before[a].order) {
+      changes.push_back({now[b].extent, &now[b]});
+      ++b;
+    } else {
+      const Drawn& was = before[a++];
+      const Drawn& is = now[b++];
+      if (was.element == is.element && was.look == is.look && was.extent == is.extent) continue;
+      changes.push_back({was.extent, nullptr});
+      changes.push_back({is.extent, nullptr});
+    }
+  }
+  return changes;
+}
+
+std::vector<Rect> Renderer::Merge(std::vector<Rect> damage, const std::vector<Drawn>& now) {
+  // A stretched picture is drawn whole or not at all (scaling a part of it would round
+  // differently), and areas that overlap are drawn once.
+  bool merged = true;
+  while (merged) {
+    merged = false;
+    for (size_t i = 0; i < damage.size() && !merged; ++i) {
+      if (damage[i].w <= 0 || damage[i].h <= 0) {
+        damage.erase(damage.begin() + static_cast<ptrdiff_t>(i));
+        merged = true;
+        break;
+      }
+      for (const Drawn& d : now) {
+        if (d.scaled && Intersect(damage[i], d.extent).w > 0 && Union(damage[i], d.extent) != damage[i]) {
+          damage[i] = Union(damage[i], d.extent);
+          merged = true;
+        }
+      }
+      for (size_t j = i + 1; j < damage.size() && !merged; ++j) {
+        if (Intersect(damage[i], damage[j]).w > 0) {
+          damage[i] = Union(damage[i], damage[j]);
+          damage.erase(damage.begin() + static_cast<ptrdiff_t>(j));
+          merged = true;
+        }
+      }
+    }
+  }
+  return damage;
+}
+
+void Renderer::DrawElement(const Form& form, const Element& e, SDL_Surface* frame, Rect limit) {
+  const Rect area = ClipToClient(e.Bounds());
+  if (!e.Visible || area.w == 0) return;
+  // What lies wholly outside the area being drawn is passed by, except a label that sizes
+  // itself to its caption, which can draw past its own rectangle.
+  const bool autoSized = e.Kind() == ElementKind::Label && static_cast<const Label&>(e).AutoSize;
+  if (!autoSized && Intersect(area, limit).w == 0) return;
+  ClipTo clip(frame, area, limit);
+  switch (e.Kind()) {
+    case ElementKind::Picture: {
+      const auto& p = static_cast<const PictureBox&>(e);
+      const Image* image = p.Picture.get().image();
+      if (image == nullptr) break;
+      if (p.Stretch && (image->width() != e.Width || image->height() != e.Height)) {
+        SDL_Rect to{e.Left, e.Top, e.Width, e.Height};
+        if (SDL_Surface* pixels = image->surface()) SDL_BlitScaled(pixels, nullptr, frame, &to);
+      } else {
+        Blit(Drawable(image->surface(), frame), frame, e.Left, e.Top);
+      }
+      break;
+    }
+    case ElementKind::Label: {
+      const auto& l = static_cast<const Label&>(e);
+      if (l.Opaque) Fill(frame, e.Bounds(), l.BackColor);
+      if (l.Caption.empty()) break;
+      if (l.AutoSize) {
+        SDL_Surface* line = Text(l, l.Caption, l.ForeColor, 0, TTF_WRAPPED_ALIGN_LEFT);
+        if (line == nullptr) break;
+        const Rect fitted = Intersect(ClipToClient({e.Left, e.Top, line->w, line->h}), limit);
+        const SDL_Rect box{fitted.x, fitted.y, fitted.w, fitted.h};
+        SDL_SetClipRect(frame, &box);
+        Blit(line, frame, e.Left, e.Top);
+        break;
+      }
+      const int align = l.Alignment == Align::Center ? TTF_WRAPPED_ALIGN_CENTER
+                        : l.Alignment == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                      : TTF_WRAPPED_ALIGN_LEFT;
+      // The lines are as wide as the label; a word wider than that is cut at its edge.
+      if (SDL_Surface* text = Text(l, l.Caption, l.ForeColor, std::max(1, e.Width), align)) {
+        Blit(text, frame, e.Left, e.Top);
+      }
+      break;
+    }
+    case ElementKind::Rectangle: {
+      const auto& s = static_cast<const Shape&>(e);
+      if (s.Fill == FillStyle::Solid) Fill(frame, e.Bounds(), s.FillColor);
+      if (s.Fill == FillStyle::DiagonalCross) CrossHatch(frame, e.Bounds(), s.FillColor);
+      if (s.BorderVisible) Outline(frame, e.Bounds(), s.BorderWidth, s.BorderColor);
+      break;
+    }
+    case ElementKind::Button: {
+      const auto& b = static_cast<const Button&>(e);
+      const Rect r = e.Bounds();
+      Fill(frame, r, kButtonFace);
+      Outline(frame, r, 1, kBlack);
+      Fill(frame, {r.x + 1, r.y + 1, r.w - 2, 1}, kWhite);
+      Fill(frame, {r.x + 1, r.y + 1, 1, r.h - 2}, kWhite);
+      Fill(frame, {r.x + 1, r.y + r.h - 2, r.w - 2, 1}, kButtonShadow);
+      Fill(frame, {r.x + r.w - 2, r.y + 1, 1, r.h - 2}, kButtonShadow);
+      const auto [caption, mark] = WithoutAccessMark(b.Caption);
+      if (caption.empty()) break;
+      const Color ink = b.Enabled ? kBlack : kButtonShadow;
+      SDL_Surface* text = Text(b, caption, ink, 0, TTF_WRAPPED_ALIGN_LEFT);
+      if (text == nullptr) break;
+      const int x = r.x + (r.w - text->w) / 2, y = r.y + (r.h - text->h) / 2;
+      Blit(text, frame, x, y);
+      if (mark != std::string::npos) {
+        TTF_Font* font = fonts_.Get(b);
+        int before = 0, through = 0, h = 0;
+        TTF_SizeUTF8(font, caption.substr(0, mark).c_str(), &before, &h);
+        TTF_SizeUTF8(font, caption.substr(0, mark + 1).c_str(), &through, &h);
+        Fill(frame, {x + before, y + TTF_FontAscent(font) + 1, through - before, 1}, ink);
+      }
+      break;
+    }
+    case ElementKind::TextBox: {
+      const auto& t = static_cast<const TextBox&>(e);
+      const Rect r = e.Bounds();
+      Fill(frame, r, t.BackColor);
+      Fill(frame, {r.x, r.y, r.w, 1}, kButtonShadow);
+      Fill(frame, {r.x, r.y, 1, r.h}, kButtonShadow);
+      Fill(frame, {r.x + 1, r.y + 1, r.w - 2, 1}, kBlack);
+      Fill(frame, {r.x + 1, r.y + 1, 1, r.h - 2}, kBlack);
+      Fill(frame, {r.x, r.y + r.h - 1, r.w, 1}, kWhite);
+      Fill(frame, {r.x + r.w - 1, r.y, 1, r.h}, kWhite);
+      TTF_Font* font = fonts_.Get(t);
+      const int lineHeight = TTF_FontHeight(font);
+      const int y = r.y + (r.h - lineHeight) / 2;
+      SDL_Surface* text = t.Text.empty() ? nullptr : Text(t, t.Text, t.ForeColor, 0, TTF_WRAPPED_ALIGN_LEFT);
+      const int width = text != nullptr ? text->w : 0;
+      int caret = width;
+      if (t.Caret() < t.Length()) {
+        size_t bytes = 0;
+        for (size_t n = 0; bytes < t.Text.size(); ++bytes) {
+          if ((static_cast<unsigned char>(t.Text[bytes]) & 0xC0) != 0x80 && n++ == t.Caret()) break;
+        }
+        int h = 0;
+        TTF_SizeUTF8(font, t.Text.substr(0, bytes).c_str(), &caret, &h);
+      }
+      // Text wider than the box slides left, so that the end being typed stays in view,
+      // and back right when the caret goes before what is in view.
+      int x = std::min(r.x + 4, r.x + r.w - 5 - width);
+      x = std::max(x, r.x + 4 - caret);
+      if (text != nullptr) Blit(text, frame, x, y);
+      if (form.Focus() == &t) Fill(frame, {x + caret, y + 1, 1, lineHeight - 2}, t.ForeColor);
+      break;
+    }
+  }
+}
+
+void Renderer::DrawWithin(const Form& form, SDL_Surface* frame, Rect limit) {
+  const SDL_Rect limitBox{limit.x, limit.y, limit.w, limit.h};
+  SDL_SetClipRect(frame, &limitBox);
+  struct Unclip {  // whatever draws next draws on the whole frame
+    SDL_Surface* frame;
+    ~Unclip() { SDL_SetClipRect(frame, nullptr); }
+  } unclip{frame};
+  const Image* backImage = form.IsLoaded() ? form.Picture.image() : nullptr;
+  SDL_Surface* back = backImage != nullptr ? Drawable(backImage->surface(), frame) : nullptr;
+
+  // A picture that covers the whole window with no pixel to see through hides everything
+  // behind it: drawing starts with the front-most such picture (the title's backgrounds),
+  // else with the window's colour and its own background. The pixels are the same; the
+  // time spent on them is not (filling the frame alone was half of it).
+  const auto& elements = form.Elements();
+  auto first = elements.rbegin();
+  bool hidden = false;
+  for (auto it = elements.begin(); form.IsLoaded() && !hidden && it != elements.end(); ++it) {
+    const Element& e = **it;
+    const Rect whole{0, 0, kClientWidth, kClientHeight};
+    if (e.Kind() != ElementKind::Picture || !e.Visible || ClipToClient(e.Bounds()) != whole) continue;
+    const auto& p = static_cast<const PictureBox&>(e);
+    const Image* image = p.Picture.get().image();
+    if (image == nullptr || (p.Stretch && (image->width() != e.Width || image->height() != e.Height))) continue;
+    if (HidesTheWindow(Drawable(image->surface(), frame), {e.Left, e.Top})) {
+      first = std::make_reverse_iterator(it + 1);
+      hidden = true;
+    }
+  }
+  if (!hidden) {
+    if (!HidesTheWindow(back, {0, 0})) Fill(frame, {0, 0, kClientWidth, kClientHeight}, form.BackColor);
+    if (!form.IsLoaded()) return;
+    Blit(back, frame, 0, 0);
+  }
+
+  for (auto it = first; it != elements.rend(); ++it) DrawElement(form, **it, frame, limit);
 
   // The hover text, as a small yellow note under the pointer.
   const std::string tip = form.ToolTip();

@@ -16,6 +16,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace plink {
 
+class Element;
 class Form;
 struct TextStyle;
 
@@ -63,6 +64,13 @@ class Renderer {
   static void Clear(SDL_Surface* frame);
   /// Draws the form as the player sees it: background, elements back to front, hover text.
   void Draw(const Form& form, SDL_Surface* frame);
+  /// Draws again only what changed since this form was last drawn into this frame, and
+  /// returns the areas drawn (the whole window when everything was). The pixels are those
+  /// Draw would give: an element is redrawn where it stood and where it stands whenever its
+  /// place, its order or what it shows changed.
+  std::vector<Rect> DrawChanges(const Form& form, SDL_Surface* frame);
+  /// Something else drew into the frame: the next DrawChanges draws everything.
+  void Forget() { last_ = {}; }
   /// The frame's pixels as RGBA bytes, row by row.
   static std::vector<uint8_t> ToRgba(SDL_Surface* frame);
   /// Writes the frame as a PNG file; false (with the reason) when it cannot.
@@ -71,9 +79,54 @@ class Renderer {
   FontBook& fonts() { return fonts_; }
 
  private:
+  /// Draws what lies within `limit` and nothing outside it.
+  void DrawWithin(const Form& form, SDL_Surface* frame, Rect limit);
+  /// One element, within `limit`, over whatever the frame holds there.
+  void DrawElement(const Form& form, const Element& e, SDL_Surface* frame, Rect limit);
+  /// One element as drawn: the window's element, its place in the drawing order, a hash of
+  /// its look, and the pixels it can touch.
+  struct Drawn {
+    const Element* element;
+    size_t order;
+    uint64_t look;
+    Rect extent;
+    bool scaled;  ///< a stretched picture: drawn whole, never in part
+  };
+  std::vector<Drawn> Inventory(const Form& form);
+  /// The pixels an element can touch.
+  Rect Extent(const Element& e);
+  /// Where the last inventory and this one differ: an element's old or new place, and
+  /// which element came into view there, if one did.
+  struct Change {
+    Rect area;
+    const Drawn* appeared;
+  };
+  std::vector<Change> Changes(const std::vector<Drawn>& now) const;
+  /// The areas to draw again for the changed ones: stretched pictures taken whole, areas
+  /// that overlap made one.
+  static std::vector<Rect> Merge(std::vector<Rect> damage, const std::vector<Drawn>& now);
+
   SDL_Surface* Text(const TextStyle& style, const std::string& text, Color color, int wrapWidth, int align);
+  /// The pixels to draw a picture from: a large palette picture without a transparent
+  /// colour (a background) is converted to the frame's format once, so that drawing it is a
+  /// copy rather than a colour lookup per pixel; the pixels drawn are the same.
+  SDL_Surface* Drawable(SDL_Surface* picture, const SDL_Surface* frame);
+  /// True when pixels drawn at `at` leave nothing of the window behind them to see.
+  static bool HidesTheWindow(SDL_Surface* pixels, Point at);
 
   FontBook fonts_;
+  struct Converted {
+    SurfacePtr picture;  ///< held (SDL counts references), so that its address stays its own
+    SurfacePtr copy;
+  };
+  struct LastDrawn {
+    const Form* form = nullptr;
+    const SDL_Surface* frame = nullptr;
+    uint64_t surroundings = 0;
+    std::vector<Drawn> elements;
+  };
+  LastDrawn last_;  ///< what the frame shows, for DrawChanges
+  std::map<const SDL_Surface*, Converted> converted_;  ///< the backgrounds on screen lately
   std::map<std::tuple<std::string, std::string, double, bool, bool, uint32_t, int, int>, SurfacePtr> texts_;
 };
 

@@ -22,6 +22,9 @@ std::string_view Trim(std::string_view s) {
 
 std::string ErrnoText() { return std::strerror(errno); }
 
+/// How the program runs (a player's game or a headless replay), set once at start-up.
+WriteDurability gDurability = WriteDurability::Synced;
+
 struct FileCloser {
   int fd;
   ~FileCloser() { ::close(fd); }
@@ -129,6 +132,8 @@ void SeqWriter::WriteNumber(int64_t number) {
   text_.append(" \r\n");
 }
 
+void SetWriteDurability(WriteDurability durability) { gDurability = durability; }
+
 void SeqWriter::SaveAtomically(const std::string& path) const {
   // A file in the way that cannot be read is not ours to replace (another user's table,
   // a folder): it stays as it is.
@@ -159,7 +164,7 @@ void SeqWriter::SaveAtomically(const std::string& path) const {
     }
     done += static_cast<size_t>(n);
   }
-  const bool synced = ::fsync(fd) == 0;
+  const bool synced = gDurability == WriteDurability::Unsynced || ::fsync(fd) == 0;
   const std::string syncError = synced ? "" : ErrnoText();
   const bool closed = ::close(fd) == 0;
   if (!synced || !closed) throw fail(synced ? ErrnoText() : syncError);

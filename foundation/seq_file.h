@@ -46,6 +46,15 @@ class SeqReader {
 /// Parses a whole decimal number with an optional sign; false when it is not one.
 bool ParseWholeNumber(std::string_view text, int64_t& value);
 
+/// Whether a finished write is flushed to the disk (fsync) before the rename puts it in
+/// place. A player's game always is, so a power cut after a save never loses it. A headless
+/// replay, whose files no player keeps, leaves the flushing to the system: a game that ends
+/// twenty times in ten minutes of replay would otherwise wait on the disk eighty times.
+/// Either way the file is replaced by a rename, whole or not at all.
+enum class WriteDurability { Synced, Unsynced };
+/// Set once by the program before anything is written; Synced until then.
+void SetWriteDurability(WriteDurability durability);
+
 /// Collects lines and writes them out in one go.
 class SeqWriter {
  public:

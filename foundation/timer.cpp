@@ -40,6 +40,13 @@ void Timer::Fire(int64_t now) {
   if (OnTimer) OnTimer();
 }
 
+void Timer::SkipBefore(int64_t time) {
+  const int64_t due = Deadline();
+  if (due == kNever || due >= time) return;
+  const int64_t interval = static_cast<int>(Interval);
+  due_ += (time - due + interval - 1) / interval * interval;
+}
+
 void Timer::Reset(int interval, bool enabled) {
   Tag.clear();
   Enabled = false;

@@ -56,6 +56,9 @@ class Timer {
   int64_t Deadline() const;
   /// Raises the event for the deadline that is due at `now` and sets the next one.
   void Fire(int64_t now);
+  /// Moves the deadline past the firings due before `time` without raising the event, as
+  /// if they had fired: for a timer whose event is known to change nothing.
+  void SkipBefore(int64_t time);
   /// Back to the window definition's values (at load) or off (at unload).
   void Reset(int interval, bool enabled);
 

@@ -172,7 +172,7 @@ TEST_F(FormTest, PicturesAreSharedCachedAndSizeTheirElement) {
   TestForm& f = *form_;
   f.Show();
   const std::string big = h_->env.DataFolder() + "graphics\\big.png";
-  const size_t before = h_->env.pictures().decoded_count();
+  const size_t before = h_->env.pictures().loaded_count();
   f.imgTop.Picture = f.LoadPicture(big);
   EXPECT_EQ(f.imgTop.Width, 200);
   EXPECT_EQ(f.imgTop.Height, 120);
@@ -181,7 +181,7 @@ TEST_F(FormTest, PicturesAreSharedCachedAndSizeTheirElement) {
   EXPECT_TRUE(f.imgParked.Picture == f.imgTop.Picture);
   EXPECT_TRUE(f.imgParked.Picture.get() == f.LoadPicture(big));
   EXPECT_FALSE(f.imgAmmo[0].Picture == f.imgAmmo[1].Picture);
-  EXPECT_EQ(h_->env.pictures().decoded_count(), before + 1);  // decoded once
+  EXPECT_EQ(h_->env.pictures().loaded_count(), before + 1);  // loaded once
 
   f.imgTop.Stretch = true;
   f.imgTop.Picture = f.imgAmmo[1].Picture;

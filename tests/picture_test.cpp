@@ -107,7 +107,33 @@ TEST(PictureStore, PicturesLargerThanTheGameShowsAreRefusedBeforeDecoding) {
   // A pipe in a picture's place is refused rather than waited on.
   ASSERT_EQ(mkfifo((dir / "pipe.gif").c_str(), 0644), 0);
   EXPECT_THROW(store.Load((dir / "pipe.gif").string()), PictureError);
+  EXPECT_EQ(store.loaded_count(), 1u);
+  EXPECT_EQ(store.decoded_count(), 0u);  // the largest one is measured, not decoded
+}
+
+TEST(PictureStore, AGifIsDecodedOnlyWhenItsPixelsAreFirstNeeded) {
+  const auto dir = test::ScratchFolder();
+  std::ofstream(dir / "small.gif", std::ios::binary) << Gif(10, 10, 4, 3);
+  // The header promises a picture, the file ends before its pixel data.
+  std::ofstream(dir / "cut.gif", std::ios::binary) << Gif(10, 10, 4, 3).substr(0, 29);
+  PictureStore store({dir.string()});
+  const Picture small = store.Load((dir / "small.gif").string());
+  const Picture cut = store.Load((dir / "cut.gif").string());
+  EXPECT_EQ(small.width(), 4);
+  EXPECT_EQ(small.height(), 3);
+  EXPECT_EQ(cut.width(), 4);
+  EXPECT_EQ(store.decoded_count(), 0u);
+
+  SDL_Surface* pixels = small.image()->surface();
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_EQ(pixels->w, 4);
+  EXPECT_EQ(pixels->h, 3);
+  EXPECT_EQ(small.image()->surface(), pixels);  // decoded once, kept
+  EXPECT_EQ(store.Load((dir / "small.gif").string()).image()->surface(), pixels);
   EXPECT_EQ(store.decoded_count(), 1u);
+  // A damaged picture found when it is drawn shows nothing rather than stopping the game.
+  EXPECT_EQ(cut.image()->surface(), nullptr);
+  EXPECT_EQ(cut.image()->surface(), nullptr);
 }
 
 }  // namespace

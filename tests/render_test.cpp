@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 #include "foundation/form.h"
 #include "foundation/keys.h"
@@ -99,6 +100,116 @@ TEST_F(RenderTest, EarlierRowsInFrontAndTransparencyShowsThrough) {
   form_->imgBack.Visible = false;
   const auto after = Draw();
   EXPECT_EQ(PixelAt(after, 145, 245), kGrey);
+}
+
+// The live window draws again only what changed. Each step below changes the window as the
+// game does; after it, the frame drawn in parts must equal a frame drawn whole.
+TEST_F(RenderTest, DrawingOnlyWhatChangedGivesThePixelsOfDrawingEverything) {
+  RenderForm& f = *form_;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool small;  ///< the redrawn areas stay well under the whole window
+  };
+  const std::vector<Step> steps = {
+      {"nothing", [] {}, true},
+      {"a picture moves over another", [&] { f.imgFront.Left = 150; }, true},
+      {"a picture hides", [&] { f.imgBack.Visible = false; }, true},
+      {"it shows again", [&] { f.imgBack.Visible = true; }, true},
+      {"a picture is emptied", [&] { f.imgFront.Picture = plink::Picture(); }, true},
+      {"and filled again", [&] { f.imgFront.Picture = f.imgBack.Picture; }, true},
+      {"a caption changes", [&] { f.lblOver.Caption = "MM"; }, true},
+      {"a label grows with its caption", [&] {
+         f.lblOver.AutoSize = true;
+         f.lblOver.Caption = "WWWWWWWWWWWWWWWWWWWW";
+       }, true},
+      {"and shrinks back", [&] { f.lblOver.Caption = "W"; }, true},
+      {"a stretched picture under a moving one", [&] {
+         f.imgBack.Stretch = true;
+         f.imgBack.Width = 127;
+         f.imgBack.Height = 83;
+       }, true},
+      {"the moving one touches its corner", [&] { f.imgFront.Left = 240; f.imgFront.Top = 280; }, true},
+      {"the hatching is crossed", [&] { f.imgHole.Left = 620; }, true},
+      {"the text box gets its focus and text", [&] {
+         f.SetFocus(&f.txtName);
+         f.txtName.Text = "PAUL";
+       }, true},
+      {"a button is disabled", [&] { f.cmdGo.Enabled = false; }, true},
+      {"a picture goes off the window", [&] { f.imgEdge.Left = 900; }, true},
+      {"the hatching hides", [&] { f.shpHatch.Visible = false; }, true},
+      {"and shows again over what is behind it", [&] { f.shpHatch.Visible = true; }, true},
+      {"a text shows over a picture", [&] {
+         f.lblWrap.Visible = false;
+         f.lblWrap.Left = 120;
+         f.lblWrap.Top = 200;
+       }, true},
+      {"", [&] { f.lblWrap.Visible = true; }, true},
+      {"and again while the picture moves under it", [&] {
+         f.lblWrap.Visible = false;
+         f.imgFront.Left = 110;
+         f.imgFront.Top = 210;
+       }, true},
+      {"", [&] { f.lblWrap.Visible = true; f.imgFront.Left = 100; }, true},
+      {"a picture shows behind the text", [&] { f.imgHole.Visible = false; f.imgHole.Left = 100; }, true},
+      {"", [&] { f.imgHole.Visible = true; }, true},
+      {"the window's colour changes", [&] { f.BackColor = Color::Hex(kBlue); }, false},
+  };
+  SurfacePtr frame = Renderer::NewFrame();
+  Renderer live;
+  live.Draw(*form_, frame.get());
+  for (const Step& step : steps) {
+    step.change();
+    const std::vector<Rect> drawn = live.DrawChanges(*form_, frame.get());
+    EXPECT_EQ(Renderer::ToRgba(frame.get()), Draw()) << step.what;
+    long area = 0;
+    for (const Rect& r : drawn) area += static_cast<long>(r.w) * r.h;
+    if (step.small) {
+      EXPECT_LT(area, kClientWidth * kClientHeight / 8) << step.what;
+    } else {
+      EXPECT_EQ(area, kClientWidth * kClientHeight) << step.what;
+    }
+  }
+}
+
+TEST_F(RenderTest, ALargePaletteBackgroundDrawsTheSamePixelsFromItsCopy) {
+  // A photograph as the game's GIFs are: 256 colours, no transparent one, window-sized.
+  SurfacePtr photo(SDL_CreateRGBSurfaceWithFormat(0, kClientWidth, kClientHeight, 8, SDL_PIXELFORMAT_INDEX8));
+  SDL_Color colours[256];
+  for (int i = 0; i < 256; ++i) colours[i] = {Uint8(i), Uint8(i * 7), Uint8(255 - i), 255};
+  SDL_SetPaletteColors(photo->format->palette, colours, 0, 256);
+  for (int y = 0; y < kClientHeight; ++y) {
+    for (int x = 0; x < kClientWidth; ++x) static_cast<Uint8*>(photo->pixels)[y * photo->pitch + x] = Uint8(x * 3 + y);
+  }
+  ASSERT_EQ(IMG_SavePNG(photo.get(), (root_ / "assets" / "photo.png").c_str()), 0) << IMG_GetError();
+  form_->Picture = form_->LoadPicture((root_ / "assets" / "photo.png").string());
+  ASSERT_EQ(form_->Picture.image()->surface()->format->BitsPerPixel, 8);
+  // What a straight draw of the palette picture gives, beside the elements drawn over it.
+  SurfacePtr expected = Renderer::NewFrame();
+  SDL_BlitSurface(form_->Picture.image()->surface(), nullptr, expected.get(), nullptr);
+  const std::vector<uint8_t> straight = Renderer::ToRgba(expected.get());
+  for (const auto& px : {Draw(), Draw()}) {  // converted on the first draw, kept for the second
+    EXPECT_EQ(PixelAt(px, 5, 5), PixelAt(straight, 5, 5));
+    EXPECT_EQ(PixelAt(px, 250, 400), PixelAt(straight, 250, 400));
+    EXPECT_EQ(PixelAt(px, 145, 245), kRed);  // the elements still on top
+  }
+  int differing = 0;
+  const auto px = Draw();
+  for (int y = 300; y < kClientHeight; ++y) {  // below the elements but the button and text box
+    for (int x = 0; x < 290; ++x) differing += PixelAt(px, x, y) != PixelAt(straight, x, y);
+  }
+  EXPECT_EQ(differing, 0);
+
+  // The same photograph as a picture element over the whole window, behind some elements
+  // and in front of others: those in front show, those behind it do not.
+  form_->Picture = plink::Picture();
+  form_->imgEdge.Left = 0;
+  form_->imgEdge.Top = 0;
+  form_->imgEdge.Picture = form_->LoadPicture((root_ / "assets" / "photo.png").string());
+  const auto covered = Draw();
+  EXPECT_EQ(PixelAt(covered, 145, 245), kRed);                          // in front
+  EXPECT_EQ(PixelAt(covered, 350, 495), PixelAt(straight, 350, 495));  // the text box behind
+  EXPECT_EQ(PixelAt(covered, 5, 5), PixelAt(straight, 5, 5));
 }
 
 TEST_F(RenderTest, LabelsDrawTheirTextWrappedAndTransparent) {

@@ -1,5 +1,6 @@
 // datagen OUT_DIR                              writes OUT_DIR/Data and OUT_DIR/assets
 // datagen --contact-sheets SHEET_DIR [DATA_DIR] renders review sheets of the content
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -22,12 +23,13 @@ int main(int argc, char** argv) {
                    "       datagen --contact-sheets SHEET_DIR [DATA_DIR]\n");
       return 2;
     }
+    // One worker per core; the files are the same whatever the number of workers, since each
+    // job writes files of its own.
+    const int workers = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
     auto start = std::chrono::steady_clock::now();
-    // One worker per core; the output does not depend on how many there are.
-    const unsigned cores = std::thread::hardware_concurrency();
-    plink::art::GenerateAll(argv[1], cores > 0 ? int(cores) : 2);
+    plink::art::GenerateAll(argv[1], workers);
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("datagen: content written to %s in %.1f s\n", argv[1], secs);
+    std::printf("datagen: content written to %s in %.1f s by %d workers\n", argv[1], secs, workers);
     return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "datagen: %s\n", e.what());

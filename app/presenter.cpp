@@ -1,0 +1,134 @@
+#include "app/presenter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace plink {
+
+Viewport FitClientArea(int width, int height) {
+  Viewport v;
+  if (width <= 0 || height <= 0) return v;
+  // The same fit the renderer's logical size made before: bars above and below when the
+  // window is taller than the picture, at the sides when it is wider.
+  const double wide = static_cast<double>(kClientWidth) / kClientHeight;
+  if (wide > static_cast<double>(width) / height) {
+    v.scale = static_cast<double>(width) / kClientWidth;
+    const int h = static_cast<int>(std::floor(kClientHeight * v.scale));
+    v.area = {0, (height - h) / 2, width, h};
+  } else {
+    v.scale = static_cast<double>(height) / kClientHeight;
+    const int w = static_cast<int>(std::floor(kClientWidth * v.scale));
+    v.area = {(width - w) / 2, 0, w, height};
+  }
+  return v;
+}
+
+void Presenter::Show(SDL_Surface* frame, bool whole, const std::vector<Rect>& drawn) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
+  // A new surface (the window was resized, or shown for the first time) holds nothing yet.
+  const Viewport fit = FitClientArea(surface->w, surface->h);
+  if (surface != surface_ || Point{surface->w, surface->h} != surfaceSize_) {
+    surface_ = surface;
+    surfaceSize_ = {surface->w, surface->h};
+    viewport_ = fit;
+    whole = true;
+  }
+  std::vector<Rect> changed;
+  if (whole) {
+    changed = {{0, 0, kClientWidth, kClientHeight}};
+  } else {
+    for (const Rect& r : drawn) {
+      if (const Rect inside = ClipToClient(r); inside.w > 0) changed.push_back(inside);
+    }
+  }
+  if (changed.empty()) return;
+
+  if (surface->w != kClientWidth || surface->h != kClientHeight) {
+    ShowScaled(frame, surface, changed, whole);
+    return;
+  }
+  std::vector<SDL_Rect> boxes;
+  for (const Rect& r : changed) {
+    SDL_Rect box{r.x, r.y, r.w, r.h};
+    SDL_BlitSurface(frame, &box, surface, &box);
+    boxes.push_back(box);
+  }
+  SDL_UpdateWindowSurfaceRects(window_, boxes.data(), static_cast<int>(boxes.size()));
+}
+
+void Presenter::ShowScaled(SDL_Surface* frame, SDL_Surface* surface, const std::vector<Rect>& changed, bool whole) {
+  SDL_Surface* source = frame;
+  if (frame->format->format != surface->format->format) {
+    if (!converted_ || converted_->format->format != surface->format->format) {
+      converted_.reset(SDL_CreateRGBSurfaceWithFormat(0, kClientWidth, kClientHeight, 32, surface->format->format));
+      if (!converted_) throw std::runtime_error(std::string("Cannot make a frame: ") + SDL_GetError());
+    }
+    SDL_BlitSurface(frame, nullptr, converted_.get(), nullptr);
+    source = converted_.get();
+  }
+  const Rect& area = viewport_.area;
+  if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  SDL_Rect to{area.x, area.y, area.w, area.h};
+  // Linear filtering, as the picture was scaled before; a surface of another depth gets
+  // the nearest pixel instead.
+  if (SDL_SoftStretchLinear(source, nullptr, surface, &to) != 0) SDL_BlitScaled(source, nullptr, surface, &to);
+  if (whole) {
+    SDL_UpdateWindowSurface(window_);
+    return;
+  }
+  // Only the window pixels the changed areas reach, with a pixel more for the filter.
+  std::vector<SDL_Rect> boxes;
+  for (const Rect& r : changed) {
+    const int x0 = std::max(area.x, area.x + static_cast<int>(std::floor(r.x * viewport_.scale)) - 1);
+    const int y0 = std::max(area.y, area.y + static_cast<int>(std::floor(r.y * viewport_.scale)) - 1);
+    const int x1 = std::min(area.x + area.w, area.x + static_cast<int>(std::ceil((r.x + r.w) * viewport_.scale)) + 1);
+    const int y1 = std::min(area.y + area.h, area.y + static_cast<int>(std::ceil((r.y + r.h) * viewport_.scale)) + 1);
+    if (x1 > x0 && y1 > y0) boxes.push_back({x0, y0, x1 - x0, y1 - y0});
+  }
+  SDL_UpdateWindowSurfaceRects(window_, boxes.data(), static_cast<int>(boxes.size()));
+}
+
+SDL_Surface* Presenter::DirectTarget(bool& fresh) {
+  fresh = false;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
+  if (surface->w != kClientWidth || surface->h != kClientHeight || surface->format->format != SDL_PIXELFORMAT_RGB888 ||
+      SDL_MUSTLOCK(surface)) {
+    return nullptr;
+  }
+  if (surface != surface_ || Point{surface->w, surface->h} != surfaceSize_) {
+    surface_ = surface;
+    surfaceSize_ = {surface->w, surface->h};
+    viewport_ = FitClientArea(surface->w, surface->h);
+    fresh = true;
+  }
+  return surface;
+}
+
+void Presenter::ShowDirect(bool whole, const std::vector<Rect>& drawn) {
+  std::vector<SDL_Rect> boxes;
+  if (whole) {
+    boxes.push_back({0, 0, kClientWidth, kClientHeight});
+  } else {
+    for (const Rect& r : drawn) {
+      if (const Rect inside = ClipToClient(r); inside.w > 0) boxes.push_back({inside.x, inside.y, inside.w, inside.h});
+    }
+  }
+  if (!boxes.empty()) SDL_UpdateWindowSurfaceRects(window_, boxes.data(), static_cast<int>(boxes.size()));
+}
+
+Point Presenter::ToClient(int x, int y) const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  if (surface_ == nullptr || width <= 0 || height <= 0) return {x, y};
+  // The pointer comes in window coordinates, which a high-DPI window counts in points.
+  const double px = x * static_cast<double>(surfaceSize_.x) / width;
+  const double py = y * static_cast<double>(surfaceSize_.y) / height;
+  return {static_cast<int>(std::floor((px - viewport_.area.x) / viewport_.scale)),
+          static_cast<int>(std::floor((py - viewport_.area.y) / viewport_.scale))};
+}
+
+}  // namespace plink

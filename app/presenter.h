@@ -1,0 +1,52 @@
+// Puts the drawn frames on the live window without OpenGL, on the window's own surface.
+// At 1:1 only the rectangles that changed since the last frame are copied and sent to the
+// display, pixel for pixel. In a window of another size (full screen, resized, high-DPI)
+// the picture is scaled to fit with linear filtering, centred between black bars.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "foundation/geometry.h"
+#include "foundation/render.h"
+
+namespace plink {
+
+/// Where the client area stands in a window surface of the given size: as large as fits
+/// with its shape kept, centred.
+struct Viewport {
+  Rect area;           ///< in window pixels
+  double scale = 1.0;  ///< window pixels per client pixel
+};
+Viewport FitClientArea(int width, int height);
+
+class Presenter {
+ public:
+  explicit Presenter(SDL_Window* window) : window_(window) {}
+
+  /// Shows a frame of the client area, which differs from the last one only within `drawn`.
+  /// `whole` sends every pixel again (the window was exposed). Throws std::runtime_error
+  /// when the window has no surface to draw on.
+  void Show(SDL_Surface* frame, bool whole, const std::vector<Rect>& drawn = {{0, 0, kClientWidth, kClientHeight}});
+  /// The window's own pixels, to draw into directly, when the window shows the client
+  /// area at 1:1 in the frame's format (else nullptr). `fresh` tells that they are new (the
+  /// window was shown or resized): nothing has been drawn into them yet.
+  SDL_Surface* DirectTarget(bool& fresh);
+  /// Puts the areas drawn into the direct target on the screen; `whole` sends every pixel.
+  void ShowDirect(bool whole, const std::vector<Rect>& drawn);
+  /// A point in window coordinates (the pointer) in client pixels.
+  Point ToClient(int x, int y) const;
+
+ private:
+  /// Scales the whole frame into the viewport (the window is not 794 x 538).
+  void ShowScaled(SDL_Surface* frame, SDL_Surface* surface, const std::vector<Rect>& changed, bool whole);
+
+  SDL_Window* window_;
+  SDL_Surface* surface_ = nullptr;  ///< the window surface it was shown on (compared, never read)
+  Point surfaceSize_;               ///< and its size
+  SurfacePtr converted_;            ///< the frame in the window's pixel format, when that differs
+  Viewport viewport_;
+};
+
+}  // namespace plink

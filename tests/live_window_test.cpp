@@ -1,0 +1,242 @@
+// The live window's own parts that can run without a display: putting frames on a window
+// surface (SDL's dummy video driver has one), and the timers it need not wake up for.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "app/headless_platform.h"
+#include "app/input_script.h"
+#include "app/presenter.h"
+#include "app/quiet_timers.h"
+#include "app/session.h"
+#include "foundation/form.h"
+#include "tests/play_fixture.h"
+#include "tests/test_support.h"
+
+namespace plink {
+namespace {
+
+TEST(Presenter, ThePictureKeepsItsShapeInAnyWindow) {
+  struct Case {
+    int w, h;
+    Rect area;
+  };
+  const Case cases[] = {
+      {794, 538, {0, 0, 794, 538}},
+      {1588, 1076, {0, 0, 1588, 1076}},   // twice the size, no bars
+      {1280, 800, {50, 0, 1180, 800}},    // wider: bars at the sides
+      {794, 1000, {0, 231, 794, 538}},    // taller: bars above and below
+      {397, 269, {0, 0, 397, 269}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+    EXPECT_EQ(FitClientArea(c.w, c.h).area, c.area);
+  }
+}
+
+Uint32& PixelAt(SDL_Surface* s, int x, int y) {
+  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x];
+}
+
+/// A window of SDL's dummy video driver, which draws into memory.
+class PresenterWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    window_ = SDL_CreateWindow("test", 0, 0, kClientWidth, kClientHeight, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window_, nullptr) << SDL_GetError();
+  }
+  void TearDown() override {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  /// The window's pixel at (x, y) as 0xRRGGBB.
+  Uint32 Shown(int x, int y) {
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(PixelAt(s, x, y), s->format, &r, &g, &b);
+    return static_cast<Uint32>(r << 16 | g << 8 | b);
+  }
+
+  SDL_Window* window_ = nullptr;
+};
+
+TEST_F(PresenterWindow, AtOneToOneTheWindowShowsTheFrameExactly) {
+  Presenter presenter(window_);
+  SurfacePtr frame = Renderer::NewFrame();
+  for (int y = 0; y < kClientHeight; ++y) {
+    for (int x = 0; x < kClientWidth; ++x) PixelAt(frame.get(), x, y) = static_cast<Uint32>(x * 7919 + y * 104729) & 0xFFFFFF;
+  }
+  presenter.Show(frame.get(), false);
+  SDL_Rect spot{700, 500, 30, 20};
+  SDL_FillRect(frame.get(), &spot, 0x00FF00);  // the next frame changes a corner only
+  presenter.Show(frame.get(), false, {{700, 500, 30, 20}});
+  int wrong = 0;
+  for (int y = 0; y < kClientHeight; ++y) {
+    for (int x = 0; x < kClientWidth; ++x) wrong += Shown(x, y) != (PixelAt(frame.get(), x, y) & 0xFFFFFF) ? 1 : 0;
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(presenter.ToClient(123, 456), (Point{123, 456}));
+}
+
+TEST_F(PresenterWindow, ALargerWindowShowsThePictureScaledBetweenBlackBars) {
+  Presenter presenter(window_);
+  SurfacePtr frame = Renderer::NewFrame();
+  SDL_FillRect(frame.get(), nullptr, 0xFFFFFF);
+  presenter.Show(frame.get(), false);
+  SDL_SetWindowSize(window_, 1280, 800);  // the picture is 1180 x 800 from x 50
+  SDL_Rect left{0, 0, kClientWidth / 2, kClientHeight};
+  SDL_FillRect(frame.get(), &left, 0x0000FF);
+  presenter.Show(frame.get(), false);
+  EXPECT_EQ(Shown(10, 400), 0x000000u);    // the bar on the left
+  EXPECT_EQ(Shown(1270, 400), 0x000000u);  // and on the right
+  EXPECT_EQ(Shown(60, 10), 0x0000FFu);
+  EXPECT_EQ(Shown(1220, 790), 0xFFFFFFu);
+  // The pointer is mapped back into the picture.
+  EXPECT_EQ(presenter.ToClient(50, 0), (Point{0, 0}));
+  EXPECT_EQ(presenter.ToClient(50 + 591, 400), (Point{397, 269}));
+  EXPECT_EQ(presenter.ToClient(10, 400).x < 0, true);
+}
+
+TEST_F(PresenterWindow, AtOneToOneAGameDrawnStraightIntoTheWindowShowsWhatAScreenshotShows) {
+  // A game left alone until it is lost, with shots, a reload and a pause on the way: after
+  // every step the window's own pixels, drawn only where something changed, must equal
+  // the window drawn whole.
+  const auto root = test::ScratchFolder();
+  HeadlessPlatform platform;
+  Session session(platform, test::MakePlayFixture(root));
+  session.Start();
+  Presenter presenter(window_);
+  Renderer whole;
+  SurfacePtr expected = Renderer::NewFrame();
+  const std::vector<InputEvent> events = ParseInputScript(
+      "0 move 10 10\n100 click 400 260\n200 click 404 420\n1300 move 246 380\n2000 click 246 380\n"
+      "5000 click 300 200\n5200 click 400 300\n5400 click 100 100\n5600 click 500 200\n5800 click 200 250\n"
+      "6000 click 600 100\n6200 click 350 350\n8000 pause\n8000 continue\n");
+  size_t next = 0;
+  int steps = 0, partial = 0, wrong = 0;
+  for (int64_t t = 0; t <= 32000; ++steps) {
+    if (next < events.size() && events[next].time <= t) {
+      session.Deliver(events[next++]);  // one event a step, the pause seen on its own
+    } else {
+      session.AdvanceTo(t += 50);
+    }
+    bool fresh = false;
+    SDL_Surface* direct = presenter.DirectTarget(fresh);
+    ASSERT_NE(direct, nullptr);
+    if (fresh) session.renderer().Forget();
+    std::vector<Rect> drawn;
+    session.RenderChanges(drawn, direct);
+    presenter.ShowDirect(fresh, drawn);
+    partial += drawn != std::vector<Rect>{{0, 0, kClientWidth, kClientHeight}};
+    SDL_Surface* frame = expected.get();
+    if (Form* form = session.ActiveForm(); form != nullptr && !session.Paused()) {
+      whole.Draw(*form, frame);
+    } else {
+      frame = session.Render();
+    }
+    for (int y = 0; y < kClientHeight; ++y) {  // the same format: row by row
+      if (std::memcmp(&PixelAt(direct, 0, y), &PixelAt(frame, 0, y), kClientWidth * 4) != 0) {
+        ++wrong;
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "of " << steps << " steps";
+  EXPECT_GT(partial, steps / 2);
+  bool fresh = true;
+  presenter.DirectTarget(fresh);
+  EXPECT_FALSE(fresh);  // the same pixels as before
+  SDL_SetWindowSize(window_, 1000, 700);
+  EXPECT_EQ(presenter.DirectTarget(fresh), nullptr);  // scaled: drawn into a frame first
+  SDL_SetWindowSize(window_, kClientWidth, kClientHeight);
+  EXPECT_NE(presenter.DirectTarget(fresh), nullptr);
+  EXPECT_TRUE(fresh);  // new pixels, nothing drawn in them yet
+}
+
+// --- the timers the live window need not wake up for ---
+
+/// A session on the fixture's title window at the mode select, five buttons still.
+class QuietTimersTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = test::ScratchFolder();
+    folders_ = test::MakePlayFixture(root_);
+  }
+
+  struct Run {
+    explicit Run(const Folders& folders) : session(platform, folders), quiet(session.env()) {
+      session.loop().onFire = [this](Timer& t) { quiet.Fired(t); };
+      session.Start();
+    }
+    HeadlessPlatform platform;
+    Session session;
+    QuietTimers quiet;
+  };
+
+  static void Play(Run& run, const std::string& script) {
+    for (const InputEvent& e : ParseInputScript(script)) {
+      run.quiet.Touched();
+      run.session.Deliver(e);
+    }
+  }
+
+  /// Lets the clock run to `until` as the live window does: it wakes for the next timer
+  /// that can change something, passing the quiet ones by. Returns the wake-ups.
+  static int RunLikeTheWindow(Run& run, int64_t until) {
+    const auto quiet = [&run](const Timer& t) { return run.quiet.IsQuiet(t); };
+    int wakeups = 0;
+    for (;;) {
+      run.quiet.Settle(run.platform.sounds().size() + run.platform.messages().size());
+      const int64_t next = std::min(until, run.session.loop().NextDeadline(quiet));
+      run.quiet.SkipBefore(next);
+      run.session.AdvanceTo(next);
+      if (next == until) return wakeups;
+      ++wakeups;
+    }
+  }
+
+  std::filesystem::path root_;
+  Folders folders_;
+};
+
+constexpr const char* kToModeSelect = "0 move 10 10\n100 click 400 260\n200 click 404 420\n";
+constexpr const char* kNormalGame = "60300 move 246 380\n61000 click 246 380\n";
+
+TEST_F(QuietTimersTest, TheModeSelectSleepsAndEverythingHappensAsIfItHadNot) {
+  Run plain(folders_);
+  Play(plain, kToModeSelect);
+  plain.session.AdvanceTo(60000);
+  Play(plain, kNormalGame);
+  plain.session.AdvanceTo(80000);  // twenty seconds of the game with no input
+  const std::string expected = plain.session.DumpJson();
+
+  Run sleeper(folders_);
+  Play(sleeper, kToModeSelect);
+  // Twenty wake-ups a second for a minute, when every one of them is needed.
+  EXPECT_LT(RunLikeTheWindow(sleeper, 60000), 20);
+  EXPECT_EQ(sleeper.quiet.size(), 1u);
+  Play(sleeper, kNormalGame);
+  EXPECT_EQ(sleeper.quiet.size(), 0u);  // input: every timer matters again
+  RunLikeTheWindow(sleeper, 80000);
+  EXPECT_EQ(sleeper.session.DumpJson(), expected);
+  EXPECT_EQ(sleeper.platform.sounds(), plain.platform.sounds());
+}
+
+TEST_F(QuietTimersTest, ABlinkSeenTwiceInOneRoundIsNotTakenForStillness) {
+  // The start prompt blinks once a second; a round of two firings finds it as it was.
+  Run run(folders_);
+  Play(run, "0 move 10 10\n100 click 400 260\n");
+  for (int round = 1; round <= 5; ++round) {
+    run.session.AdvanceTo(100 + 2000 * round);
+    run.quiet.Settle(0);
+  }
+  EXPECT_EQ(run.quiet.size(), 0u);
+}
+
+}  // namespace
+}  // namespace plink

@@ -25,25 +25,33 @@ Viewport FitClientArea(int width, int height) {
   return v;
 }
 
-void Presenter::Show(SDL_Surface* frame, bool whole, const std::vector<Rect>& drawn) {
+SDL_Surface* Presenter::WindowSurface(bool& fresh) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
   // A new surface (the window was resized, or shown for the first time) holds nothing yet.
-  const Viewport fit = FitClientArea(surface->w, surface->h);
-  if (surface != surface_ || Point{surface->w, surface->h} != surfaceSize_) {
+  fresh = surface != surface_ || Point{surface->w, surface->h} != surfaceSize_;
+  if (fresh) {
     surface_ = surface;
     surfaceSize_ = {surface->w, surface->h};
-    viewport_ = fit;
-    whole = true;
+    viewport_ = FitClientArea(surface->w, surface->h);
   }
-  std::vector<Rect> changed;
-  if (whole) {
-    changed = {{0, 0, kClientWidth, kClientHeight}};
-  } else {
-    for (const Rect& r : drawn) {
-      if (const Rect inside = ClipToClient(r); inside.w > 0) changed.push_back(inside);
-    }
+  return surface;
+}
+
+std::vector<Rect> Presenter::Areas(bool whole, const std::vector<Rect>& drawn) {
+  if (whole) return {{0, 0, kClientWidth, kClientHeight}};
+  std::vector<Rect> areas;
+  for (const Rect& r : drawn) {
+    if (const Rect inside = ClipToClient(r); inside.w > 0) areas.push_back(inside);
   }
+  return areas;
+}
+
+void Presenter::Show(SDL_Surface* frame, bool whole, const std::vector<Rect>& drawn) {
+  bool fresh = false;
+  SDL_Surface* surface = WindowSurface(fresh);
+  whole = whole || fresh;
+  const std::vector<Rect> changed = Areas(whole, drawn);
   if (changed.empty()) return;
 
   if (surface->w != kClientWidth || surface->h != kClientHeight) {
@@ -94,29 +102,16 @@ void Presenter::ShowScaled(SDL_Surface* frame, SDL_Surface* surface, const std::
 SDL_Surface* Presenter::DirectTarget(bool& fresh) {
   fresh = false;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface == nullptr) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
-  if (surface->w != kClientWidth || surface->h != kClientHeight || surface->format->format != SDL_PIXELFORMAT_RGB888 ||
-      SDL_MUSTLOCK(surface)) {
-    return nullptr;
+  if (surface == nullptr || surface->w != kClientWidth || surface->h != kClientHeight ||
+      surface->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(surface)) {
+    return nullptr;  // scaled (or without a surface, which Show reports): drawn into a frame first
   }
-  if (surface != surface_ || Point{surface->w, surface->h} != surfaceSize_) {
-    surface_ = surface;
-    surfaceSize_ = {surface->w, surface->h};
-    viewport_ = FitClientArea(surface->w, surface->h);
-    fresh = true;
-  }
-  return surface;
+  return WindowSurface(fresh);
 }
 
 void Presenter::ShowDirect(bool whole, const std::vector<Rect>& drawn) {
   std::vector<SDL_Rect> boxes;
-  if (whole) {
-    boxes.push_back({0, 0, kClientWidth, kClientHeight});
-  } else {
-    for (const Rect& r : drawn) {
-      if (const Rect inside = ClipToClient(r); inside.w > 0) boxes.push_back({inside.x, inside.y, inside.w, inside.h});
-    }
-  }
+  for (const Rect& r : Areas(whole, drawn)) boxes.push_back({r.x, r.y, r.w, r.h});
   if (!boxes.empty()) SDL_UpdateWindowSurfaceRects(window_, boxes.data(), static_cast<int>(boxes.size()));
 }
 

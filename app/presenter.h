@@ -1,7 +1,7 @@
 // Puts the drawn frames on the live window without OpenGL, on the window's own surface.
-// At 1:1 only the rectangles that changed since the last frame are copied and sent to the
-// display, pixel for pixel. In a window of another size (full screen, resized, high-DPI)
-// the picture is scaled to fit with linear filtering, centred between black bars.
+// At 1:1 the game draws straight into the window's pixels and only the areas drawn are
+// sent to the display. In a window of another size (full screen, resized, high-DPI) the
+// frame is scaled to fit with linear filtering, centred between black bars.
 #pragma once
 
 #include <SDL.h>
@@ -39,6 +39,11 @@ class Presenter {
   Point ToClient(int x, int y) const;
 
  private:
+  /// The window's surface; `fresh` when it is not the one shown on last (nothing drawn
+  /// in it yet), whose size and viewport are then taken.
+  SDL_Surface* WindowSurface(bool& fresh);
+  /// The client areas to send: all of them, or those drawn, kept inside the client area.
+  static std::vector<Rect> Areas(bool whole, const std::vector<Rect>& drawn);
   /// Scales the whole frame into the viewport (the window is not 794 x 538).
   void ShowScaled(SDL_Surface* frame, SDL_Surface* surface, const std::vector<Rect>& changed, bool whole);
 

@@ -415,22 +415,17 @@ std::vector<Renderer::Change> Renderer::Changes(const std::vector<Drawn>& now) c
 }
 
 std::vector<Rect> Renderer::Merge(std::vector<Rect> damage, const std::vector<Drawn>& now) {
-  // A stretched picture is drawn whole or not at all (scaling a part of it would round
+  std::erase_if(damage, [](const Rect& r) { return r.w <= 0 || r.h <= 0; });
+  // A stretched picture is drawn whole or not at all (scaling a part of it could round
   // differently), and areas that overlap are drawn once.
-  bool merged = true;
-  while (merged) {
+  for (bool merged = true; merged;) {
     merged = false;
     for (size_t i = 0; i < damage.size() && !merged; ++i) {
-      if (damage[i].w <= 0 || damage[i].h <= 0) {
-        damage.erase(damage.begin() + static_cast<ptrdiff_t>(i));
-        merged = true;
-        break;
-      }
       for (const Drawn& d : now) {
-        if (d.scaled && Intersect(damage[i], d.extent).w > 0 && Union(damage[i], d.extent) != damage[i]) {
-          damage[i] = Union(damage[i], d.extent);
-          merged = true;
-        }
+        if (!d.scaled || Intersect(damage[i], d.extent).w == 0) continue;
+        const Rect grown = Union(damage[i], d.extent);
+        merged = merged || grown != damage[i];
+        damage[i] = grown;
       }
       for (size_t j = i + 1; j < damage.size() && !merged; ++j) {
         if (Intersect(damage[i], damage[j]).w > 0) {

@@ -144,15 +144,15 @@ TEST_F(RenderTest, DrawingOnlyWhatChangedGivesThePixelsOfDrawingEverything) {
          f.lblWrap.Left = 120;
          f.lblWrap.Top = 200;
        }, true},
-      {"", [&] { f.lblWrap.Visible = true; }, true},
+      {"the text shows there", [&] { f.lblWrap.Visible = true; }, true},
       {"and again while the picture moves under it", [&] {
          f.lblWrap.Visible = false;
          f.imgFront.Left = 110;
          f.imgFront.Top = 210;
        }, true},
-      {"", [&] { f.lblWrap.Visible = true; f.imgFront.Left = 100; }, true},
+      {"the text shows as the picture moves back", [&] { f.lblWrap.Visible = true; f.imgFront.Left = 100; }, true},
       {"a picture shows behind the text", [&] { f.imgHole.Visible = false; f.imgHole.Left = 100; }, true},
-      {"", [&] { f.imgHole.Visible = true; }, true},
+      {"the picture shows", [&] { f.imgHole.Visible = true; }, true},
       {"the window's colour changes", [&] { f.BackColor = Color::Hex(kBlue); }, false},
   };
   SurfacePtr frame = Renderer::NewFrame();

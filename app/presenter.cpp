@@ -25,12 +25,39 @@ Viewport FitClientArea(int width, int height) {
   return v;
 }
 
+Presenter::Presenter(SDL_Window* window) : window_(window), windowId_(SDL_GetWindowID(window)) {
+  SDL_AddEventWatch(&Presenter::Watch, this);
+}
+
+Presenter::~Presenter() { SDL_DelEventWatch(&Presenter::Watch, this); }
+
+int Presenter::Watch(void* presenter, SDL_Event* event) {
+  auto* self = static_cast<Presenter*>(presenter);
+  if (event->type != SDL_WINDOWEVENT || event->window.windowID != self->windowId_) return 0;
+  switch (event->window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      ++self->generation_;
+      break;
+    default:  // exposed: the pixels are still there, they are only sent again
+      break;
+  }
+  return 0;
+}
+
 SDL_Surface* Presenter::WindowSurface(bool& fresh) {
+  // Read before the surface is asked for: an event after this makes the next call fresh.
+  const uint64_t generation = generation_.load();
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
-  // A new surface (the window was resized, or shown for the first time) holds nothing yet.
-  fresh = surface != surface_ || Point{surface->w, surface->h} != surfaceSize_;
+  // A new surface (the window was resized, shown, restored) holds nothing yet.
+  fresh = generation != shownGeneration_ || surface != surface_ || Point{surface->w, surface->h} != surfaceSize_;
   if (fresh) {
+    shownGeneration_ = generation;
     surface_ = surface;
     surfaceSize_ = {surface->w, surface->h};
     viewport_ = FitClientArea(surface->w, surface->h);

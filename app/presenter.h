@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <cstdint>
 #include <vector>
 
 #include "foundation/geometry.h"
@@ -23,7 +25,10 @@ Viewport FitClientArea(int width, int height);
 
 class Presenter {
  public:
-  explicit Presenter(SDL_Window* window) : window_(window) {}
+  explicit Presenter(SDL_Window* window);
+  ~Presenter();
+  Presenter(const Presenter&) = delete;
+  Presenter& operator=(const Presenter&) = delete;
 
   /// Shows a frame of the client area, which differs from the last one only within `drawn`.
   /// `whole` sends every pixel again (the window was exposed). Throws std::runtime_error
@@ -39,15 +44,24 @@ class Presenter {
   Point ToClient(int x, int y) const;
 
  private:
-  /// The window's surface; `fresh` when it is not the one shown on last (nothing drawn
+  /// The window's surface; `fresh` when it may not be the one shown on last (nothing drawn
   /// in it yet), whose size and viewport are then taken.
   SDL_Surface* WindowSurface(bool& fresh);
+  /// Told of every event as it is sent: counts the window system's word that the window's
+  /// surface may have been made anew.
+  static int Watch(void* presenter, SDL_Event* event);
   /// The client areas to send: all of them, or those drawn, kept inside the client area.
   static std::vector<Rect> Areas(bool whole, const std::vector<Rect>& drawn);
   /// Scales the whole frame into the viewport (the window is not 794 x 538).
   void ShowScaled(SDL_Surface* frame, SDL_Surface* surface, const std::vector<Rect>& changed, bool whole);
 
   SDL_Window* window_;
+  Uint32 windowId_;
+  /// Counts the window events after which SDL may hand out a new surface (size changed,
+  /// shown, restored, moved to another display). A new surface can sit at the address of
+  /// the old one, so the pointer alone cannot tell.
+  std::atomic<uint64_t> generation_{1};
+  uint64_t shownGeneration_ = 0;    ///< the generation the surface drawn into belongs to
   SDL_Surface* surface_ = nullptr;  ///< the window surface it was shown on (compared, never read)
   Point surfaceSize_;               ///< and its size
   SurfacePtr converted_;            ///< the frame in the window's pixel format, when that differs

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 
@@ -102,17 +104,59 @@ TEST_F(PresenterWindow, ALargerWindowShowsThePictureScaledBetweenBlackBars) {
   EXPECT_EQ(presenter.ToClient(10, 400).x < 0, true);
 }
 
+/// A game on the fixture, drawn into the window as the live window draws it, and beside it
+/// the same game drawn whole, to compare with.
+class WindowGame {
+ public:
+  explicit WindowGame(SDL_Window* window)
+      : root_(test::ScratchFolder()), session_(platform_, test::MakePlayFixture(root_)), presenter_(window) {
+    session_.Start();
+  }
+
+  Session& session() { return session_; }
+  Presenter& presenter() { return presenter_; }
+
+  /// Draws the changes as the live window does at 1:1; false when the window is scaled.
+  /// `drawn` tells what was drawn, `fresh` that the window's pixels were new.
+  bool Present(std::vector<Rect>& drawn, bool& fresh) {
+    drawn.clear();
+    SDL_Surface* direct = presenter_.DirectTarget(fresh);
+    if (direct == nullptr) return false;
+    if (fresh) session_.renderer().Forget();
+    session_.RenderChanges(drawn, direct);
+    presenter_.ShowDirect(fresh, drawn);
+    return true;
+  }
+
+  /// Whether the window's pixels are those of the game drawn whole.
+  bool ShowsTheWholeDrawing(SDL_Window* window) {
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    SDL_Surface* frame = expected_.get();
+    if (Form* form = session_.ActiveForm(); form != nullptr && !session_.Paused()) {
+      whole_.Draw(*form, frame);
+    } else {
+      frame = session_.Render();
+    }
+    for (int y = 0; y < kClientHeight; ++y) {  // the same format: row by row
+      if (std::memcmp(&PixelAt(shown, 0, y), &PixelAt(frame, 0, y), kClientWidth * 4) != 0) return false;
+    }
+    return true;
+  }
+
+ private:
+  std::filesystem::path root_;
+  HeadlessPlatform platform_;
+  Session session_;
+  Presenter presenter_;
+  Renderer whole_;
+  SurfacePtr expected_ = Renderer::NewFrame();
+};
+
 TEST_F(PresenterWindow, AtOneToOneAGameDrawnStraightIntoTheWindowShowsWhatAScreenshotShows) {
   // A game left alone until it is lost, with shots, a reload and a pause on the way: after
   // every step the window's own pixels, drawn only where something changed, must equal
   // the window drawn whole.
-  const auto root = test::ScratchFolder();
-  HeadlessPlatform platform;
-  Session session(platform, test::MakePlayFixture(root));
-  session.Start();
-  Presenter presenter(window_);
-  Renderer whole;
-  SurfacePtr expected = Renderer::NewFrame();
+  WindowGame game(window_);
   const std::vector<InputEvent> events = ParseInputScript(
       "0 move 10 10\n100 click 400 260\n200 click 404 420\n1300 move 246 380\n2000 click 246 380\n"
       "5000 click 300 200\n5200 click 400 300\n5400 click 100 100\n5600 click 500 200\n5800 click 200 250\n"
@@ -121,41 +165,52 @@ TEST_F(PresenterWindow, AtOneToOneAGameDrawnStraightIntoTheWindowShowsWhatAScree
   int steps = 0, partial = 0, wrong = 0;
   for (int64_t t = 0; t <= 32000; ++steps) {
     if (next < events.size() && events[next].time <= t) {
-      session.Deliver(events[next++]);  // one event a step, the pause seen on its own
+      game.session().Deliver(events[next++]);  // one event a step, the pause seen on its own
     } else {
-      session.AdvanceTo(t += 50);
+      game.session().AdvanceTo(t += 50);
     }
-    bool fresh = false;
-    SDL_Surface* direct = presenter.DirectTarget(fresh);
-    ASSERT_NE(direct, nullptr);
-    if (fresh) session.renderer().Forget();
     std::vector<Rect> drawn;
-    session.RenderChanges(drawn, direct);
-    presenter.ShowDirect(fresh, drawn);
+    bool fresh = false;
+    ASSERT_TRUE(game.Present(drawn, fresh));
     partial += drawn != std::vector<Rect>{{0, 0, kClientWidth, kClientHeight}};
-    SDL_Surface* frame = expected.get();
-    if (Form* form = session.ActiveForm(); form != nullptr && !session.Paused()) {
-      whole.Draw(*form, frame);
-    } else {
-      frame = session.Render();
-    }
-    for (int y = 0; y < kClientHeight; ++y) {  // the same format: row by row
-      if (std::memcmp(&PixelAt(direct, 0, y), &PixelAt(frame, 0, y), kClientWidth * 4) != 0) {
-        ++wrong;
-        break;
-      }
-    }
+    wrong += game.ShowsTheWholeDrawing(window_) ? 0 : 1;
   }
   EXPECT_EQ(wrong, 0) << "of " << steps << " steps";
   EXPECT_GT(partial, steps / 2);
   bool fresh = true;
-  presenter.DirectTarget(fresh);
+  game.presenter().DirectTarget(fresh);
   EXPECT_FALSE(fresh);  // the same pixels as before
-  SDL_SetWindowSize(window_, 1000, 700);
-  EXPECT_EQ(presenter.DirectTarget(fresh), nullptr);  // scaled: drawn into a frame first
-  SDL_SetWindowSize(window_, kClientWidth, kClientHeight);
-  EXPECT_NE(presenter.DirectTarget(fresh), nullptr);
-  EXPECT_TRUE(fresh);  // new pixels, nothing drawn in them yet
+}
+
+TEST_F(PresenterWindow, ResizedAwayAndBackTheWindowIsDrawnWholeEachTime) {
+  // SDL makes a new, empty surface after every resize, often at the address of the one it
+  // freed: the window's own word that its size changed must make the next drawing whole.
+  WindowGame game(window_);
+  for (const InputEvent& e : ParseInputScript("0 move 10 10\n100 click 400 260\n200 click 404 420\n")) {
+    game.session().Deliver(e);
+  }
+  std::vector<Rect> drawn;
+  bool fresh = false;
+  ASSERT_TRUE(game.Present(drawn, fresh));
+  EXPECT_TRUE(fresh);
+  const Point sizes[] = {{1000, 700}, {1280, 800}, {kClientWidth, kClientHeight + 1}, {kClientWidth / 2, kClientHeight / 2}};
+  int wrong = 0, stale = 0;
+  for (int round = 0; round < 60; ++round) {
+    const Point away = sizes[round % std::size(sizes)];
+    SDL_SetWindowSize(window_, away.x, away.y);
+    EXPECT_FALSE(game.Present(drawn, fresh));  // scaled: drawn into a frame of its own
+    if (round % 2 == 1) game.presenter().Show(game.session().Render(), false);
+    SDL_SetWindowSize(window_, kClientWidth, kClientHeight);
+    game.session().AdvanceTo(300 + 100 * round);  // the mode select's buttons move on
+    ASSERT_TRUE(game.Present(drawn, fresh));
+    stale += fresh ? 0 : 1;
+    wrong += game.ShowsTheWholeDrawing(window_) ? 0 : 1;
+    ASSERT_TRUE(game.Present(drawn, fresh));  // and nothing left to draw after
+    EXPECT_FALSE(fresh);
+    EXPECT_TRUE(drawn.empty());
+  }
+  EXPECT_EQ(stale, 0);
+  EXPECT_EQ(wrong, 0);
 }
 
 // --- the timers the live window need not wake up for ---

@@ -10,6 +10,7 @@
 #include "app/live_keys.h"
 #include "app/pause_banner.h"
 #include "app/window_icon.h"
+#include "app/window_manager.h"
 #include "foundation/form.h"
 #include "foundation/keys.h"
 #include "foundation/timer.h"
@@ -191,12 +192,9 @@ void LiveApp::HandleKey(const SDL_KeyboardEvent& pressed, bool live) {
   const int shift = ShiftOf(pressed.keysym.mod);
   const LiveKeyAction action = ActionOfKey(code, shift, pressed.repeat != 0, session_.Paused(), session_.Typing());
   switch (action) {
-    case LiveKeyAction::FullScreen: {
-      const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-      SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-      needRedraw_ = true;
+    case LiveKeyAction::FullScreen:
+      ToggleFullScreen();
       return;
-    }
     case LiveKeyAction::Screenshot:
       SaveScreenshot();
       return;
@@ -214,6 +212,34 @@ void LiveApp::HandleKey(const SDL_KeyboardEvent& pressed, bool live) {
   e.type = InputEvent::Type::Key;
   e.text = FormatKeyChord(code, shift);
   Deliver(e);
+}
+
+void LiveApp::ToggleFullScreen() {
+  SDL_Window* window = window_.get();
+  needRedraw_ = true;
+  if (ownFullScreen_) {
+    ownFullScreen_ = false;
+    SDL_SetWindowSize(window, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
+    return;
+  }
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    SDL_SetWindowFullscreen(window, 0);
+    return;
+  }
+  if (HasWindowManager(window)) {
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  // Nobody would act on the request, and SDL would draw for a screen-sized window that
+  // never came: the window covers the display by itself instead.
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &bounds) != 0) return;
+  ownFullScreen_ = true;
+  SDL_GetWindowPosition(window, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window, &windowed_.w, &windowed_.h);
+  SDL_SetWindowPosition(window, bounds.x, bounds.y);
+  SDL_SetWindowSize(window, bounds.w, bounds.h);
 }
 
 void LiveApp::SyncWindow() {
@@ -244,7 +270,8 @@ void LiveApp::SyncWindow() {
     needRedraw_ = true;
   }
   const Point at{form->ScreenLeft(), form->ScreenTop()};
-  if (at != placedAt_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
+  const bool fullScreen = ownFullScreen_ || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (at != placedAt_ && !fullScreen) {
     SDL_SetWindowPosition(window_.get(), at.x, at.y);
     placedAt_ = at;
   }

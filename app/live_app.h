@@ -50,6 +50,9 @@ class LiveApp {
   /// The window's own keys act even while a replay plays; the game's only when `live`.
   void HandleKey(const SDL_KeyboardEvent& key, bool live);
   void FlushMove();
+  /// Full screen on or off. Without a window manager the window itself is moved and sized
+  /// to cover the display, since nobody would act on the request.
+  void ToggleFullScreen();
   /// Shows, hides, places and dresses the window after the visible form.
   void SyncWindow();
   void Present(bool force);
@@ -81,6 +84,8 @@ class LiveApp {
   const Form* iconOf_ = nullptr;  ///< the window whose icon the window carries
   Point placedAt_{-100000, -100000};
   bool windowShown_ = false;
+  bool ownFullScreen_ = false;  ///< full screen made by moving and sizing the window itself
+  SDL_Rect windowed_{};         ///< where the window stood before that
   bool needRedraw_ = true;
   uint64_t drawnSignature_ = 0;
   int shots_ = 0;

@@ -90,6 +90,7 @@ void Label::Reset(const LayoutRow& row) {
   Opaque = row.opaque;
   Alignment = row.align;
   AutoSize = row.autoSize;
+  OneLine = row.oneLine;
 }
 
 Shape::Shape(Form& form, std::string name) : Element(form, std::move(name), ElementKind::Rectangle) {}

@@ -122,6 +122,10 @@ class Label : public Element, public TextStyle {
   Align Alignment = Align::Left;
   /// The label fits its caption: one line from its left edge, however long the text.
   bool AutoSize = false;
+  /// The caption stays on one line. A caption longer than the label is drawn past its edges
+  /// (to the right, to both sides when centred, to the left when right-aligned) and an
+  /// opaque label's background grows with it; a shorter one is placed as ever.
+  bool OneLine = false;
   std::function<void()> Click;
 };
 

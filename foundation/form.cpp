@@ -288,6 +288,7 @@ uint64_t Form::LookOf(const Element& e) const {
       h.Add(l->Opaque);
       h.Add(l->Alignment);
       h.Add(l->AutoSize);
+      h.Add(l->OneLine);
       break;
     }
     case ElementKind::Rectangle: {

@@ -365,14 +365,23 @@ Rect Renderer::Extent(const Element& e) {
   if (e.Kind() == ElementKind::Label) {
     const auto& l = static_cast<const Label&>(e);
     if (!l.Opaque && l.Caption.empty()) return {};  // nor does a clear label without text
-    // A label that sizes itself to its caption draws the whole line, wherever it ends.
-    if (l.AutoSize && !l.Caption.empty()) {
-      if (SDL_Surface* line = Text(l, l.Caption, l.ForeColor, 0, TTF_WRAPPED_ALIGN_LEFT)) {
-        extent = Union(extent, ClipToClient({e.Left, e.Top, line->w, line->h}));
-      }
-    }
+    // A label drawn on one line draws the whole line, wherever it ends.
+    Rect box;
+    if (Line(l, box) != nullptr) extent = Union(extent, ClipToClient(box));
   }
   return extent;
+}
+
+SDL_Surface* Renderer::Line(const Label& l, Rect& box) {
+  if ((!l.AutoSize && !l.OneLine) || l.Caption.empty()) return nullptr;
+  SDL_Surface* line = Text(l, l.Caption, l.ForeColor, 0, TTF_WRAPPED_ALIGN_LEFT);
+  if (line == nullptr) return nullptr;
+  box = {l.Left, l.Top, line->w, line->h};
+  if (l.AutoSize) return line;
+  if (line->w <= l.Width) return nullptr;  // it fits: drawn as every label is
+  if (l.Alignment == Align::Center) box.x = l.Left + (l.Width - line->w) / 2;
+  if (l.Alignment == Align::Right) box.x = l.Left + l.Width - line->w;
+  return line;
 }
 
 std::vector<Renderer::Drawn> Renderer::Inventory(const Form& form) {
@@ -442,10 +451,11 @@ std::vector<Rect> Renderer::Merge(std::vector<Rect> damage, const std::vector<Dr
 void Renderer::DrawElement(const Form& form, const Element& e, SDL_Surface* frame, Rect limit) {
   const Rect area = ClipToClient(e.Bounds());
   if (!e.Visible || area.w == 0) return;
-  // What lies wholly outside the area being drawn is passed by, except a label that sizes
-  // itself to its caption, which can draw past its own rectangle.
-  const bool autoSized = e.Kind() == ElementKind::Label && static_cast<const Label&>(e).AutoSize;
-  if (!autoSized && Intersect(area, limit).w == 0) return;
+  // What lies wholly outside the area being drawn is passed by, except a label that keeps
+  // its caption on one line, which can draw past its own rectangle.
+  const bool oneLine = e.Kind() == ElementKind::Label &&
+                       (static_cast<const Label&>(e).AutoSize || static_cast<const Label&>(e).OneLine);
+  if (!oneLine && Intersect(area, limit).w == 0) return;
   ClipTo clip(frame, area, limit);
   switch (e.Kind()) {
     case ElementKind::Picture: {
@@ -462,17 +472,18 @@ void Renderer::DrawElement(const Form& form, const Element& e, SDL_Surface* fram
     }
     case ElementKind::Label: {
       const auto& l = static_cast<const Label&>(e);
-      if (l.Opaque) Fill(frame, e.Bounds(), l.BackColor);
-      if (l.Caption.empty()) break;
-      if (l.AutoSize) {
-        SDL_Surface* line = Text(l, l.Caption, l.ForeColor, 0, TTF_WRAPPED_ALIGN_LEFT);
-        if (line == nullptr) break;
-        const Rect fitted = Intersect(ClipToClient({e.Left, e.Top, line->w, line->h}), limit);
-        const SDL_Rect box{fitted.x, fitted.y, fitted.w, fitted.h};
-        SDL_SetClipRect(frame, &box);
-        Blit(line, frame, e.Left, e.Top);
+      Rect box;
+      if (SDL_Surface* line = Line(l, box)) {
+        const Rect reach = Union(box, e.Bounds());
+        const Rect fitted = Intersect(ClipToClient(reach), limit);
+        const SDL_Rect within{fitted.x, fitted.y, fitted.w, fitted.h};
+        SDL_SetClipRect(frame, &within);
+        if (l.Opaque) Fill(frame, reach, l.BackColor);
+        Blit(line, frame, box.x, box.y);
         break;
       }
+      if (l.Opaque) Fill(frame, e.Bounds(), l.BackColor);
+      if (l.Caption.empty()) break;
       const int align = l.Alignment == Align::Center ? TTF_WRAPPED_ALIGN_CENTER
                         : l.Alignment == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                       : TTF_WRAPPED_ALIGN_LEFT;

@@ -17,6 +17,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace plink {
 
 class Element;
+class Label;
 class Form;
 struct TextStyle;
 
@@ -107,6 +108,9 @@ class Renderer {
   static std::vector<Rect> Merge(std::vector<Rect> damage, const std::vector<Drawn>& now);
 
   SDL_Surface* Text(const TextStyle& style, const std::string& text, Color color, int wrapWidth, int align);
+  /// The caption of a label that keeps it on one line (sizes itself to it, or is never
+  /// broken and is too short for it), and where that line stands; nullptr for any other.
+  SDL_Surface* Line(const Label& l, Rect& box);
   /// The pixels to draw a picture from: a large palette picture without a transparent
   /// colour (a background) is converted to the frame's format once, so that drawing it is a
   /// copy rather than a colour lookup per pixel; the pixels drawn are the same.

@@ -11,6 +11,7 @@ namespace {
 constexpr ElementKind kButton = ElementKind::Button, kLabel = ElementKind::Label,
                       kRectangle = ElementKind::Rectangle, kPicture = ElementKind::Picture;
 constexpr Align kCenter = Align::Center;
+constexpr Align kRight = Align::Right;
 
 constexpr std::array<LayoutRow, 110> kRows = {{
     {.name = "cmdOff", .kind = kButton, .left = 744, .top = 424, .width = 41, .height = 25, .caption = "Off", .font = "MS Sans Serif", .fontSize = 8.25},
@@ -33,7 +34,7 @@ constexpr std::array<LayoutRow, 110> kRows = {{
     {.name = "shpExplosion(2)", .kind = kRectangle, .left = 448, .top = 616, .width = 17, .height = 17, .visible = false, .borderColor = Color::Hex(0xFFFF00), .fillColor = Color::Hex(0xFFFF00), .fill = FillStyle::Solid},
     {.name = "shpExplosion(1)", .kind = kRectangle, .left = 432, .top = 616, .width = 17, .height = 17, .visible = false, .borderColor = Color::Hex(0xFF8000), .fillColor = Color::Hex(0xFF8000), .fill = FillStyle::Solid},
     {.name = "shpExplosion(0)", .kind = kRectangle, .left = 416, .top = 616, .width = 17, .height = 17, .visible = false, .borderColor = Color::Hex(0xFF0000), .fillColor = Color::Hex(0xFF0000), .fill = FillStyle::Solid},
-    {.name = "lblScoreBonus", .kind = kLabel, .left = 64, .top = 416, .width = 49, .height = 24, .caption = "4000", .foreColor = Color::Hex(0xFFC0C0), .font = "Arial", .fontSize = 15.75, .bold = true},
+    {.name = "lblScoreBonus", .kind = kLabel, .left = 64, .top = 416, .width = 49, .height = 24, .caption = "4000", .foreColor = Color::Hex(0xFFC0C0), .font = "Arial", .fontSize = 15.75, .bold = true, .oneLine = true},
     {.name = "lblOnScreenMessage2(0)", .kind = kLabel, .left = 204, .top = 249, .width = 385, .height = 25, .caption = "Click Your Ammo Down The Bottom Left", .foreColor = Color::Hex(0xFF0000), .font = "Arial", .fontSize = 14.25, .bold = true, .align = kCenter},
     {.name = "lblOnScreenMessage2(1)", .kind = kLabel, .left = 205, .top = 250, .width = 385, .height = 25, .caption = "Click Your Ammo Down The Bottom Left", .foreColor = Color::Hex(0xFFFF00), .font = "Arial", .fontSize = 14.25, .bold = true, .align = kCenter},
     {.name = "lblOnScreenMessage1(0)", .kind = kLabel, .left = 216, .top = 182, .width = 364, .height = 57, .caption = "RELOAD", .foreColor = Color::Hex(0xFF0000), .font = "Arial", .fontSize = 36, .bold = true, .italic = true, .align = kCenter},
@@ -43,14 +44,14 @@ constexpr std::array<LayoutRow, 110> kRows = {{
     {.name = "imgTarget3", .kind = kPicture, .left = 408, .top = 608, .width = 40, .height = 42},
     {.name = "imgTarget2", .kind = kPicture, .left = 368, .top = 608, .width = 40, .height = 42},
     {.name = "imgTarget1", .kind = kPicture, .left = 328, .top = 608, .width = 40, .height = 42},
-    {.name = "lblCredits", .kind = kLabel, .left = 488, .top = 504, .width = 41, .height = 25, .caption = "x 9", .foreColor = Color::Hex(0xFFFF00), .opaque = true, .backColor = Color::Hex(0x000000), .font = "MS Sans Serif", .fontSize = 12, .bold = true, .align = kCenter},
-    {.name = "lblGuyNumber", .kind = kLabel, .left = 744, .top = 154, .width = 41, .height = 41, .caption = "Scn 1 - Guy 1", .foreColor = Color::Hex(0xFFFF00), .font = "MS Sans Serif", .fontSize = 9.75},
-    {.name = "lblStats6", .kind = kLabel, .left = 744, .top = 392, .width = 41, .height = 25, .caption = "0", .foreColor = Color::Hex(0xFFFF00), .font = "MS Sans Serif", .fontSize = 8.25},
-    {.name = "lblStats5", .kind = kLabel, .left = 744, .top = 360, .width = 41, .height = 25, .caption = "Misses:", .foreColor = Color::Hex(0xFF8000), .font = "MS Sans Serif", .fontSize = 8.25},
-    {.name = "lblStats4", .kind = kLabel, .left = 744, .top = 320, .width = 41, .height = 25, .caption = "0", .foreColor = Color::Hex(0xFFFF00), .font = "MS Sans Serif", .fontSize = 8.25},
-    {.name = "lblStats3", .kind = kLabel, .left = 744, .top = 288, .width = 41, .height = 25, .caption = "Hosts:", .foreColor = Color::Hex(0xFF8000), .font = "MS Sans Serif", .fontSize = 8.25},
-    {.name = "lblStats2", .kind = kLabel, .left = 744, .top = 248, .width = 41, .height = 25, .caption = "0", .foreColor = Color::Hex(0xFFFF00), .font = "MS Sans Serif", .fontSize = 8.25},
-    {.name = "lblStats1", .kind = kLabel, .left = 744, .top = 216, .width = 41, .height = 25, .caption = "Hits:", .foreColor = Color::Hex(0xFF8000), .font = "MS Sans Serif", .fontSize = 8.25},
+    {.name = "lblCredits", .kind = kLabel, .left = 488, .top = 504, .width = 41, .height = 25, .caption = "x 9", .foreColor = Color::Hex(0xFFFF00), .opaque = true, .backColor = Color::Hex(0x000000), .font = "MS Sans Serif", .fontSize = 12, .bold = true, .align = kCenter, .oneLine = true},
+    {.name = "lblGuyNumber", .kind = kLabel, .left = 744, .top = 154, .width = 41, .height = 41, .caption = "Scn 1 - Guy 1", .foreColor = Color::Hex(0xFFFF00), .font = "MS Sans Serif", .fontSize = 9.75, .align = kRight, .oneLine = true},
+    {.name = "lblStats6", .kind = kLabel, .left = 744, .top = 392, .width = 41, .height = 25, .caption = "0", .foreColor = Color::Hex(0xFFFF00), .opaque = true, .backColor = Color::Hex(0x000000), .font = "MS Sans Serif", .fontSize = 8.25},
+    {.name = "lblStats5", .kind = kLabel, .left = 744, .top = 360, .width = 41, .height = 25, .caption = "Misses:", .foreColor = Color::Hex(0xFF8000), .opaque = true, .backColor = Color::Hex(0x000000), .font = "MS Sans Serif", .fontSize = 8.25},
+    {.name = "lblStats4", .kind = kLabel, .left = 744, .top = 320, .width = 41, .height = 25, .caption = "0", .foreColor = Color::Hex(0xFFFF00), .opaque = true, .backColor = Color::Hex(0x000000), .font = "MS Sans Serif", .fontSize = 8.25},
+    {.name = "lblStats3", .kind = kLabel, .left = 744, .top = 288, .width = 41, .height = 25, .caption = "Hosts:", .foreColor = Color::Hex(0xFF8000), .opaque = true, .backColor = Color::Hex(0x000000), .font = "MS Sans Serif", .fontSize = 8.25},
+    {.name = "lblStats2", .kind = kLabel, .left = 744, .top = 248, .width = 41, .height = 25, .caption = "0", .foreColor = Color::Hex(0xFFFF00), .opaque = true, .backColor = Color::Hex(0x000000), .font = "MS Sans Serif", .fontSize = 8.25},
+    {.name = "lblStats1", .kind = kLabel, .left = 744, .top = 216, .width = 41, .height = 25, .caption = "Hits:", .foreColor = Color::Hex(0xFF8000), .opaque = true, .backColor = Color::Hex(0x000000), .font = "MS Sans Serif", .fontSize = 8.25},
     {.name = "shpGuy4Clipping5", .kind = kRectangle, .left = 904, .top = 576, .width = 25, .height = 25, .borderColor = Color::Hex(0x8080FF)},
     {.name = "shpGuy3Clipping5", .kind = kRectangle, .left = 880, .top = 576, .width = 25, .height = 25, .borderColor = Color::Hex(0x8080FF)},
     {.name = "shpGuy2Clipping5", .kind = kRectangle, .left = 856, .top = 576, .width = 25, .height = 25, .borderColor = Color::Hex(0x8080FF)},

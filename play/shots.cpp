@@ -150,8 +150,12 @@ void MainWindow::CheckIfGuyIsHit() {
 
   if (HitArea >= 2 && HitArea <= 5) {
     tmrScoreBonus.Enabled = false;
-    lblScoreBonus.Left = BodyArea.Left;
-    lblScoreBonus.Top = BodyArea.Top;
+    // Over the body; a frame without one (the boss behind his construction) shows the
+    // points where the shot hit instead of at the top of the scene.
+    const Area& hit = HitArea == 2 ? GroinArea : HitArea == 3 ? GunArea : HitArea == 4 ? HeadArea : BodyArea;
+    const Area& at = BodyArea.Width > 0 && BodyArea.Height > 0 ? BodyArea : hit;
+    lblScoreBonus.Left = at.Left;
+    lblScoreBonus.Top = at.Top;
     lblScoreBonus.Visible = true;
     tmrScoreBonus.Interval = 500;
     tmrScoreBonus.Enabled = true;

@@ -325,6 +325,26 @@ TEST_F(Boss, TheLastCodeIsEnteredOnTheOppositeCornersAfterTheConstructionTurns) 
   EXPECT_EQ(m.GuySlot[1].Frame, 1);
 }
 
+TEST_F(Boss, TheHitShowsOverTheBossOnAFrameWithoutABody) {
+  EnterLair();
+  MainWindow& m = w();
+  // The boss's first frames show only his head above the construction.
+  test::FixturePart boss;
+  boss.x = 206;
+  boss.y = 0;
+  boss.frames[0].body = boss.frames[1].body = {0, 0, 0, 0};
+  test::WriteScenePart(folders_.data, 17, 2, boss);
+  for (int round = 0; round < 2; ++round) {
+    BossComesOut();
+    ASSERT_LE(m.GuySlot[1].Frame, 1);
+    ShootTheBoss();
+    ASSERT_TRUE(m.lblScoreBonus.Visible);
+    // At the head that was hit, inside the boss's picture, not at the top of the scene.
+    EXPECT_EQ(m.lblScoreBonus.Left, 53 + 206 + 20);
+    EXPECT_EQ(m.lblScoreBonus.Top, 8 + 0 + 5);
+  }
+}
+
 TEST_F(Boss, HitsCountTheRoundsDownToTheDefeat) {
   EnterLair();
   MainWindow& m = w();

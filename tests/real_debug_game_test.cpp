@@ -163,6 +163,12 @@ TEST_F(RealDebugGame, DISABLED_TakeTheDebugPanelScreenshots) {
   d().Move(m.imgGuy1.Left + 20, m.imgGuy1.Top + 30);
   d().Advance(150);
   ASSERT_TRUE(d().SavePng((out / "debug-panel.png").string()));
+  // Credits piled up with the panel's Credit button, as far as they go.
+  for (const int credits : {32002, 32767}) {
+    m.Credits = static_cast<int16_t>(credits);
+    d().ClickOn("cmdCredit");
+  }
+  ASSERT_TRUE(d().SavePng((out / "debug-panel-credits.png").string()));
 }
 
 }  // namespace

@@ -242,6 +242,15 @@ TEST_F(RealGame, DISABLED_TakeTheEndingScreenshots) {
       driver_->Advance(100);
       shot("15-hit");
     }
+    // The second-last hit, held until his last frame, where only his head shows.
+    if (m.BossPhase == 1 && m.BossRoundsLeft == 2 && m.imgGuy2.Visible && m.GuySlot[1].Frame >= 0 &&
+        !taken.contains("15-once-more")) {
+      while (m.imgGuy2.Visible && m.GuySlot[1].Frame < 3) driver_->session().AdvanceTo(m.tmrGuys.Deadline());
+      ASSERT_TRUE(m.imgGuy2.Visible);
+      player.Shoot(1);
+      driver_->Advance(100);
+      shot("15-once-more");
+    }
     if (m.tmrTheEnding.Enabled && m.EndingTick == 12) shot("16-sparks");
     if (m.tmrTheEnding.Enabled && m.EndingTick == 36) shot("17-flash");
     if (m.PlayState == 4 && m.EndingTick == 100 && m.lblOnScreenMessage1[0].Visible) shot("18-the-end");
@@ -250,7 +259,7 @@ TEST_F(RealGame, DISABLED_TakeTheEndingScreenshots) {
     if (m.tmrCreditsScroll.Enabled && m.EndingTick == 310) shot("21-credits-end");
   };
   player.PlayTheBoss(20000);
-  EXPECT_EQ(taken.size(), 12u);
+  EXPECT_EQ(taken.size(), 13u);
 }
 
 }  // namespace

@@ -124,6 +124,12 @@ TEST_F(RenderTest, DrawingOnlyWhatChangedGivesThePixelsOfDrawingEverything) {
          f.lblOver.Caption = "WWWWWWWWWWWWWWWWWWWW";
        }, true},
       {"and shrinks back", [&] { f.lblOver.Caption = "W"; }, true},
+      {"an opaque one-line label outgrows both its edges", [&] {
+         f.lblBox.OneLine = true;
+         f.lblBox.Alignment = Align::Center;
+         f.lblBox.Caption = "x 32002 WWWWWWWW";
+       }, true},
+      {"and fits again", [&] { f.lblBox.Caption = "x 9"; }, true},
       {"a stretched picture under a moving one", [&] {
          f.imgBack.Stretch = true;
          f.imgBack.Width = 127;
@@ -262,6 +268,46 @@ TEST_F(RenderTest, AWordWiderThanItsLabelIsCutAtTheRightEdgeNotBroken) {
   const auto px = Draw();
   for (const int line : {0, 1, 2}) EXPECT_GT(Count(px, {300, 20 + 19 * line, 60, 16}, kYellow), 0) << line;
   EXPECT_EQ(Count(px, {300, 20 + 19 * 3, 60, 100}, kYellow), 0);
+}
+
+TEST_F(RenderTest, AOneLineLabelGrowsPastItsEdgesByItsAlignmentAndItsBackgroundWithIt) {
+  // lblWrap stands at 300..360; "x 32002" in 16 px bold is wider than that, "x 9" is not.
+  struct Case {
+    Align align;
+    std::string caption;
+    int inkLeftOf300, inkRightOf360;  // ink beyond each edge: 0 none, 1 some
+  };
+  const Case cases[] = {
+      {Align::Left, "x 32002 WW", 0, 1},
+      {Align::Center, "x 32002 WW", 1, 1},
+      {Align::Right, "x 32002 WW", 1, 0},
+      {Align::Center, "x 9", 0, 0},
+  };
+  form_->lblWrap.OneLine = true;
+  form_->lblWrap.Opaque = true;
+  form_->lblWrap.BackColor = Color::Hex(kBlue);
+  form_->lblWrap.Height = 25;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption + " " + std::to_string(static_cast<int>(c.align)));
+    form_->lblWrap.Alignment = c.align;
+    form_->lblWrap.Caption = c.caption;
+    const auto px = Draw();
+    EXPECT_EQ(Count(px, {300, 45, 60, 175}, kYellow), 0);  // no second line
+    EXPECT_EQ(Count(px, {240, 20, 60, 25}, kYellow) > 0, c.inkLeftOf300 == 1);
+    EXPECT_EQ(Count(px, {360, 20, 60, 25}, kYellow) > 0, c.inkRightOf360 == 1);
+    // The background is behind the whole line: no pixel of the window's colour next to ink.
+    EXPECT_EQ(Count(px, {240, 20, 180, 25}, kGrey) > 0, true);
+    for (int x = 240; x < 420; ++x) {
+      const bool ink = Count(px, {x, 20, 1, 25}, kYellow) > 0;
+      if (ink) {
+        EXPECT_EQ(Count(px, {x, 20, 1, 25}, kGrey), 0) << x;
+      }
+    }
+  }
+  // A caption that fits is drawn exactly as a label that may break its lines draws it.
+  const auto oneLine = Draw();
+  form_->lblWrap.OneLine = false;
+  EXPECT_EQ(Draw(), oneLine);
 }
 
 TEST_F(RenderTest, RectanglesHaveBordersAndCrossHatching) {

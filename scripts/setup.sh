@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   libcairo2-dev libgif-dev libimagequant-dev libsndfile1-dev
   libx11-dev desktop-file-utils
+  xvfb xdotool x11-utils x11-apps netpbm openbox
 )
 # Extra sets asked for by the other scripts (for example the fuzzer's clang).
 packages+=("$@")
@@ -26,7 +27,9 @@ echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-if ! $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"; then
-  $sudo apt-get update -q
-  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Another install running on the machine holds dpkg's lock for a while: wait for it.
+apt=($sudo apt-get -o DPkg::Lock::Timeout=600)
+if ! "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"; then
+  "${apt[@]}" update -q
+  "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"
 fi

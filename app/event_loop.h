@@ -33,6 +33,11 @@ class EventLoop {
 
   /// Told of every timer just before it fires.
   std::function<void(Timer&)> onFire;
+  /// A tick of the input devices outside any window (a held stick steering the pointer):
+  /// its next time, or Timer::kNever, and what it does then (it must move its time on).
+  /// It runs like a timer, after the timers due at the same time, and not while paused.
+  std::function<int64_t()> inputTickTime;
+  std::function<void()> onInputTick;
 
   /// While the game is paused its clock stands: no timer is due, none fires, and the
   /// clock does not move, as during a message box.
@@ -41,6 +46,7 @@ class EventLoop {
 
  private:
   Timer* NextDue(int64_t until) const;
+  int64_t InputTickTime() const;
   /// Runs a handler: "End" stops everything after it, and an unexpected error is shown and
   /// ends the program with a failure status. When no window is left, the program ends.
   void Guarded(const std::function<void()>& handler);

@@ -28,7 +28,10 @@ int ShiftOf(Uint16 mod) {
 LiveApp::LiveApp(const Folders& folders, std::unique_ptr<InputFile> replay, const std::string& recordFile)
     : session_(platform_, folders), quiet_(session_.env()), replay_(std::move(replay)) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a tap is a touch, never also a click
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("No display: ") + SDL_GetError());
+  // Without a game controller subsystem the game is played with the mouse alone.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) std::fprintf(stderr, "plinkerton: no gamepads: %s\n", SDL_GetError());
   // X11 puts a window surface on the screen by itself; left to choose, SDL would put an
   // OpenGL renderer behind it (a software rasteriser on many machines: 60 MB and more CPU
   // per frame than the game). Other systems keep SDL's own choice.
@@ -42,6 +45,7 @@ LiveApp::LiveApp(const Folders& folders, std::unique_ptr<InputFile> replay, cons
   platform_.SetWindow(window_.get());
   platform_.onModal = [this](int64_t ms) { lag_ += ms; };
   session_.loop().onFire = [this](Timer& timer) { quiet_.Fired(timer); };
+  session_.onPadPointer = [this](Point at) { ShowPadPointer(at); };
   platform_.SetReplaying(NextReplayed() != nullptr);
 
   if (!recordFile.empty()) {
@@ -151,12 +155,13 @@ void LiveApp::HandleEvent(const SDL_Event& ev) {
       }
       break;
     case SDL_MOUSEMOTION:
-      if (!live || session_.Paused()) break;
+      if (!live || session_.Paused() || ev.motion.which == SDL_TOUCH_MOUSEID) break;
+      if (Point{ev.motion.x, ev.motion.y} == warpedTo_) break;  // the pad put it there
       pendingMove_ = true;
       moveTo_ = presenter_->ToClient(ev.motion.x, ev.motion.y);
       break;
     case SDL_MOUSEBUTTONDOWN: {
-      if (!live || ev.button.button != SDL_BUTTON_LEFT) break;
+      if (!live || ev.button.button != SDL_BUTTON_LEFT || ev.button.which == SDL_TOUCH_MOUSEID) break;
       const Point at = presenter_->ToClient(ev.button.x, ev.button.y);
       if (session_.Paused()) {  // only the banner takes a click: it goes on with the game
         if (kPauseBanner.Contains(at)) Deliver(InputEvent::Type::Continue);
@@ -179,6 +184,18 @@ void LiveApp::HandleEvent(const SDL_Event& ev) {
       e.type = InputEvent::Type::Text;
       e.text = ev.text.text;
       Deliver(e);
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      HandlePad(ev, live);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      HandleTouch(ev, live);
       break;
     default:
       break;

@@ -38,6 +38,7 @@ class LiveApp {
   struct SdlDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
     void operator()(SDL_Cursor* c) const { SDL_FreeCursor(c); }
+    void operator()(SDL_GameController* c) const { SDL_GameControllerClose(c); }
   };
 
   /// The logical clock: real time since the start, less the time the game stood still.
@@ -50,6 +51,14 @@ class LiveApp {
   /// The window's own keys act even while a replay plays; the game's only when `live`.
   void HandleKey(const SDL_KeyboardEvent& key, bool live);
   void FlushMove();
+  /// The gamepad (one at a time, hot-plugged) and the touch screen, in live_pad.cpp: their
+  /// events as the input file's pad and touch events.
+  void HandlePad(const SDL_Event& event, bool live);
+  void HandleTouch(const SDL_Event& event, bool live);
+  /// Opens the first game controller plugged in, when none is open; true when it did.
+  bool OpenPad();
+  /// Puts the mouse where the pad moved the game's pointer, so the cross-hair shows there.
+  void ShowPadPointer(Point at);
   /// Shows, hides, places and dresses the window after the visible form.
   void SyncWindow();
   void Present(bool force);
@@ -77,6 +86,12 @@ class LiveApp {
   bool dropText_ = false;  ///< the letter of a P that paused or continued is not typed
   bool pendingMove_ = false;
   Point moveTo_;
+  std::unique_ptr<SDL_GameController, SdlDeleter> pad_;
+  SDL_JoystickID padId_ = -1;
+  std::map<std::string, int> padAxes_;  ///< the axis values the game was last given
+  Point warpedTo_{-1, -1};              ///< where the mouse was put for the pad, in window coordinates
+  SDL_FingerID finger_ = 0;             ///< the finger that plays; other fingers are left alone
+  bool fingerDown_ = false;
   const Form* shownForm_ = nullptr;
   const Form* iconOf_ = nullptr;  ///< the window whose icon the window carries
   Point placedAt_{-100000, -100000};

@@ -126,4 +126,14 @@ Point Presenter::ToClient(int x, int y) const {
           static_cast<int>(std::floor((py - viewport_.area.y) / viewport_.scale))};
 }
 
+Point Presenter::FromClient(Point p) const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  if (surface_ == nullptr || width <= 0 || height <= 0 || surfaceSize_.x <= 0 || surfaceSize_.y <= 0) return p;
+  const double px = viewport_.area.x + (p.x + 0.5) * viewport_.scale;
+  const double py = viewport_.area.y + (p.y + 0.5) * viewport_.scale;
+  return {static_cast<int>(std::floor(px * width / surfaceSize_.x)),
+          static_cast<int>(std::floor(py * height / surfaceSize_.y))};
+}
+
 }  // namespace plink

@@ -130,10 +130,15 @@ Point Presenter::FromClient(Point p) const {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);
   if (surface_ == nullptr || width <= 0 || height <= 0 || surfaceSize_.x <= 0 || surfaceSize_.y <= 0) return p;
-  const double px = viewport_.area.x + (p.x + 0.5) * viewport_.scale;
-  const double py = viewport_.area.y + (p.y + 0.5) * viewport_.scale;
-  return {static_cast<int>(std::floor(px * width / surfaceSize_.x)),
-          static_cast<int>(std::floor(py * height / surfaceSize_.y))};
+  // The first window coordinate that ToClient maps into the pixel; a step on where
+  // rounding left it in the pixel before.
+  const double px = (viewport_.area.x + p.x * viewport_.scale) * width / surfaceSize_.x;
+  const double py = (viewport_.area.y + p.y * viewport_.scale) * height / surfaceSize_.y;
+  Point at{static_cast<int>(std::ceil(px - 1e-9)), static_cast<int>(std::ceil(py - 1e-9))};
+  const Point back = ToClient(at.x, at.y);
+  if (back.x < p.x) ++at.x;
+  if (back.y < p.y) ++at.y;
+  return at;
 }
 
 }  // namespace plink

@@ -30,6 +30,9 @@ LiveApp::LiveApp(const Folders& folders, std::unique_ptr<InputFile> replay, cons
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a tap is a touch, never also a click
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("No display: ") + SDL_GetError());
+  // Left to itself SDL would wake a thousand times a second while a pad is plugged in; the
+  // loop reads the pad itself, often enough for a player and no more (kPadReadMs).
+  SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
   // Without a game controller subsystem the game is played with the mouse alone.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) std::fprintf(stderr, "plinkerton: no gamepads: %s\n", SDL_GetError());
   // X11 puts a window surface on the screen by itself; left to choose, SDL would put an
@@ -338,6 +341,7 @@ int LiveApp::Run() {
     int64_t wake = session_.loop().NextDeadline(quiet);
     if (Form* form = session_.ActiveForm()) wake = std::min(wake, form->ToolTipDeadline());
     if (const InputEvent* next = NextReplayed()) wake = std::min(wake, next->time);
+    if (pad_) wake = std::min(wake, LogicalNow() + kPadReadMs);
     SDL_Event ev;
     bool got = false;
     if (wake == Timer::kNever) {
@@ -346,6 +350,8 @@ int LiveApp::Run() {
       const int64_t wait = std::max<int64_t>(0, wake - LogicalNow());
       got = SDL_WaitEventTimeout(&ev, static_cast<int>(std::min<int64_t>(wait, 1 << 30))) != 0;
     }
+    SDL_GameControllerUpdate();  // the pad's changes, and pads plugged in or out, as events
+    if (!got) got = SDL_PollEvent(&ev) != 0;
 
     // A stall (the machine slept, a disk hung) pauses the game rather than rushing it.
     if (session_.loop().Stalled(LogicalNow(), quiet)) lag_ += LogicalNow() - session_.loop().NextDeadline(quiet);

@@ -68,6 +68,9 @@ class LiveApp {
   /// The next replayed event, or nullptr once the replay is over.
   const InputEvent* NextReplayed();
 
+  /// How often the loop reads a plugged-in pad, in milliseconds.
+  static constexpr int64_t kPadReadMs = 8;
+
   SdlPlatform platform_;
   Session session_;
   QuietTimers quiet_;

@@ -131,7 +131,6 @@ void Session::Deliver(const InputEvent& e) {
       return;
     case InputEvent::Type::Continue:
       loop_.SetPaused(false);  // the clock goes on from where it stood
-      touch_ = {};             // a finger put down before the pause taps nothing after it
       return;
     case InputEvent::Type::FocusIn:  // the game stays paused until the player goes on
       return;
@@ -146,12 +145,10 @@ void Session::Deliver(const InputEvent& e) {
       if (e.type == InputEvent::Type::PadDown && e.text == "start") {
         AdvanceTo(e.time);
         loop_.SetPaused(!Paused());
-        touch_ = {};
         return;
       }
       if (Paused()) {  // the paused game takes no input, but the pad keeps up with its sticks
         if (PadInput::IsPadEvent(e.type)) pad_.Take(e, e.time, false);
-        touch_ = {};
         return;
       }
       break;

@@ -198,12 +198,14 @@ TEST_F(PadSession, ATapFiresWhereItLandsADragOnlyAims) {
   d().TouchUp(380, 170);
   EXPECT_EQ(m.Bullets, bullets - 1) << "a drag does not fire";
   EXPECT_EQ(d().Pointer(), (Point{380, 170}));
-  // A touch that the pause cut off does not fire when the finger comes up after it.
+  // A pause in the middle of a tap changes nothing, as pauses never do.
   d().TouchDown(200, 100);
   d().Pause();
+  d().TouchUp(200, 100);  // the paused game takes no input
   d().Continue();
-  d().TouchUp(200, 100);
   EXPECT_EQ(m.Bullets, bullets - 1);
+  d().TouchUp(200, 100);
+  EXPECT_EQ(m.Bullets, bullets - 2);
 }
 
 /// Where a player aims at the bad guy in slot `s` (his head, or what the cover leaves
@@ -223,69 +225,114 @@ Point AimPoint(MainWindow& w, int s) {
   return {-1, -1};
 }
 
-TEST(PadGame, ANormalGameFromTheTitleIsPlayedShotAndReloadedWithThePadAlone) {
-  const Folders folders = test::RealData(test::ScratchFolder());
-  HeadlessDriver d(folders);
-  std::ostringstream record;
-  d.session().onInput = [&record](const InputEvent& e) { record << FormatInputEvent(e) << "\n"; };
-  test::PadPlayer pad(d);
-  d.PadAdded();
-  ASSERT_TRUE(pad.Aim({400, 260}));
-  pad.Fire();  // past the intro
-  ASSERT_TRUE(pad.Aim({404, 420}));
-  pad.Fire();  // the start prompt
-  ASSERT_TRUE(pad.Aim({246, 380}));
-  d.Advance(700);  // the Normal button opens under the cross-hair
-  pad.Fire();
-  d.Advance(10);
-  MainWindow& m = d.session().program().frmMainWindow();
-  ASSERT_TRUE(m.IsVisible()) << "the mode select launched no game";
-  EXPECT_EQ(m.RemixMode, 0);
-  EXPECT_EQ(m.BackgroundNumber, 1);
-
-  // The first bad guy who shows himself: aim at him, and fire when the cross-hair is on him.
-  bool hit = false;
-  for (int tick = 0; tick < 400 && !hit && !d.Ended(); ++tick) {
-    d.session().AdvanceTo(m.tmrGuys.Deadline());
-    for (int s = 0; s < 4 && !hit; ++s) {
-      const Point target = AimPoint(m, s);
-      if (target.x < 0 || !pad.Aim(target) || AimPoint(m, s) != target) continue;
-      const int hits = m.Hits;
-      pad.Fire();
-      EXPECT_EQ(m.Bullets, 5);
-      hit = m.Hits == hits + 1;
-    }
+class PadGame : public testing::Test {
+ protected:
+  void SetUp() override {
+    folders_ = test::RealData(test::ScratchFolder());
+    driver_ = std::make_unique<HeadlessDriver>(folders_);
+    driver_->session().onInput = [this](const InputEvent& e) { record_ << FormatInputEvent(e) << "\n"; };
   }
-  ASSERT_TRUE(hit) << "no bad guy was shot";
-  EXPECT_EQ(m.BackgroundNumber, 1);
-  // The right trigger fires too, and the left one reloads; the cross-hair stays where it was.
-  d.PadAxis("righttrigger", 32767);
-  d.PadAxis("righttrigger", 12000);  // resting half way: no second shot
-  d.PadAxis("righttrigger", 20000);
-  d.PadAxis("righttrigger", 0);
-  EXPECT_EQ(m.Bullets, 4);
-  const Point aimed = d.Pointer();
-  d.PadAxis("lefttrigger", 32767);
-  d.PadAxis("lefttrigger", 0);
-  d.Advance(6 * 50);
-  EXPECT_EQ(m.Bullets, 6);
-  EXPECT_EQ(d.Pointer(), aimed);
-  pad.Fire();
-  EXPECT_EQ(m.Bullets, 5);
-  pad.Reload();
-  d.Advance(6 * 50);
-  EXPECT_EQ(m.Bullets, 6);
 
+  /// From the program's start into a Normal game with the pad alone: a bad guy shot with A,
+  /// a shot with the right trigger, a reload with the left trigger, a shot and a reload with X.
+  void ShootAndReload() {
+    HeadlessDriver& d = *driver_;
+    test::PadPlayer pad(d);
+    d.PadAdded();
+    ASSERT_TRUE(pad.Aim({400, 260}));
+    pad.Fire();  // past the intro
+    ASSERT_TRUE(pad.Aim({404, 420}));
+    pad.Fire();  // the start prompt
+    ASSERT_TRUE(pad.Aim({246, 380}));
+    d.Advance(700);  // the Normal button opens under the cross-hair
+    pad.Fire();
+    d.Advance(10);
+    MainWindow& m = d.session().program().frmMainWindow();
+    ASSERT_TRUE(m.IsVisible()) << "the mode select launched no game";
+    EXPECT_EQ(m.RemixMode, 0);
+    EXPECT_EQ(m.BackgroundNumber, 1);
+
+    // The first bad guy who shows himself: aim at him, and fire when the cross-hair is on him.
+    bool hit = false;
+    for (int tick = 0; tick < 400 && !hit && !d.Ended(); ++tick) {
+      d.session().AdvanceTo(m.tmrGuys.Deadline());
+      for (int s = 0; s < 4 && !hit; ++s) {
+        const Point target = AimPoint(m, s);
+        if (target.x < 0 || !pad.Aim(target) || AimPoint(m, s) != target) continue;
+        const int hits = m.Hits;
+        pad.Fire();
+        EXPECT_EQ(m.Bullets, 5);
+        hit = m.Hits == hits + 1;
+      }
+    }
+    ASSERT_TRUE(hit) << "no bad guy was shot";
+    EXPECT_EQ(m.BackgroundNumber, 1);
+    // The right trigger fires too, and the left one reloads; the cross-hair stays where it was.
+    d.PadAxis("righttrigger", 32767);
+    d.PadAxis("righttrigger", 12000);  // resting half way: no second shot
+    d.PadAxis("righttrigger", 20000);
+    d.PadAxis("righttrigger", 0);
+    EXPECT_EQ(m.Bullets, 4);
+    const Point aimed = d.Pointer();
+    d.PadAxis("lefttrigger", 32767);
+    d.PadAxis("lefttrigger", 0);
+    d.Advance(6 * 50);
+    EXPECT_EQ(m.Bullets, 6);
+    EXPECT_EQ(d.Pointer(), aimed);
+    pad.Fire();
+    EXPECT_EQ(m.Bullets, 5);
+    pad.Reload();
+    d.Advance(6 * 50);
+    EXPECT_EQ(m.Bullets, 6);
+  }
+
+  Folders folders_;
+  std::unique_ptr<HeadlessDriver> driver_;
+  std::ostringstream record_;
+};
+
+TEST_F(PadGame, ANormalGameFromTheTitleIsPlayedShotAndReloadedWithThePadAlone) {
+  ShootAndReload();
+  HeadlessDriver& d = *driver_;
   // Nothing but pad events was played, and they replay to the same game.
-  std::istringstream lines(record.str());
+  std::istringstream lines(record_.str());
   for (std::string line; std::getline(lines, line);) ASSERT_NE(line.find(" pad "), std::string::npos) << line;
   const std::string dump = d.Dump();
-  std::filesystem::remove(folders.data + "/l1hs.dat");  // as the game found it
-  HeadlessDriver replay(folders);
-  for (const InputEvent& e : ParseInputScript(record.str())) replay.session().Deliver(e);
+  std::filesystem::remove(folders_.data + "/l1hs.dat");  // as the game found it
+  HeadlessDriver replay(folders_);
+  for (const InputEvent& e : ParseInputScript(record_.str())) replay.session().Deliver(e);
   replay.Advance(d.Now() - replay.Now());
   EXPECT_EQ(replay.Dump(), dump);
   d.SavePng((test::ShotsFolder("pad") / "normal_game.png").string());
+}
+
+/// Writes tests/replays/pad_game.txt: the game above, then a few taps and a drag on the
+/// touch screen (run by hand when the content changes, as the other recordings).
+TEST_F(PadGame, DISABLED_RecordThePadGame) {
+  ShootAndReload();
+  HeadlessDriver& d = *driver_;
+  for (const Point p : {Point{300, 200}, Point{520, 260}}) {
+    d.Advance(400);
+    d.TouchDown(p.x, p.y);
+    d.Advance(80);
+    d.TouchUp(p.x, p.y);
+  }
+  d.Advance(300);
+  d.TouchDown(100, 100);
+  for (int step = 1; step <= 5; ++step) {
+    d.Advance(30);
+    d.TouchMove(100 + 40 * step, 100 + 20 * step);
+  }
+  d.TouchUp(300, 200);
+  d.Advance(300);
+  d.TouchDown(103, 493);  // the magazine
+  d.Advance(60);
+  d.TouchUp(103, 493);
+  test::WriteRecording("pad_game.txt",
+                       "# A Normal game from the start of the program with a gamepad alone: a bad guy shot, a\n"
+                       "# shot with each fire control, reloads with X and the left trigger; then taps and a drag\n"
+                       "# on the touch screen, and a tap on the magazine.\n",
+                       record_.str());
 }
 
 }  // namespace

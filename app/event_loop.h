@@ -19,7 +19,8 @@ class EventLoop {
   /// Timers left out of NextDeadline and Stalled (those known to change nothing).
   using TimerFilter = std::function<bool(const Timer&)>;
 
-  /// The earliest deadline of an enabled timer of a loaded window, or Timer::kNever.
+  /// The earliest deadline of an enabled timer of a loaded window (or of the input tick),
+  /// or Timer::kNever.
   int64_t NextDeadline(const TimerFilter& leaveOut = {}) const;
   /// True when some timer is so late at `now` that it would fire twice in a row: the
   /// program was stalled (a slow disk, a suspended machine, a debugger).

@@ -45,7 +45,7 @@ class HeadlessDriver {
   void PadDown(const std::string& button) { Send(InputEvent::Type::PadDown, 0, 0, button); }
   void PadUp(const std::string& button) { Send(InputEvent::Type::PadUp, 0, 0, button); }
   /// A button pressed and let go `ms` later.
-  void PadPress(const std::string& button, int64_t ms = 50) {
+  void PadTap(const std::string& button, int64_t ms = 50) {
     PadDown(button);
     Advance(ms);
     PadUp(button);

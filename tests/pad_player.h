@@ -39,7 +39,7 @@ class PadPlayer {
   void Reload() { Tap("x"); }
   /// A button pressed and let go well before the d-pad would glide.
   void Tap(const std::string& button) {
-    d_.PadPress(button, 30);
+    d_.PadTap(button, 30);
     d_.Advance(20);
   }
   /// An axis to a value; nothing is sent when it is there already, as a pad reports changes.

@@ -91,6 +91,7 @@ class PadSession : public testing::Test {
     ResetSaveFile(v, path, ignore);
     v.ReturnAction = 2;
     v.Score = score;
+    v.ModesUnlocked = 2;  // the challenges are open
     WriteSaveFile(v, path, ignore);
   }
   /// The next time the event loop wakes for, with no timer of any window counted.
@@ -143,7 +144,13 @@ TEST_F(PadSession, TheStickStepsThePointerOnTheClockOnlyWhileItIsHeldAndNotWhile
   EXPECT_EQ(PadWake(), Timer::kNever);
 }
 
-TEST_F(PadSession, TheNameEntryTakesLettersFromTheDpadAndAConfirms) {
+/// The middle of an element of the visible window, where a player aims to press it.
+Point Middle(HeadlessDriver& d, const std::string& element) {
+  const Rect r = ClipToClient(d.session().ActiveForm()->FindElement(element)->Bounds());
+  return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+TEST_F(PadSession, TheNameEntryTheTableAndTheChallengesScreenWithThePad) {
   ComeBackWith(20000);
   Start();
   TitleScreen& t = d().session().program().frmTitleScreen();
@@ -164,6 +171,27 @@ TEST_F(PadSession, TheNameEntryTakesLettersFromTheDpadAndAConfirms) {
   EXPECT_EQ(t.HighScore1Name, "BAB");
   EXPECT_EQ(t.HighScore1, 20000);
   EXPECT_FALSE(t.txtNewHighScore.Visible);
+  EXPECT_FALSE(d().session().Typing());
+
+  // From the table back to the mode select, onto the Challenges button, and the first box
+  // of the challenges screen starts challenge 1: A is a click wherever the cross-hair is.
+  d().Advance(1200);
+  ASSERT_TRUE(pad.Aim(Middle(d(), "imgClick2Return")));
+  pad.Fire();
+  ASSERT_EQ(t.TitleStage, 2);
+  d().Advance(300);
+  ASSERT_TRUE(pad.Aim({42 + 152 * 3 + 50, 380}));
+  d().Advance(700);
+  pad.Fire();
+  ASSERT_EQ(t.TitleStage, 4);
+  d().Advance(900);
+  ASSERT_TRUE(pad.Aim(Middle(d(), "imgSettingsBox(0)")));
+  d().Advance(500);
+  pad.Fire();
+  d().Advance(100);
+  MainWindow& m = d().session().program().frmMainWindow();
+  EXPECT_TRUE(m.IsVisible());
+  EXPECT_EQ(m.ChallengeNumber, 1);
 
   // The recording replays to the same table.
   const std::string recorded = record_.str();

@@ -88,8 +88,9 @@ void LiveApp::HandlePad(const SDL_Event& ev, bool live) {
 }
 
 void LiveApp::HandleTouch(const SDL_Event& ev, bool live) {
-  if (!live) return;
   const SDL_TouchFingerEvent& touch = ev.tfinger;
+  // A touchpad's fingers are the mouse's business; only a screen's touches land on the game.
+  if (!live || SDL_GetTouchDeviceType(touch.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
   if (ev.type == SDL_FINGERDOWN && fingerDown_) return;  // one finger plays at a time
   if (ev.type != SDL_FINGERDOWN && (!fingerDown_ || touch.fingerId != finger_)) return;
   // A touch screen's places are fractions of the window, mapped as the mouse's are.

@@ -14,10 +14,13 @@ program="$PWD/build/tests/live_pad_check"
 data="$PWD/build/Data"
 assets="$PWD/build/assets"
 work="${1:-$(mktemp -d /tmp/plink-pad.XXXXXX)}"
-mkdir -p "$work/Data"
-ln -sfn "$data/graphics" "$work/Data/graphics"
-cp "$data"/*.dat "$data"/*.wav "$work/Data/"
-rm -f "$work/Data/l1hs.dat" "$work"/screen-*.png
+for folder in Data ReplayData; do  # the live game's, and a fresh one for its replays
+  mkdir -p "$work/$folder"
+  ln -sfn "$data/graphics" "$work/$folder/graphics"
+  cp "$data"/*.dat "$data"/*.wav "$work/$folder/"
+  rm -f "$work/$folder/l1hs.dat"
+done
+rm -f "$work"/screen-*.png
 
 export DISPLAY="${PLINK_DISPLAY:-:71}"
 Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -119,10 +122,12 @@ grep -E ' pad ' "$work/pad.txt" || true
 echo "-- the recording replayed headless, twice, to a dump before the Escape"
 last=$(grep -E ' pad up start' "$work/pad.txt" | tail -n 1 | cut -d' ' -f1)
 for run in 1 2; do
+  rm -f "$work/ReplayData/l1hs.dat"  # as the live game found it
   { grep -v -E ' (key Escape|quit)$' "$work/pad.txt"; echo "$((last + 500)) dump $work/replay-$run.json"; } \
     >"$work/replay.txt"
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$PWD/build/plinkerton" --headless --replay "$work/replay.txt" \
-    --data "$work/Data" >/dev/null 2>&1 || true
+    --data "$work/ReplayData" >/dev/null 2>&1 || true
 done
 cmp "$work/replay-1.json" "$work/replay-2.json" && echo "   byte-identical"
-grep -E '"(Bullets|Misses|Hits|Lives)"' "$work/replay-1.json" | head -4
+echo "   the play window half a second after Start (the last screen comes a moment later):"
+grep -E '^ *"(Bullets|Misses|Hits|Lives|Credits)": ' "$work/replay-1.json"

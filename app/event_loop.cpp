@@ -22,9 +22,12 @@ Timer* EventLoop::NextDue(int64_t until) const {
   return next;
 }
 
+int64_t EventLoop::InputTickTime() const { return inputTickTime ? inputTickTime() : Timer::kNever; }
+
 int64_t EventLoop::NextDeadline(const TimerFilter& leaveOut) const {
   int64_t best = Timer::kNever;
   if (paused_) return best;
+  best = InputTickTime();
   for (Form* form : env_.Forms()) {
     for (Timer* timer : form->Timers()) {
       if (!leaveOut || !leaveOut(*timer)) best = std::min(best, timer->Deadline());
@@ -49,6 +52,11 @@ void EventLoop::RunTimersUntil(int64_t until) {
   if (paused_) return;
   while (!Finished()) {
     Timer* timer = NextDue(until);
+    if (const int64_t tick = InputTickTime(); tick <= until && (timer == nullptr || tick < timer->Deadline())) {
+      env_.clock().Set(tick);
+      Guarded(onInputTick);
+      continue;
+    }
     if (timer == nullptr) break;
     const int64_t due = timer->Deadline();
     env_.clock().Set(due);

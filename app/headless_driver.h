@@ -39,6 +39,25 @@ class HeadlessDriver {
   void Continue() { Send(InputEvent::Type::Continue, 0, 0); }
   void FocusOut() { Send(InputEvent::Type::FocusOut, 0, 0); }
   void FocusIn() { Send(InputEvent::Type::FocusIn, 0, 0); }
+  /// The gamepad: an axis ("leftx", "righttrigger") to a value, a button ("a", "dpup")
+  /// down or up, the pad plugged in or out.
+  void PadAxis(const std::string& axis, int value) { Send(InputEvent::Type::PadAxis, value, 0, axis); }
+  void PadDown(const std::string& button) { Send(InputEvent::Type::PadDown, 0, 0, button); }
+  void PadUp(const std::string& button) { Send(InputEvent::Type::PadUp, 0, 0, button); }
+  /// A button pressed and let go `ms` later.
+  void PadTap(const std::string& button, int64_t ms = 50) {
+    PadDown(button);
+    Advance(ms);
+    PadUp(button);
+  }
+  void PadAdded() { Send(InputEvent::Type::PadAdded, 0, 0); }
+  void PadRemoved() { Send(InputEvent::Type::PadRemoved, 0, 0); }
+  /// A finger on the touch screen, in client pixels.
+  void TouchDown(int x, int y) { Send(InputEvent::Type::TouchDown, x, y); }
+  void TouchMove(int x, int y) { Send(InputEvent::Type::TouchMove, x, y); }
+  void TouchUp(int x, int y) { Send(InputEvent::Type::TouchUp, x, y); }
+  /// The game's pointer (the cross-hair), wherever the mouse, the pad or a finger put it.
+  Point Pointer() const { return session_.env().pointer; }
 
   Form& Window(const std::string& name);
   /// An element of a window by name ("imgAmmo(3)"); throws when it is not of that kind.

@@ -7,6 +7,7 @@
 #include <limits>
 #include <sstream>
 
+#include "app/pad_input.h"
 #include "foundation/keys.h"
 
 namespace plink {
@@ -41,6 +42,10 @@ constexpr Verb kVerbs[] = {
     {"text", InputEvent::Type::Text}, {"shot", InputEvent::Type::Shot},   {"dump", InputEvent::Type::Dump},
     {"quit", InputEvent::Type::Quit},   {"pause", InputEvent::Type::Pause}, {"continue", InputEvent::Type::Continue},
     {"focus out", InputEvent::Type::FocusOut}, {"focus in", InputEvent::Type::FocusIn},
+    {"pad axis", InputEvent::Type::PadAxis}, {"pad down", InputEvent::Type::PadDown},
+    {"pad up", InputEvent::Type::PadUp}, {"pad added", InputEvent::Type::PadAdded},
+    {"pad removed", InputEvent::Type::PadRemoved}, {"touch down", InputEvent::Type::TouchDown},
+    {"touch move", InputEvent::Type::TouchMove}, {"touch up", InputEvent::Type::TouchUp},
 };
 
 }  // namespace
@@ -84,7 +89,7 @@ bool InputScriptReader::Next(InputEvent& out) {
     last_ = e.time;
 
     std::string verb(NextWord(rest));
-    if (verb == "focus") verb += " " + std::string(NextWord(rest));
+    if (verb == "focus" || verb == "pad" || verb == "touch") verb += " " + std::string(NextWord(rest));
     bool known = false;
     for (const Verb& v : kVerbs) {
       if (v.name == verb) {
@@ -96,7 +101,10 @@ bool InputScriptReader::Next(InputEvent& out) {
 
     switch (e.type) {
       case InputEvent::Type::Move:
-      case InputEvent::Type::Click: {
+      case InputEvent::Type::Click:
+      case InputEvent::Type::TouchDown:
+      case InputEvent::Type::TouchMove:
+      case InputEvent::Type::TouchUp: {
         int64_t x = 0, y = 0;
         if (!ToNumber(NextWord(rest), x) || !ToNumber(NextWord(rest), y)) fail("expected X Y");
         if (!FitsInt(x) || !FitsInt(y)) fail("X and Y must each fit a 32-bit integer");
@@ -125,16 +133,38 @@ bool InputScriptReader::Next(InputEvent& out) {
         if (rest.empty()) fail("expected a file name");
         e.text = std::string(rest);
         break;
+      case InputEvent::Type::PadAxis: {
+        e.text = std::string(NextWord(rest));
+        if (!IsPadAxisName(e.text)) fail("unknown pad axis \"" + e.text + "\"");
+        int64_t value = 0;
+        if (!ToNumber(NextWord(rest), value) || value < -32768 || value > 32767) {
+          fail("expected an axis value from -32768 to 32767");
+        }
+        e.x = static_cast<int>(value);
+        if (!NextWord(rest).empty()) fail("too many values");
+        break;
+      }
+      case InputEvent::Type::PadDown:
+      case InputEvent::Type::PadUp:
+        e.text = std::string(NextWord(rest));
+        if (!IsPadButtonName(e.text)) fail("unknown pad button \"" + e.text + "\"");
+        if (!NextWord(rest).empty()) fail("too many values");
+        break;
       case InputEvent::Type::Quit:
       case InputEvent::Type::Pause:
       case InputEvent::Type::Continue:
       case InputEvent::Type::FocusOut:
       case InputEvent::Type::FocusIn:
+      case InputEvent::Type::PadAdded:
+      case InputEvent::Type::PadRemoved:
         if (!NextWord(rest).empty()) fail(verb + " takes nothing");
         break;
     }
     if (e.type == InputEvent::Type::Pause || e.type == InputEvent::Type::FocusOut) paused_ = true;
     if (e.type == InputEvent::Type::Continue) paused_ = false;
+    // The pad's Start pauses and continues, and a pad unplugged pauses, as the game does.
+    if (e.type == InputEvent::Type::PadRemoved) paused_ = true;
+    if (e.type == InputEvent::Type::PadDown && e.text == "start") paused_ = !paused_;
     out = std::move(e);
     return true;
   }
@@ -185,7 +215,17 @@ std::string FormatInputEvent(const InputEvent& e) {
   switch (e.type) {
     case InputEvent::Type::Move:
     case InputEvent::Type::Click:
+    case InputEvent::Type::TouchDown:
+    case InputEvent::Type::TouchMove:
+    case InputEvent::Type::TouchUp:
       line += " " + std::to_string(e.x) + " " + std::to_string(e.y);
+      break;
+    case InputEvent::Type::PadAxis:
+      line += " " + e.text + " " + std::to_string(e.x);
+      break;
+    case InputEvent::Type::PadDown:
+    case InputEvent::Type::PadUp:
+      line += " " + e.text;
       break;
     case InputEvent::Type::Key:
     case InputEvent::Type::Text:

@@ -15,11 +15,16 @@ namespace plink {
 struct InputEvent {
   /// Pause and Continue hold and release the whole game; FocusOut (the window lost the
   /// keyboard) pauses it as well, and FocusIn only notes that the keyboard came back.
-  enum class Type { Move, Click, Key, Text, Shot, Dump, Quit, Pause, Continue, FocusOut, FocusIn };
+  /// The pad events are the gamepad's state as the player changed it (a pad unplugged
+  /// pauses the game, its Start pauses and continues); touches are in client pixels.
+  enum class Type {
+    Move, Click, Key, Text, Shot, Dump, Quit, Pause, Continue, FocusOut, FocusIn,
+    PadAxis, PadDown, PadUp, PadAdded, PadRemoved, TouchDown, TouchMove, TouchUp
+  };
   int64_t time = 0;
   Type type = Type::Move;
-  int x = 0, y = 0;  ///< move, click: client pixels
-  std::string text;  ///< key: its name; text: what is typed; shot, dump: the file to write
+  int x = 0, y = 0;  ///< move, click, touches: client pixels; pad axis: its value in x
+  std::string text;  ///< key: its name; text: what is typed; shot, dump: the file to write; pad: axis or button
 };
 
 /// The latest time an input file may name: a day of game time, which is plenty, and which

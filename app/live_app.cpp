@@ -29,7 +29,13 @@ int ShiftOf(Uint16 mod) {
 LiveApp::LiveApp(const Folders& folders, std::unique_ptr<InputFile> replay, const std::string& recordFile)
     : session_(platform_, folders), quiet_(session_.env()), replay_(std::move(replay)) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a tap is a touch, never also a click
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("No display: ") + SDL_GetError());
+  // Left to itself SDL would wake a thousand times a second while a pad is plugged in; the
+  // loop reads the pad itself, often enough for a player and no more (kPadReadMs).
+  SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
+  // Without a game controller subsystem the game is played with the mouse alone.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) std::fprintf(stderr, "plinkerton: no gamepads: %s\n", SDL_GetError());
   // X11 puts a window surface on the screen by itself; left to choose, SDL would put an
   // OpenGL renderer behind it (a software rasteriser on many machines: 60 MB and more CPU
   // per frame than the game). Other systems keep SDL's own choice.
@@ -43,6 +49,7 @@ LiveApp::LiveApp(const Folders& folders, std::unique_ptr<InputFile> replay, cons
   platform_.SetWindow(window_.get());
   platform_.onModal = [this](int64_t ms) { lag_ += ms; };
   session_.loop().onFire = [this](Timer& timer) { quiet_.Fired(timer); };
+  session_.onPadPointer = [this](Point at) { ShowPadPointer(at); };
   platform_.SetReplaying(NextReplayed() != nullptr);
 
   if (!recordFile.empty()) {
@@ -152,12 +159,13 @@ void LiveApp::HandleEvent(const SDL_Event& ev) {
       }
       break;
     case SDL_MOUSEMOTION:
-      if (!live || session_.Paused()) break;
+      if (!live || session_.Paused() || ev.motion.which == SDL_TOUCH_MOUSEID) break;
+      if (Point{ev.motion.x, ev.motion.y} == warpedTo_) break;  // the pad put it there
       pendingMove_ = true;
       moveTo_ = presenter_->ToClient(ev.motion.x, ev.motion.y);
       break;
     case SDL_MOUSEBUTTONDOWN: {
-      if (!live || ev.button.button != SDL_BUTTON_LEFT) break;
+      if (!live || ev.button.button != SDL_BUTTON_LEFT || ev.button.which == SDL_TOUCH_MOUSEID) break;
       const Point at = presenter_->ToClient(ev.button.x, ev.button.y);
       if (session_.Paused()) {  // only the banner takes a click: it goes on with the game
         if (kPauseBanner.Contains(at)) Deliver(InputEvent::Type::Continue);
@@ -180,6 +188,18 @@ void LiveApp::HandleEvent(const SDL_Event& ev) {
       e.type = InputEvent::Type::Text;
       e.text = ev.text.text;
       Deliver(e);
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      HandlePad(ev, live);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      HandleTouch(ev, live);
       break;
     default:
       break;
@@ -348,6 +368,7 @@ int LiveApp::Run() {
     int64_t wake = session_.loop().NextDeadline(quiet);
     if (Form* form = session_.ActiveForm()) wake = std::min(wake, form->ToolTipDeadline());
     if (const InputEvent* next = NextReplayed()) wake = std::min(wake, next->time);
+    if (pad_) wake = std::min(wake, LogicalNow() + kPadReadMs);
     SDL_Event ev;
     bool got = false;
     if (wake == Timer::kNever) {
@@ -356,6 +377,8 @@ int LiveApp::Run() {
       const int64_t wait = std::max<int64_t>(0, wake - LogicalNow());
       got = SDL_WaitEventTimeout(&ev, static_cast<int>(std::min<int64_t>(wait, 1 << 30))) != 0;
     }
+    SDL_GameControllerUpdate();  // the pad's changes, and pads plugged in or out, as events
+    if (!got) got = SDL_PollEvent(&ev) != 0;
 
     // A stall (the machine slept, a disk hung) pauses the game rather than rushing it.
     if (session_.loop().Stalled(LogicalNow(), quiet)) lag_ += LogicalNow() - session_.loop().NextDeadline(quiet);

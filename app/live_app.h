@@ -38,6 +38,7 @@ class LiveApp {
   struct SdlDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
     void operator()(SDL_Cursor* c) const { SDL_FreeCursor(c); }
+    void operator()(SDL_GameController* c) const { SDL_GameControllerClose(c); }
   };
 
   /// The logical clock: real time since the start, less the time the game stood still.
@@ -53,6 +54,14 @@ class LiveApp {
   /// Full screen on or off. Without a window manager the window itself is moved and sized
   /// to cover the display, since nobody would act on the request.
   void ToggleFullScreen();
+  /// The gamepad (one at a time, hot-plugged) and the touch screen, in live_pad.cpp: their
+  /// events as the input file's pad and touch events.
+  void HandlePad(const SDL_Event& event, bool live);
+  void HandleTouch(const SDL_Event& event, bool live);
+  /// Opens the first game controller plugged in, when none is open; true when it did.
+  bool OpenPad();
+  /// Puts the mouse where the pad moved the game's pointer, so the cross-hair shows there.
+  void ShowPadPointer(Point at);
   /// Shows, hides, places and dresses the window after the visible form.
   void SyncWindow();
   void Present(bool force);
@@ -61,6 +70,9 @@ class LiveApp {
   void SaveScreenshot();
   /// The next replayed event, or nullptr once the replay is over.
   const InputEvent* NextReplayed();
+
+  /// How often the loop reads a plugged-in pad, in milliseconds.
+  static constexpr int64_t kPadReadMs = 8;
 
   SdlPlatform platform_;
   Session session_;
@@ -80,6 +92,12 @@ class LiveApp {
   bool dropText_ = false;  ///< the letter of a P that paused or continued is not typed
   bool pendingMove_ = false;
   Point moveTo_;
+  std::unique_ptr<SDL_GameController, SdlDeleter> pad_;
+  SDL_JoystickID padId_ = -1;
+  std::map<std::string, int> padAxes_;  ///< the axis values the game was last given
+  Point warpedTo_{-1, -1};              ///< where the mouse was put for the pad, in window coordinates
+  SDL_FingerID finger_ = 0;             ///< the finger that plays; other fingers are left alone
+  bool fingerDown_ = false;
   const Form* shownForm_ = nullptr;
   const Form* iconOf_ = nullptr;  ///< the window whose icon the window carries
   Point placedAt_{-100000, -100000};

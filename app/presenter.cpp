@@ -153,4 +153,19 @@ Point Presenter::ToClient(int x, int y) const {
           static_cast<int>(std::floor((py - viewport_.area.y) / viewport_.scale))};
 }
 
+Point Presenter::FromClient(Point p) const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  if (surface_ == nullptr || width <= 0 || height <= 0 || surfaceSize_.x <= 0 || surfaceSize_.y <= 0) return p;
+  // The first window coordinate that ToClient maps into the pixel; a step on where
+  // rounding left it in the pixel before.
+  const double px = (viewport_.area.x + p.x * viewport_.scale) * width / surfaceSize_.x;
+  const double py = (viewport_.area.y + p.y * viewport_.scale) * height / surfaceSize_.y;
+  Point at{static_cast<int>(std::ceil(px - 1e-9)), static_cast<int>(std::ceil(py - 1e-9))};
+  const Point back = ToClient(at.x, at.y);
+  if (back.x < p.x) ++at.x;
+  if (back.y < p.y) ++at.y;
+  return at;
+}
+
 }  // namespace plink

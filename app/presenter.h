@@ -42,6 +42,9 @@ class Presenter {
   void ShowDirect(bool whole, const std::vector<Rect>& drawn);
   /// A point in window coordinates (the pointer) in client pixels.
   Point ToClient(int x, int y) const;
+  /// A point in client pixels in window coordinates (the middle of its pixel on screen):
+  /// where to put the mouse to point there.
+  Point FromClient(Point p) const;
 
  private:
   /// The window's surface; `fresh` when it may not be the one shown on last (nothing drawn

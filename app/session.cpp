@@ -11,7 +11,10 @@
 namespace plink {
 
 Session::Session(Platform& platform, const Folders& folders)
-    : env_(platform, folders.data, folders.assets, folders.save), loop_(env_), program_(std::make_unique<Program>(env_)) {}
+    : env_(platform, folders.data, folders.assets, folders.save), loop_(env_), program_(std::make_unique<Program>(env_)) {
+  loop_.inputTickTime = [this] { return pad_.NextStep(); };
+  loop_.onInputTick = [this] { PadTick(); };
+}
 
 Session::~Session() = default;
 
@@ -88,6 +91,18 @@ void Session::Handle(const InputEvent& e) {
     case InputEvent::Type::Quit:
       if (form != nullptr) form->Unload();
       break;
+    case InputEvent::Type::PadAxis:
+    case InputEvent::Type::PadDown:
+    case InputEvent::Type::PadUp:
+    case InputEvent::Type::PadAdded:
+    case InputEvent::Type::PadRemoved:
+      HandlePad(e);
+      break;
+    case InputEvent::Type::TouchDown:
+    case InputEvent::Type::TouchMove:
+    case InputEvent::Type::TouchUp:
+      HandleTouch(e);
+      break;
     default:
       break;
   }
@@ -119,10 +134,23 @@ void Session::Deliver(const InputEvent& e) {
       return;
     case InputEvent::Type::FocusIn:  // the game stays paused until the player goes on
       return;
+    case InputEvent::Type::PadRemoved:  // a pad unplugged pauses, as losing the keyboard does
+      AdvanceTo(e.time);
+      pad_.Take(e, e.time, false);
+      loop_.SetPaused(true);
+      return;
     case InputEvent::Type::Quit:
       break;
     default:
-      if (Paused()) return;  // the paused game takes no input
+      if (e.type == InputEvent::Type::PadDown && e.text == "start") {
+        AdvanceTo(e.time);
+        loop_.SetPaused(!Paused());
+        return;
+      }
+      if (Paused()) {  // the paused game takes no input, but the pad keeps up with its sticks
+        if (PadInput::IsPadEvent(e.type)) pad_.Take(e, e.time, false);
+        return;
+      }
       break;
   }
   loop_.At(e.time, [this, &e] { Handle(e); });

@@ -9,6 +9,7 @@
 
 #include "app/event_loop.h"
 #include "app/input_script.h"
+#include "app/pad_input.h"
 #include "app/program.h"
 #include "foundation/environment.h"
 #include "foundation/render.h"
@@ -68,15 +69,33 @@ class Session {
 
   /// Called with every input event handled (the recorder).
   std::function<void(const InputEvent&)> onInput;
+  /// Called when the pad moved the game's pointer (the live window moves the mouse there).
+  std::function<void(Point)> onPadPointer;
 
  private:
   void Handle(const InputEvent& event);
+  /// Hands the game an input made by the pad or a touch, as if the player had made it.
+  void Synthesize(InputEvent::Type type, int x, int y, const std::string& text = "");
+  void HandlePad(const InputEvent& event);
+  void HandleTouch(const InputEvent& event);
+  /// The pad's pointer step, on the event loop's clock.
+  void PadTick();
+  /// Up and down change the letter under the name's caret; left and right move the caret.
+  void EditName(PadPress press);
+  /// Clicks the magazine of the play window, the pointer going back to where it was.
+  void ClickMagazine();
   /// Draws the visible window whole into a frame, with the pause banner.
   void DrawAll(SDL_Surface* target);
 
   Environment env_;
   EventLoop loop_;
   std::unique_ptr<Program> program_;
+  PadInput pad_;
+  struct Touch {
+    bool down = false;
+    bool dragged = false;  ///< moved further than a tap may
+    Point from;
+  } touch_;
   std::unique_ptr<Renderer> renderer_;
   SurfacePtr frame_;
 };

@@ -56,6 +56,38 @@ TEST(InputScript, ReadsEveryKindOfEvent) {
   }
 }
 
+TEST(InputScript, ReadsPadAndTouchEvents) {
+  const auto events = ParseInputScript(
+      "0 pad added\n"
+      "5 pad  axis leftx -32768\n"
+      "6 pad axis righttrigger 32767\n"
+      "7 pad down dpup\n"
+      "8 pad up a\n"
+      "9 touch down 10 -20\n"
+      "9 touch move 11 21\n"
+      "10 touch up 794 538\n"
+      "11 pad removed\n");
+  ASSERT_EQ(events.size(), 9u);
+  EXPECT_EQ(events[0].type, InputEvent::Type::PadAdded);
+  EXPECT_EQ(events[1].type, InputEvent::Type::PadAxis);
+  EXPECT_EQ(events[1].text, "leftx");
+  EXPECT_EQ(events[1].x, -32768);
+  EXPECT_EQ(FormatInputEvent(events[2]), "6 pad axis righttrigger 32767");
+  EXPECT_EQ(events[3].type, InputEvent::Type::PadDown);
+  EXPECT_EQ(events[3].text, "dpup");
+  EXPECT_EQ(events[4].type, InputEvent::Type::PadUp);
+  EXPECT_EQ(events[5].type, InputEvent::Type::TouchDown);
+  EXPECT_EQ(events[5].y, -20);
+  EXPECT_EQ(events[6].type, InputEvent::Type::TouchMove);
+  EXPECT_EQ(FormatInputEvent(events[7]), "10 touch up 794 538");
+  EXPECT_EQ(events[8].type, InputEvent::Type::PadRemoved);
+  for (const InputEvent& e : events) {
+    const auto again = ParseInputScript(FormatInputEvent(e));
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(FormatInputEvent(again[0]), FormatInputEvent(e));
+  }
+}
+
 TEST(InputScript, NamesTheLineAtFaultAndWhy) {
   struct Case {
     std::string text;
@@ -86,6 +118,24 @@ TEST(InputScript, NamesTheLineAtFaultAndWhy) {
       {"5 pause\n5 continue\n5 focus out\n8 quit\n", "game.txt:4: the time moves on while the game is paused"},
       {"# fine\n1 text " + std::string(kLongestInputLine, 'a') + "\n", "game.txt:2: the line is longer than"},
       {"1 text abc\r\r\n", "game.txt:1: the line holds a control character"},
+      {"1 pad\n", "game.txt:1: unknown event \"pad \""},
+      {"1 pad press a\n", "game.txt:1: unknown event \"pad press\""},
+      {"1 pad axis leftz 5\n", "game.txt:1: unknown pad axis \"leftz\""},
+      {"1 pad axis leftx\n", "game.txt:1: expected an axis value from -32768 to 32767"},
+      {"1 pad axis leftx 32768\n", "game.txt:1: expected an axis value from -32768 to 32767"},
+      {"1 pad axis lefty -32769\n", "game.txt:1: expected an axis value from -32768 to 32767"},
+      {"1 pad axis leftx 1.5\n", "game.txt:1: expected an axis value from -32768 to 32767"},
+      {"1 pad axis leftx 5 6\n", "game.txt:1: too many values"},
+      {"1 pad down\n", "game.txt:1: unknown pad button \"\""},
+      {"1 pad up A\n", "game.txt:1: unknown pad button \"A\""},
+      {"1 pad down a b\n", "game.txt:1: too many values"},
+      {"1 pad added 1\n", "game.txt:1: pad added takes nothing"},
+      {"1 touch down 5\n", "game.txt:1: expected X Y"},
+      {"1 touch tap 5 5\n", "game.txt:1: unknown event \"touch tap\""},
+      {"1 touch up 5 5 5\n", "game.txt:1: too many values"},
+      // The pad's Start pauses and continues, and a pad pulled out pauses.
+      {"5 pad removed\n6 pad added\n", "game.txt:2: the time moves on while the game is paused"},
+      {"5 pad down start\n5 pad up start\n7 pad axis leftx 0\n", "game.txt:3: the time moves on while the game"},
       {std::string("1 shot a\0b.png\n", 15), "game.txt:1: the line holds a control character"},
   };
   for (const Case& c : cases) {
@@ -99,6 +149,8 @@ TEST(InputScript, NamesTheLineAtFaultAndWhy) {
   }
   // The limits themselves are fine.
   EXPECT_EQ(ParseInputScript("5 pause\n5 continue\n9 pause\n9 continue\n10 quit\n").size(), 5u);
+  EXPECT_EQ(ParseInputScript("5 pad down start\n5 pad up start\n5 pad down start\n9 pad removed\n9 continue\n"
+                             "10 quit\n").size(), 6u);
   const auto edge = ParseInputScript("0 click 2147483647 -2147483648\n86400000 quit\n");
   ASSERT_EQ(edge.size(), 2u);
   EXPECT_EQ(edge[0].x, 2147483647);

@@ -151,6 +151,27 @@ class WindowGame {
   Renderer whole_;
   SurfacePtr expected_ = Renderer::NewFrame();
 };
+TEST_F(PresenterWindow, TheMouseGoesWhereThePadPutTheCrossHairAtAnyScale) {
+  Presenter presenter(window_);
+  SurfacePtr frame = Renderer::NewFrame();
+  for (const Point size : {Point{kClientWidth, kClientHeight}, Point{1280, 800}, Point{1000, 700}, Point{500, 400}}) {
+    SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+    SDL_SetWindowSize(window_, size.x, size.y);
+    presenter.Show(frame.get(), true);
+    for (const Point p : {Point{0, 0}, Point{1, 2}, Point{397, 269}, Point{793, 537}}) {
+      const Point at = presenter.FromClient(p);
+      const Point back = presenter.ToClient(at.x, at.y);
+      if (size.x >= kClientWidth) {
+        EXPECT_EQ(back, p);
+      } else {  // a smaller window has fewer pixels than the picture: the nearest one
+        EXPECT_LE(std::abs(back.x - p.x) + std::abs(back.y - p.y), 2);
+      }
+    }
+  }
+  SDL_SetWindowSize(window_, 1280, 800);
+  presenter.Show(frame.get(), true);
+  EXPECT_EQ(presenter.FromClient({0, 0}), (Point{50, 0}));  // right of the black bar
+}
 
 TEST_F(PresenterWindow, AtOneToOneAGameDrawnStraightIntoTheWindowShowsWhatAScreenshotShows) {
   // A game left alone until it is lost, with shots, a reload and a pause on the way: after

@@ -9,6 +9,7 @@
 
 #include "foundation/seq_file.h"
 #include "tests/autoplayer.h"
+#include "tests/pad_player.h"
 
 namespace plink {
 namespace {
@@ -249,6 +250,29 @@ TEST_F(Boss, InputRightWrongAndWithAnEmptyMagazine) {
   EXPECT_EQ(m.GuySlot[1].Frame, -1);  // out at -2, and the same tick moves him on
   EXPECT_EQ(m.BossPick, 1);           // the wait has begun
   for (PictureBox* t : Targets()) EXPECT_TRUE(t->Picture.empty());
+}
+
+TEST_F(Boss, TheCodeGameAndTheBossArePlayedWithThePad) {
+  EnterLair();
+  MainWindow& m = w();
+  test::PadPlayer pad(d());
+  d().PadAdded();
+  const int lives = m.Lives, rounds = m.BossRoundsLeft;
+  ToTheInput();
+  pad.Reload();  // X: the magazine filled for the code and the boss
+  for (int i = 1; i <= m.BossCodeLength; ++i) {
+    const Point corner = kCorner[static_cast<size_t>(m.BossCode[static_cast<size_t>(i)])];
+    ASSERT_TRUE(pad.Aim({corner.x + 20, corner.y + 21}));
+    ASSERT_EQ(m.BossPhase, 10) << "the time for the input ran out";
+    pad.Fire();
+    EXPECT_EQ(m.BossPick, i);
+  }
+  EXPECT_EQ(m.Lives, lives) << "every corner right";
+  ASSERT_TRUE(TickUntil([&] { return m.imgGuy2.Visible && m.GuySlot[1].Frame >= 0; }, 5));
+  ASSERT_TRUE(pad.Aim({53 + 206 + 20 + 10, 8 + 0 + 5 + 12}));
+  d().PadAxis("righttrigger", 32767);
+  EXPECT_EQ(m.BossRoundsLeft, rounds - 1);
+  EXPECT_EQ(m.lblScoreBonus.Caption, "HIT!");
 }
 
 TEST_F(Boss, TimeRunsOutAfterTheCountdownAndANewCodeFollows) {

@@ -368,6 +368,9 @@ void LiveApp::Advance(const SDL_Event* first) {
     }
     replay_->Pop();
   }
+  // The shot drew the whole frame for itself, so the frame no longer tells what changed
+  // since the window was last drawn: the window is drawn whole.
+  if (shot) needRedraw_ = true;
   if (!shot) session_.AdvanceTo(LogicalNow());
   SDL_Event ev;
   bool got = first != nullptr;

@@ -10,6 +10,11 @@ target_link_options(plinkerton PRIVATE
   "SHELL:-s EXPORTED_RUNTIME_METHODS=['FS','callMain']"
   "SHELL:-s FORCE_FILESYSTEM=1"
   "SHELL:-s ENVIRONMENT=web"
+  # SDL's audio for the browser calls these from its JavaScript (a file: CMake and make
+  # would each take the names' dollar signs for their own).
+  "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web_js_functions.json"
   -lidbfs.js
   "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web_pre.js")
 set_property(TARGET plinkerton APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web_pre.js)
+# EM_ASM's JavaScript names its arguments $0, $1...
+set_source_files_properties(web_main.cpp PROPERTIES COMPILE_OPTIONS -Wno-dollar-in-identifier-extension)

@@ -3,6 +3,7 @@
 // next call at the next deadline; input wakes it sooner (app/web_pre.js). Nothing waits in
 // place, so the page stays responsive and idles at rest.
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 #include <sys/stat.h>
@@ -72,6 +73,13 @@ void PersistSave() {
   EM_ASM({ Module.plinkPersist(); });
 }
 
+/// The browser's sound runs only while a sound plays: left running, it would call the mixer
+/// some forty times a second to mix silence, the page's main cost at rest.
+void FollowSound() { EM_ASM({ Module.plinkSound($0); }, Mix_Playing(-1) > 0 ? 1 : 0); }
+
+/// A sound ended (told from inside the mixer): a step soon lets the sound stop.
+void SoundEnded(int /*channel*/);
+
 void Step(void* /*unused*/) {
   host.timer = 0;
   host.stepSoon = false;
@@ -85,6 +93,7 @@ void Step(void* /*unused*/) {
       return;
     }
     Schedule(host.app->PresentAndPlan(), false);
+    FollowSound();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "plinkerton: %s\n", e.what());
     host.app.reset();
@@ -101,6 +110,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void plink_wake() {
   if (!host.app || host.stepSoon) return;
   Schedule(0, true);
 }
+
+namespace {
+
+void SoundEnded(int /*channel*/) { plink_wake(); }
+
+}  // namespace
 
 /// The page was hidden or shown again: the game pauses as when the window loses the keyboard.
 extern "C" EMSCRIPTEN_KEEPALIVE void plink_visible(int visible) {
@@ -134,7 +149,9 @@ int main(int argc, char** argv) {
     }
     host.app = std::make_unique<plink::LiveApp>(folders, std::move(replay), options.recordFile);
     host.app->Begin();
+    Mix_ChannelFinished(&SoundEnded);
     Schedule(host.app->PresentAndPlan(), false);
+    FollowSound();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "plinkerton: %s\n", e.what());
     return 1;

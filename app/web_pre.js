@@ -1,6 +1,7 @@
 // The page's side of the program, run inside plinkerton.js before it starts: the save
 // folder in IndexedDB, waking the program when input arrives, pausing in a hidden tab, and
-// sound once the player has clicked.
+// the browser's sound only while a sound plays. (SDL itself starts the sound with the
+// player's first click or key: browsers allow none before.)
 
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
@@ -31,6 +32,16 @@ Module.plinkPersist = (function () {
   return persist;
 })();
 
+// The program tells whether a sound is playing: the browser's sound is suspended between
+// sounds, so that the page costs nothing at rest.
+Module.plinkSound = function (playing) {
+  var sdl = Module['SDL2'];
+  var context = sdl && sdl.audioContext;
+  if (!context) return;
+  if (playing && context.state === 'suspended') context.resume();
+  if (!playing && context.state === 'running') context.suspend();
+};
+
 (function () {
   function ready() { return typeof Module._plink_wake === 'function' && runtimeInitialized; }
   // The program sleeps until its next deadline: input wakes it now.
@@ -42,13 +53,5 @@ Module.plinkPersist = (function () {
   // A hidden tab pauses the game, as a window that loses the keyboard does.
   document.addEventListener('visibilitychange', function () {
     if (ready()) Module._plink_visible(document.hidden ? 0 : 1);
-  });
-  // Browsers start sound only after a gesture: the first click (or key) lets it play.
-  function resumeSound() {
-    var sdl = Module['SDL2'];
-    if (sdl && sdl.audioContext && sdl.audioContext.state === 'suspended') sdl.audioContext.resume();
-  }
-  ['mousedown', 'touchend', 'keydown'].forEach(function (type) {
-    window.addEventListener(type, resumeSound, { passive: true });
   });
 })();

@@ -54,10 +54,11 @@ mark_built() { touch "$deps/.built-$1"; }
 # under emscripten and would find the same.
 if ! built sdl2; then
   dir=$(fetch_source libsdl2 'libsdl2-2.*')
-  # Text and other pixel-alpha drawing rounded as SDL rounds on x86, where it blends with MMX.
-  if ! patch -p1 -R --dry-run -s -d "$dir" <scripts/web_sdl_blend.patch >/dev/null 2>&1; then
-    patch -p1 -s -d "$dir" <scripts/web_sdl_blend.patch
-  fi
+  # web_sdl_blend.patch: text and other pixel-alpha drawing rounded as SDL rounds on x86,
+  # where it blends with MMX. web_sdl_canvas.patch: only the areas drawn go to the canvas.
+  for p in scripts/web_sdl_blend.patch scripts/web_sdl_canvas.patch; do
+    if ! patch -p1 -R --dry-run -s -d "$dir" <"$p" >/dev/null 2>&1; then patch -p1 -s -d "$dir" <"$p"; fi
+  done
   obj="$web/sdl2-build"
   rm -rf "$obj" && mkdir -p "$obj/config"
   grep -v -e SDL_VIDEO_RENDER_OGL_ES2 -e SDL_VIDEO_OPENGL_ES2 -e SDL_VIDEO_OPENGL_EGL -e SDL_AUDIO_DRIVER_DISK \

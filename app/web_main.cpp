@@ -128,6 +128,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void plink_visible(int visible) {
   plink_wake();
 }
 
+/// Whether the game stands paused, for the page's test.
+extern "C" EMSCRIPTEN_KEEPALIVE int plink_paused() { return host.app && host.app->Paused() ? 1 : 0; }
+
 int main(int argc, char** argv) {
   plink::Options options;
   try {

@@ -184,6 +184,30 @@ async function main() {
              `see ${path.join(outDir, 'canvas-' + name)}`);
       }
     }
+    // The replay is over and live play goes on: hiding the page pauses the game, and it
+    // stays paused when the page is shown again, as with a window that lost the keyboard.
+    const hide = (hidden) => replayPage.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    if (await replayPage.evaluate(() => Module._plink_paused())) fail('the game was paused before the page was hidden');
+    await hide(true);
+    await replayPage.waitForTimeout(500);
+    const pausedHidden = await replayPage.evaluate(() => Module._plink_paused());
+    await hide(false);
+    await replayPage.waitForTimeout(500);
+    const pausedShown = await replayPage.evaluate(() => Module._plink_paused());
+    if (pausedHidden === 1 && pausedShown === 1) {
+      console.log('a hidden page pauses the game, which stays paused when the page is shown again');
+    } else {
+      fail(`hidden: paused ${pausedHidden}; shown again: paused ${pausedShown}`);
+    }
+    writePng(path.join(outDir, 'canvas-paused.png'), await replayPage.evaluate(() => {
+      const c = document.getElementById('canvas');
+      const d = c.getContext('2d').getImageData(0, 0, c.width, c.height);
+      return { width: d.width, height: d.height, data: Array.from(d.data) };
+    }).then((d) => ({ width: d.width, height: d.height, data: Buffer.from(d.data) })));
+
     // The save is in IndexedDB once the page has sent it there.
     await replayPage.waitForFunction(() => {
       try { return FS.readdir('/save').includes('l1hs.dat'); } catch (e) { return false; }

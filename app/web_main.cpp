@@ -145,6 +145,9 @@ int main(int argc, char** argv) {
     folders.save = std::string(kSaveFolder) + "/" + std::string(plink::save_codes::kFileName);
     host.savePath = folders.save;
     host.saved = StampOf(host.savePath);
+    // The canvas keeps the game's own pixels and the page scales it (index.html): on a
+    // high-density screen SDL would make the canvas larger than the frame it puts there.
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "1");
     std::unique_ptr<plink::InputFile> replay;
     if (!options.replayFile.empty()) {
       replay = std::make_unique<plink::InputFile>(options.replayFile);

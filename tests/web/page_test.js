@@ -115,6 +115,7 @@ async function main() {
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
            '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required'],
     viewport: { width: 1000, height: 700 },
+    deviceScaleFactor: 2,  // a high-density screen: the canvas still holds the game's own pixels
   });
   let failures = 0;
   const fail = (what) => { console.log('FAIL: ' + what); ++failures; };

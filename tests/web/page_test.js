@@ -108,7 +108,8 @@ function isDescendant(pid, ancestor) {
 }
 
 async function main() {
-  const userData = fs.mkdtempSync(path.join(outDir, 'profile-'));
+  // A fresh profile each run: no saved game, no cache.
+  const userData = fs.mkdtempSync(path.join(require('os').tmpdir(), 'plink-profile-'));
   const context = await chromium.launchPersistentContext(userData, {
     executablePath: '/usr/bin/chromium',
     headless: true,
@@ -250,6 +251,7 @@ async function main() {
     await reloaded.close();
   } finally {
     await context.close();
+    fs.rmSync(userData, { recursive: true, force: true });
   }
   if (failures) {
     console.log(`${failures} check(s) failed`);

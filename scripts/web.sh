@@ -172,7 +172,7 @@ done
 cp /usr/share/doc/fonts-liberation2/copyright "$page/licenses/fonts-liberation2.txt"
 cp /usr/share/doc/fonts-bebas-neue/copyright "$page/licenses/fonts-bebas-neue.txt"
 python3 /usr/share/emscripten/tools/file_packager.py "$page/plinkerton.data" --js-output="$page/plinkerton-data.js" \
-  --preload "$native/Data@/Data" "$native/assets@/assets" "$web/fonts@/fonts" --exclude 'l1hs.dat*' --no-node >/dev/null
+  --preload "$native/Data@/Data" "$native/assets@/assets" "$web/fonts@/fonts" --exclude '*/l1hs.dat*' --no-node >/dev/null
 cp "$web/game/plinkerton.js" "$web/game/plinkerton.wasm" "$page/"
 cp app/web_index.html "$page/index.html"
 echo "The page is in $page: serve that folder with any static file server, for example"

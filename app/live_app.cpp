@@ -145,15 +145,9 @@ void LiveApp::HandleEvent(const SDL_Event& ev) {
       } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         // A message box takes the keyboard and gives it back before this is read: only a
         // window still without the keyboard pauses the game.
-        if (live && windowShown_ && !focusOut_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS) == 0) {
-          focusOut_ = true;
-          Deliver(InputEvent::Type::FocusOut);
-        }
+        if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS) == 0) LoseKeyboard();
       } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-        if (focusOut_) {
-          focusOut_ = false;
-          Deliver(InputEvent::Type::FocusIn);
-        }
+        RegainKeyboard();
       } else {
         needRedraw_ = true;  // exposed, resized, restored: draw again
       }
@@ -204,6 +198,19 @@ void LiveApp::HandleEvent(const SDL_Event& ev) {
     default:
       break;
   }
+}
+
+void LiveApp::LoseKeyboard() {
+  if (replay_ != nullptr || !windowShown_ || focusOut_) return;
+  FlushMove();
+  focusOut_ = true;
+  Deliver(InputEvent::Type::FocusOut);
+}
+
+void LiveApp::RegainKeyboard() {
+  if (!focusOut_) return;
+  focusOut_ = false;
+  Deliver(InputEvent::Type::FocusIn);
 }
 
 void LiveApp::HandleKey(const SDL_KeyboardEvent& pressed, bool live) {
@@ -345,68 +352,86 @@ void LiveApp::SaveScreenshot() {
   }
 }
 
-int LiveApp::Run() {
+void LiveApp::Begin() {
   start_ = SDL_GetTicks64();
   session_.Start();
+}
+
+int LiveApp::Run() {
+  Begin();
   while (!session_.Finished()) {
-    SyncWindow();
-    if (windowShown_) {
-      Present(needRedraw_);
-      needRedraw_ = false;
-      // The sound system and the icon's six sizes take a while: after the first frame,
-      // on no game time.
-      const Uint64 before = SDL_GetTicks64();
-      platform_.OpenAudio();
-      ShowIcon();
-      lag_ += static_cast<int64_t>(SDL_GetTicks64() - before);
-    }
-
-    // Sleep until the next timer that can change something, hover text or replayed event,
-    // or until input arrives.
-    quiet_.Settle(platform_.Effects());
-    const auto quiet = [this](const Timer& timer) { return quiet_.IsQuiet(timer); };
-    int64_t wake = session_.loop().NextDeadline(quiet);
-    if (Form* form = session_.ActiveForm()) wake = std::min(wake, form->ToolTipDeadline());
-    if (const InputEvent* next = NextReplayed()) wake = std::min(wake, next->time);
-    if (pad_) wake = std::min(wake, LogicalNow() + kPadReadMs);
+    const int wait = PresentAndPlan();
     SDL_Event ev;
-    bool got = false;
-    if (wake == Timer::kNever) {
-      got = SDL_WaitEvent(&ev) != 0;
-    } else {
-      const int64_t wait = std::max<int64_t>(0, wake - LogicalNow());
-      got = SDL_WaitEventTimeout(&ev, static_cast<int>(std::min<int64_t>(wait, 1 << 30))) != 0;
-    }
-    SDL_GameControllerUpdate();  // the pad's changes, and pads plugged in or out, as events
-    if (!got) got = SDL_PollEvent(&ev) != 0;
-
-    // A stall (the machine slept, a disk hung) pauses the game rather than rushing it.
-    if (session_.loop().Stalled(LogicalNow(), quiet)) lag_ += LogicalNow() - session_.loop().NextDeadline(quiet);
-    // The quiet timers' firings up to whatever happens next change nothing: pass them by.
-    int64_t passBy = std::min(LogicalNow(), session_.loop().NextDeadline(quiet));
-    if (const InputEvent* replayed = NextReplayed()) passBy = std::min(passBy, replayed->time);
-    quiet_.SkipBefore(passBy);
-
-    // Replayed events keep their own times; the clock catches up with real time after them.
-    for (const InputEvent* next = NextReplayed(); next != nullptr && next->time <= LogicalNow() && !session_.Finished();
-         next = NextReplayed()) {
-      quiet_.Touched();
-      try {
-        session_.Deliver(*next);
-      } catch (const std::runtime_error& e) {
-        std::fprintf(stderr, "plinkerton: %s\n", e.what());
-      }
-      replay_->Pop();
-    }
-    session_.AdvanceTo(LogicalNow());
-    while (got && !session_.Finished()) {
-      quiet_.Touched();
-      HandleEvent(ev);
-      got = SDL_PollEvent(&ev) != 0;
-    }
-    FlushMove();
+    const bool got = wait < 0 ? SDL_WaitEvent(&ev) != 0 : SDL_WaitEventTimeout(&ev, wait) != 0;
+    Advance(got ? &ev : nullptr);
   }
-  return static_cast<int>(session_.Status());
+  return Status();
+}
+
+int LiveApp::PresentAndPlan() {
+  SyncWindow();
+  if (windowShown_) {
+    Present(needRedraw_);
+    needRedraw_ = false;
+    // The sound system and the icon's six sizes take a while: after the first frame,
+    // on no game time.
+    const Uint64 before = SDL_GetTicks64();
+    platform_.OpenAudio();
+    ShowIcon();
+    lag_ += static_cast<int64_t>(SDL_GetTicks64() - before);
+  }
+
+  // Sleep until the next timer that can change something, hover text or replayed event,
+  // or until input arrives.
+  quiet_.Settle(platform_.Effects());
+  const auto quiet = [this](const Timer& timer) { return quiet_.IsQuiet(timer); };
+  int64_t wake = session_.loop().NextDeadline(quiet);
+  if (Form* form = session_.ActiveForm()) wake = std::min(wake, form->ToolTipDeadline());
+  if (const InputEvent* next = NextReplayed()) wake = std::min(wake, next->time);
+  if (pad_) wake = std::min(wake, LogicalNow() + kPadReadMs);
+  if (wake == Timer::kNever) return -1;
+  return static_cast<int>(std::min<int64_t>(std::max<int64_t>(0, wake - LogicalNow()), 1 << 30));
+}
+
+void LiveApp::Advance(const SDL_Event* first) {
+  SDL_Event ev;
+  bool got = first != nullptr;
+  if (got) ev = *first;
+  SDL_GameControllerUpdate();  // the pad's changes, and pads plugged in or out, as events
+  if (!got) got = SDL_PollEvent(&ev) != 0;
+
+  const auto quiet = [this](const Timer& timer) { return quiet_.IsQuiet(timer); };
+  // A stall (the machine slept, a disk hung) pauses the game rather than rushing it.
+  if (session_.loop().Stalled(LogicalNow(), quiet)) lag_ += LogicalNow() - session_.loop().NextDeadline(quiet);
+  // The quiet timers' firings up to whatever happens next change nothing: pass them by.
+  int64_t passBy = std::min(LogicalNow(), session_.loop().NextDeadline(quiet));
+  if (const InputEvent* replayed = NextReplayed()) passBy = std::min(passBy, replayed->time);
+  quiet_.SkipBefore(passBy);
+
+  // Replayed events keep their own times; the clock catches up with real time after them.
+  // After a shot the window first shows that moment, so that it shows what the shot saved.
+  bool shot = false;
+  for (const InputEvent* next = NextReplayed();
+       next != nullptr && next->time <= LogicalNow() && !session_.Finished() && !shot; next = NextReplayed()) {
+    quiet_.Touched();
+    shot = next->type == InputEvent::Type::Shot;
+    try {
+      session_.Deliver(*next);
+    } catch (const std::runtime_error& e) {
+      std::fprintf(stderr, "plinkerton: %s\n", e.what());
+    }
+    replay_->Pop();
+  }
+  // The shot drew the whole frame for itself, so the frame no longer tells what changed
+  // since the window was last drawn: the window is drawn whole.
+  if (shot) needRedraw_ = true;
+  if (!shot) session_.AdvanceTo(LogicalNow());
+  while (got && !session_.Finished()) {
+    quiet_.Touched();
+    HandleEvent(ev);
+    got = SDL_PollEvent(&ev) != 0;
+  }
+  FlushMove();
 }
 
 }  // namespace plink

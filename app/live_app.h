@@ -34,6 +34,24 @@ class LiveApp {
   /// Runs until the program ends; returns the exit status.
   int Run();
 
+  // The loop of Run() in its steps, for a host that owns the loop (the page): Begin() once,
+  // then PresentAndPlan() and Advance() in turn until Finished().
+  void Begin();
+  /// Brings the window up to date and returns how long to wait for input before Advance()
+  /// (milliseconds; -1 when only input can change anything).
+  int PresentAndPlan();
+  /// Plays the replayed events and timers that are due, then `first` (when not null) and
+  /// any other input waiting.
+  void Advance(const SDL_Event* first);
+  bool Finished() const { return session_.Finished(); }
+  int Status() const { return static_cast<int>(session_.Status()); }
+  /// The game is paused (by the player, or the window lost the keyboard).
+  bool Paused() const { return session_.Paused(); }
+  /// The window lost the keyboard (or the page was hidden): the game pauses, as it asks.
+  void LoseKeyboard();
+  /// The keyboard came back: the game is told, and stays paused until the player goes on.
+  void RegainKeyboard();
+
  private:
   struct SdlDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }

@@ -41,6 +41,16 @@ bool Find(void* library, const char* name, Function& into) {
 }  // namespace
 
 bool MixerLibrary::Open() {
+#ifdef __EMSCRIPTEN__
+  // The page links SDL_mixer in: there is nothing to load.
+  OpenAudio = &Mix_OpenAudio;
+  CloseAudio = &Mix_CloseAudio;
+  LoadWAV = &Mix_LoadWAV;
+  FreeChunk = &Mix_FreeChunk;
+  PlayChannel = &Mix_PlayChannel;
+  HaltChannel = &Mix_HaltChannel;
+  return true;
+#endif
   for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll"}) {
     if ((handle = SDL_LoadObject(name)) != nullptr) break;
   }

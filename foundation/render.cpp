@@ -3,13 +3,18 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "foundation/element.h"
+#ifdef __EMSCRIPTEN__
+#include "foundation/bundled_fonts.h"
+#endif
 #include "foundation/form.h"
 
 namespace plink {
@@ -50,6 +55,11 @@ const FontBook::Face& FontBook::FindFace(const std::string& name, bool bold, boo
   if (auto found = faces_.find(key); found != faces_.end()) return found->second;
 
   const Substitute substitute = InstalledFamily(name);
+#ifdef __EMSCRIPTEN__
+  // The page has no fontconfig: it ships the files fontconfig picks on a Debian machine.
+  const BundledFont bundled = FindBundledFont(substitute.family, bold || substitute.bold, italic);
+  Face face{bundled.file, bundled.boldFace || substitute.bold, bundled.italicFace};
+#else
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(substitute.family.c_str()));
   FcPatternAddInteger(pattern, FC_WEIGHT, bold || substitute.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -70,6 +80,7 @@ const FontBook::Face& FontBook::FindFace(const std::string& name, bool bold, boo
     face.italicFace = slant != FC_SLANT_ROMAN;
     FcPatternDestroy(match);
   }
+#endif
   if (face.file.empty()) throw std::runtime_error("No font found for " + name + "; is fontconfig set up?");
   return faces_.emplace(key, face).first->second;
 }

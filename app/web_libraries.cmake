@@ -1,0 +1,20 @@
+# The page's libraries: SDL2, SDL_image, SDL_ttf (with FreeType and HarfBuzz) and SDL_mixer,
+# built with emscripten from Debian's sources by scripts/web.sh into PLINK_WEB_DEPS. They
+# stand in for the pkg-config targets of the native build, so the libraries link the same.
+set(PLINK_WEB_DEPS "" CACHE PATH "The folder scripts/web.sh built the page's libraries into")
+if(NOT EMSCRIPTEN OR NOT EXISTS "${PLINK_WEB_DEPS}/lib/libSDL2.a")
+  message(FATAL_ERROR "PLINK_WEB builds with emcmake and the libraries of scripts/web.sh (PLINK_WEB_DEPS)")
+endif()
+
+# The game reports faults by exceptions; emscripten leaves catching them out unless asked.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
+target_include_directories(PkgConfig::SDL2 INTERFACE ${PLINK_WEB_DEPS}/include/SDL2 ${PLINK_WEB_DEPS}/include)
+target_link_libraries(PkgConfig::SDL2 INTERFACE
+  ${PLINK_WEB_DEPS}/lib/libSDL2_ttf.a ${PLINK_WEB_DEPS}/lib/libharfbuzz.a ${PLINK_WEB_DEPS}/lib/libfreetype.a
+  ${PLINK_WEB_DEPS}/lib/libSDL2_image.a ${PLINK_WEB_DEPS}/lib/libSDL2_mixer.a ${PLINK_WEB_DEPS}/lib/libSDL2.a)
+# The page looks its fonts up in its own folder (foundation/bundled_fonts.cpp).
+add_library(PkgConfig::FONTCONFIG INTERFACE IMPORTED)
+set(SDL2_MIXER_INCLUDE_DIRS ${PLINK_WEB_DEPS}/include/SDL2)

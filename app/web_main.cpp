@@ -1,0 +1,168 @@
+// Plinkerton in a browser page: the live window's loop, one step per browser callback.
+// The browser owns the loop: each step plays what is due, draws what changed and asks for the
+// next call at the next deadline; input wakes it sooner (app/web_pre.js). Nothing waits in
+// place, so the page stays responsive and idles at rest.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <emscripten.h>
+#include <emscripten/eventloop.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "app/game_folders.h"
+#include "app/input_script.h"
+#include "app/live_app.h"
+#include "app/options.h"
+#include "foundation/save_file.h"
+
+namespace {
+
+/// Where the page keeps the save file: an IndexedDB folder mounted by app/web_pre.js.
+constexpr const char* kSaveFolder = "/save";
+
+/// The file a save replaces, as it was last seen; a rename gives it a new inode.
+struct FileStamp {
+  ino_t inode = 0;
+  off_t size = -1;
+  time_t changed = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return {};
+  return {st.st_ino, st.st_size, st.st_mtime};
+}
+
+/// The application object of the page: the live window and the browser's timer for its next step.
+struct WebHost {
+  std::unique_ptr<plink::LiveApp> app;
+  std::string savePath;
+  FileStamp saved;
+  long timer = 0;        ///< the browser timeout of the next step; 0 when none
+  bool stepSoon = false;  ///< that timeout is an immediate one (input arrived)
+};
+
+WebHost host;
+
+void Step(void* /*unused*/);
+
+/// Asks for the next step in `wait` milliseconds (-1: only input will ask for it).
+void Schedule(int wait, bool soon) {
+  if (host.timer != 0) emscripten_clear_timeout(host.timer);
+  host.timer = 0;
+  host.stepSoon = soon;
+  if (wait >= 0) host.timer = emscripten_set_timeout(Step, wait, nullptr);
+}
+
+void Finish() {
+  const int status = host.app->Status();
+  host.app.reset();
+  SDL_Quit();
+  EM_ASM({ if (Module.plinkEnded) Module.plinkEnded($0); }, status);
+}
+
+/// Sends a save that changed since the last step to IndexedDB. The game replaced the file
+/// whole (a temporary file renamed over it), so what is sent is a whole table.
+void PersistSave() {
+  const FileStamp now = StampOf(host.savePath);
+  if (now == host.saved) return;
+  host.saved = now;
+  EM_ASM({ Module.plinkPersist(); });
+}
+
+/// The browser's sound runs only while a sound plays: left running, it would call the mixer
+/// some forty times a second to mix silence, the page's main cost at rest.
+void FollowSound() { EM_ASM({ Module.plinkSound($0); }, Mix_Playing(-1) > 0 ? 1 : 0); }
+
+/// A sound ended (told from inside the mixer): a step soon lets the sound stop.
+void SoundEnded(int /*channel*/);
+
+void Step(void* /*unused*/) {
+  host.timer = 0;
+  host.stepSoon = false;
+  try {
+    SDL_Event ev;
+    const bool got = SDL_PollEvent(&ev) != 0;
+    host.app->Advance(got ? &ev : nullptr);
+    PersistSave();
+    if (host.app->Finished()) {
+      Finish();
+      return;
+    }
+    Schedule(host.app->PresentAndPlan(), false);
+    FollowSound();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "plinkerton: %s\n", e.what());
+    host.app.reset();
+    EM_ASM({ if (Module.plinkEnded) Module.plinkEnded(1); });
+    return;
+  }
+  EM_ASM({ if (Module.plinkStepped) Module.plinkStepped(); });
+}
+
+}  // namespace
+
+/// Input arrived (the page's listeners call this): the next step comes at once.
+extern "C" EMSCRIPTEN_KEEPALIVE void plink_wake() {
+  if (!host.app || host.stepSoon) return;
+  Schedule(0, true);
+}
+
+namespace {
+
+void SoundEnded(int /*channel*/) { plink_wake(); }
+
+}  // namespace
+
+/// The page was hidden or shown again: the game pauses as when the window loses the keyboard.
+extern "C" EMSCRIPTEN_KEEPALIVE void plink_visible(int visible) {
+  if (!host.app) return;
+  if (visible != 0) {
+    host.app->RegainKeyboard();
+  } else {
+    host.app->LoseKeyboard();
+  }
+  plink_wake();
+}
+
+/// Whether the game stands paused, for the page's test.
+extern "C" EMSCRIPTEN_KEEPALIVE int plink_paused() { return host.app && host.app->Paused() ? 1 : 0; }
+
+int main(int argc, char** argv) {
+  plink::Options options;
+  try {
+    options = plink::ParseOptions(argc, argv);
+  } catch (const plink::OptionsError& e) {
+    std::fprintf(stderr, "plinkerton: %s\n", e.what());
+    return 2;
+  }
+  try {
+    // The page's files put the Data folder and the built-in pictures at the root.
+    plink::Folders folders = plink::FindGameFolders({options.dataFolder, "", "/"});
+    folders.save = std::string(kSaveFolder) + "/" + std::string(plink::save_codes::kFileName);
+    host.savePath = folders.save;
+    host.saved = StampOf(host.savePath);
+    // The canvas keeps the game's own pixels and the page scales it (index.html): on a
+    // high-density screen SDL would make the canvas larger than the frame it puts there.
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "1");
+    std::unique_ptr<plink::InputFile> replay;
+    if (!options.replayFile.empty()) {
+      replay = std::make_unique<plink::InputFile>(options.replayFile);
+      replay->Check();
+    }
+    host.app = std::make_unique<plink::LiveApp>(folders, std::move(replay), options.recordFile);
+    host.app->Begin();
+    Mix_ChannelFinished(&SoundEnded);
+    Schedule(host.app->PresentAndPlan(), false);
+    FollowSound();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "plinkerton: %s\n", e.what());
+    return 1;
+  }
+  EM_ASM({ if (Module.plinkStarted) Module.plinkStarted(); });
+  // The runtime lives on after main returns: the browser calls Step from now on.
+  return 0;
+}

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Tests the page in a real headless browser: builds it (scripts/web.sh), serves it on
+# 127.0.0.1, opens it in Chromium, plays tests/web/replay.txt into the mode select and into a
+# game, and compares the canvas at its two shots with the native program's headless shots of
+# the same moments, pixel for pixel. Also prints the page's size, its time to the title and
+# the renderer's CPU at rest. PORT picks the port (default 8731); REST_SECONDS the CPU window.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+web="$(realpath -m "${WEB_DIR:-build-web}")"
+native="$(realpath -m "${BUILD_DIR:-build}")"
+port="${PORT:-8731}"
+
+bash scripts/web.sh
+export NODE_PATH=/usr/share/nodejs
+cmake --build "$native" -j"${JOBS:-2}" --target plinkerton
+# The browser is driven through playwright-core, from npm, kept beside the page's build.
+if [ ! -d "$web/npm/node_modules/playwright-core" ]; then
+  npm install --no-audit --no-fund --silent --prefix "$web/npm" playwright-core@1.66.0
+fi
+
+tmp="$(mktemp -d)"
+server=""
+cleanup() {
+  local status=$?
+  if [ -n "$server" ]; then
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null || true
+  fi
+  rm -rf "$tmp"
+  exit "$status"
+}
+trap cleanup EXIT
+
+# The native pictures, on a copy of the Data folder with no save file (the page starts with none).
+mkdir -p "$tmp/native/shots" "$tmp/site"
+cp -r "$native/Data" "$tmp/native/Data"
+rm -f "$tmp/native/Data"/l1hs.dat*
+(cd "$tmp/native" && "$native/plinkerton" --headless --data "$tmp/native/Data" --replay "$root/tests/web/replay.txt")
+
+# The page, with the input file beside it.
+for f in "$web/page"/*; do ln -s "$f" "$tmp/site/"; done
+cp tests/web/replay.txt "$tmp/site/replay.txt"
+python3 -m http.server --bind 127.0.0.1 -d "$tmp/site" "$port" >"$tmp/server.log" 2>&1 &
+server=$!
+for _ in $(seq 50); do
+  curl -fs "http://127.0.0.1:$port/index.html" >/dev/null 2>&1 && break
+  sleep 0.1
+done
+
+echo "The page's files:"
+(cd "$web/page" && du -b plinkerton.wasm plinkerton.js plinkerton.data plinkerton-data.js index.html)
+echo "total: $(du -cbL "$web/page"/* | tail -1 | cut -f1) bytes (fonts inside plinkerton.data: $(du -cb "$web/fonts"/* | tail -1 | cut -f1) bytes)"
+
+mkdir -p "$web/test"
+NODE_PATH="$web/npm/node_modules" node tests/web/page_test.js "http://127.0.0.1:$port/index.html" \
+  "$tmp/native/shots" "$tmp/native/Data/l1hs.dat" "$web/test"

@@ -1,0 +1,275 @@
+// Drives the page in headless Chromium (scripts/web_test.sh starts the server and runs this):
+//   node page_test.js URL NATIVE_SHOTS_DIR NATIVE_SAVE OUT_DIR
+// 1. Opens the page and times it to the title, then measures the renderer's CPU at rest.
+// 2. Plays the input file (URL?replay=replay.txt) and compares the canvas at each shot with the
+//    native program's picture of the same moment, pixel for pixel.
+// 3. Reloads and checks the save file came back from IndexedDB as the native run wrote it.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+const { chromium } = require('playwright-core');
+
+const [url, nativeShots, nativeSave, outDir] = process.argv.slice(2);
+const shotNames = ['mode.png', 'game.png'];
+const restSeconds = Number(process.env.REST_SECONDS || 10);
+
+/// Decodes an 8-bit RGB or RGBA PNG (what the game writes) into RGBA pixels.
+function readPng(file) {
+  const buf = fs.readFileSync(file);
+  let pos = 8, width = 0, height = 0, colorType = 0, depth = 0;
+  const idat = [];
+  while (pos < buf.length) {
+    const len = buf.readUInt32BE(pos), type = buf.toString('latin1', pos + 4, pos + 8);
+    const body = buf.subarray(pos + 8, pos + 8 + len);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0); height = body.readUInt32BE(4); depth = body[8]; colorType = body[9];
+      if (body[12] !== 0) throw new Error(file + ': interlaced PNG');
+    } else if (type === 'IDAT') {
+      idat.push(body);
+    }
+    pos += 12 + len;
+  }
+  if (depth !== 8 || (colorType !== 2 && colorType !== 6)) throw new Error(file + ': not 8-bit RGB(A)');
+  const channels = colorType === 6 ? 4 : 3, stride = width * channels;
+  const raw = zlib.inflateSync(Buffer.concat(idat));
+  const rows = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)], line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let x = 0; x < stride; ++x) {
+      const a = x >= channels ? rows[y * stride + x - channels] : 0;
+      const b = y > 0 ? rows[(y - 1) * stride + x] : 0;
+      const c = x >= channels && y > 0 ? rows[(y - 1) * stride + x - channels] : 0;
+      let v = line[x];
+      if (filter === 1) v += a;
+      else if (filter === 2) v += b;
+      else if (filter === 3) v += (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      rows[y * stride + x] = v & 255;
+    }
+  }
+  const rgba = Buffer.alloc(width * height * 4);
+  for (let i = 0; i < width * height; ++i) {
+    for (let k = 0; k < 3; ++k) rgba[i * 4 + k] = rows[i * channels + k];
+    rgba[i * 4 + 3] = channels === 4 ? rows[i * channels + 3] : 255;
+  }
+  return { width, height, data: rgba };
+}
+
+/// Writes RGBA pixels as a PNG, to look at what the canvas showed.
+function writePng(file, { width, height, data }) {
+  const crcTable = Array.from({ length: 256 }, (_, n) => {
+    let c = n;
+    for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    return c >>> 0;
+  });
+  const crc = (b) => { let c = 0xffffffff; for (const x of b) c = crcTable[(c ^ x) & 255] ^ (c >>> 8); return (c ^ 0xffffffff) >>> 0; };
+  const chunk = (type, body) => {
+    const head = Buffer.alloc(8); head.writeUInt32BE(body.length, 0); head.write(type, 4, 'latin1');
+    const tail = Buffer.alloc(4); tail.writeUInt32BE(crc(Buffer.concat([head.subarray(4), body])), 0);
+    return Buffer.concat([head, body, tail]);
+  };
+  const ihdr = Buffer.alloc(13);
+  ihdr.writeUInt32BE(width, 0); ihdr.writeUInt32BE(height, 4); ihdr[8] = 8; ihdr[9] = 6;
+  const raw = Buffer.alloc((width * 4 + 1) * height);
+  for (let y = 0; y < height; ++y) Buffer.from(data.buffer, data.byteOffset + y * width * 4, width * 4).copy(raw, y * (width * 4 + 1) + 1);
+  fs.writeFileSync(file, Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', ihdr),
+                                        chunk('IDAT', zlib.deflateSync(raw)), chunk('IEND', Buffer.alloc(0))]));
+}
+
+/// CPU seconds (user + system) of a process so far.
+function cpuSeconds(pid) {
+  const fields = fs.readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
+  return (Number(fields[11]) + Number(fields[12])) / 100;  // utime, stime in clock ticks (100 Hz)
+}
+
+/// The browser's renderer processes: the children whose command line says so.
+function rendererPids(browserPid) {
+  const pids = [];
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const cmd = fs.readFileSync(`/proc/${entry}/cmdline`, 'utf8');
+      if (cmd.includes('--type=renderer') && isDescendant(Number(entry), browserPid)) pids.push(Number(entry));
+    } catch (e) { /* gone */ }
+  }
+  return pids;
+}
+
+function isDescendant(pid, ancestor) {
+  for (let p = pid; p > 1;) {
+    if (p === ancestor) return true;
+    try { p = Number(fs.readFileSync(`/proc/${p}/stat`, 'utf8').split(') ')[1].split(' ')[1]); } catch (e) { return false; }
+  }
+  return false;
+}
+
+async function main() {
+  // A fresh profile each run: no saved game, no cache.
+  const userData = fs.mkdtempSync(path.join(require('os').tmpdir(), 'plink-profile-'));
+  const context = await chromium.launchPersistentContext(userData, {
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required'],
+    viewport: { width: 1000, height: 700 },
+    deviceScaleFactor: 2,  // a high-density screen: the canvas still holds the game's own pixels
+  });
+  let failures = 0;
+  const fail = (what) => { console.log('FAIL: ' + what); ++failures; };
+  try {
+    // 1. Start-up time and CPU at rest on the title.
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    page.on('console', (m) => { if (m.type() === 'warning' || m.type() === 'error') console.log('page: ' + m.text()); });
+    await page.goto(url);
+    await page.waitForFunction(() => window.plinkRunning === true, null, { timeout: 30000 });
+    const startup = await page.evaluate(() => window.plinkStartedAt);
+    console.log(`time from opening the page to the title: ${Math.round(startup)} ms`);
+    const shown = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return { width: c.width, height: c.height, cssWidth: c.clientWidth, cssHeight: c.clientHeight };
+    });
+    console.log(`canvas ${shown.width} x ${shown.height}, shown at ${shown.cssWidth} x ${shown.cssHeight}`);
+    if (shown.width !== 794 || shown.height !== 538) fail('the canvas is not 794 x 538');
+    if (Math.abs(shown.cssWidth / shown.cssHeight - 794 / 538) > 0.01) fail('the shown canvas lost its shape');
+
+    const chromiumPid = Number(process.env.BROWSER_PID || 0) || findChromium(userData);
+    await new Promise((r) => setTimeout(r, 2000));  // let the start settle
+    const renderers = rendererPids(chromiumPid);
+    const before = renderers.map(cpuSeconds);
+    const t0 = Date.now();
+    await new Promise((r) => setTimeout(r, restSeconds * 1000));
+    const spent = renderers.map(cpuSeconds).reduce((s, v, i) => s + v - before[i], 0);
+    const share = (100 * spent) / ((Date.now() - t0) / 1000);
+    console.log(`renderer CPU on the title at rest: ${share.toFixed(2)}% of a core over ${restSeconds} s ` +
+                `(${renderers.length} renderer process(es))`);
+    if (errors.length) fail('page errors: ' + errors.join('; '));
+    await page.close();
+
+    // 2. The replay: the canvas at each shot against the native picture.
+    const replayPage = await context.newPage();
+    replayPage.on('pageerror', (e) => fail('page error: ' + e));
+    replayPage.on('console', (m) => console.log('page: ' + m.text()));
+    await replayPage.goto(url + '?replay=replay.txt');
+    await replayPage.waitForFunction((names) => window.plinkShots && names.every((n) => n in window.plinkShots),
+                                     shotNames, { timeout: 120000 });
+    for (const name of shotNames) {
+      const canvas = await replayPage.evaluate((n) => {
+        const s = window.plinkShots[n];
+        let bin = '';
+        for (let i = 0; i < s.data.length; i += 0x8000) bin += String.fromCharCode.apply(null, s.data.subarray(i, i + 0x8000));
+        return { width: s.width, height: s.height, data: btoa(bin) };
+      }, name);
+      const shot = { width: canvas.width, height: canvas.height, data: Buffer.from(canvas.data, 'base64') };
+      writePng(path.join(outDir, 'canvas-' + name), shot);
+      const native = readPng(path.join(nativeShots, name));
+      if (native.width !== shot.width || native.height !== shot.height) {
+        fail(`${name}: canvas ${shot.width} x ${shot.height}, native ${native.width} x ${native.height}`);
+        continue;
+      }
+      let differ = 0, first = -1;
+      for (let i = 0; i < native.data.length; i += 4) {
+        if (native.data[i] !== shot.data[i] || native.data[i + 1] !== shot.data[i + 1] || native.data[i + 2] !== shot.data[i + 2]) {
+          if (first < 0) first = i / 4;
+          ++differ;
+        }
+      }
+      if (differ === 0) {
+        console.log(`${name}: the canvas matches the native picture pixel for pixel`);
+      } else {
+        fail(`${name}: ${differ} pixels differ, the first at (${first % native.width}, ${Math.floor(first / native.width)}); ` +
+             `see ${path.join(outDir, 'canvas-' + name)}`);
+      }
+    }
+    // The replay is over and live play goes on: hiding the page pauses the game, and it
+    // stays paused when the page is shown again, as with a window that lost the keyboard.
+    const hide = (hidden) => replayPage.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    if (await replayPage.evaluate(() => Module._plink_paused())) fail('the game was paused before the page was hidden');
+    await hide(true);
+    await replayPage.waitForTimeout(500);
+    const pausedHidden = await replayPage.evaluate(() => Module._plink_paused());
+    await hide(false);
+    await replayPage.waitForTimeout(500);
+    const pausedShown = await replayPage.evaluate(() => Module._plink_paused());
+    if (pausedHidden === 1 && pausedShown === 1) {
+      console.log('a hidden page pauses the game, which stays paused when the page is shown again');
+    } else {
+      fail(`hidden: paused ${pausedHidden}; shown again: paused ${pausedShown}`);
+    }
+    writePng(path.join(outDir, 'canvas-paused.png'), await replayPage.evaluate(() => {
+      const c = document.getElementById('canvas');
+      const d = c.getContext('2d').getImageData(0, 0, c.width, c.height);
+      return { width: d.width, height: d.height, data: Array.from(d.data) };
+    }).then((d) => ({ width: d.width, height: d.height, data: Buffer.from(d.data) })));
+
+    // The save is in IndexedDB once the page has sent it there.
+    await replayPage.waitForFunction(() => {
+      try { return FS.readdir('/save').includes('l1hs.dat'); } catch (e) { return false; }
+    }, null, { timeout: 10000 });
+    await new Promise((r) => setTimeout(r, 1000));
+    await replayPage.close();
+
+    // 3. The save file is in the browser's IndexedDB, as the native run wrote it: read there
+    //    directly, from another page of the same site that does not start the game.
+    const again = await context.newPage();
+    await again.goto(new URL('licenses/fonts-liberation2.txt', url).href);
+    const stored = await again.evaluate(() => new Promise((resolve, reject) => {
+      const open = indexedDB.open('/save');
+      open.onerror = () => reject(new Error('no /save database'));
+      open.onsuccess = () => {
+        const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/save/l1hs.dat');
+        get.onerror = () => reject(new Error('no save file'));
+        get.onsuccess = () => {
+          const b = get.result && get.result.contents;
+          if (!b) { resolve(null); return; }
+          let bin = '';
+          for (const x of b) bin += String.fromCharCode(x);
+          resolve(btoa(bin));
+        };
+      };
+    }));
+    if (stored !== null && Buffer.from(stored, 'base64').equals(fs.readFileSync(nativeSave))) {
+      console.log('the save file is kept in IndexedDB, byte for byte as the native run wrote it');
+    } else {
+      fail('the save file in IndexedDB ' + (stored === null ? 'is missing' : 'differs from the native one'));
+    }
+    await again.close();
+
+    // And a reloaded page starts from it.
+    const reloaded = await context.newPage();
+    reloaded.on('pageerror', (e) => fail('page error after the reload: ' + e));
+    await reloaded.goto(url);
+    await reloaded.waitForFunction(() => window.plinkRunning === true, null, { timeout: 30000 });
+    await reloaded.close();
+  } finally {
+    await context.close();
+    fs.rmSync(userData, { recursive: true, force: true });
+  }
+  if (failures) {
+    console.log(`${failures} check(s) failed`);
+    process.exit(1);
+  }
+  console.log('web test passed');
+}
+
+/// The browser's main process: the chromium started with this profile and no --type.
+function findChromium(userData) {
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const cmd = fs.readFileSync(`/proc/${entry}/cmdline`, 'utf8');
+      if (cmd.includes(userData) && !cmd.includes('--type=')) return Number(entry);
+    } catch (e) { /* gone */ }
+  }
+  throw new Error('the browser process was not found');
+}
+
+main().catch((e) => { console.error(e); process.exit(1); });

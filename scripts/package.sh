@@ -51,7 +51,7 @@ deb="$out/plinkerton_${version}_${arch}.deb"
 ls -l "$deb"
 
 step "lintian"
-lintian --display-info --fail-on error,warning "$out/plinkerton_${version}_${arch}.changes" | tee "$out/lintian.txt" ||
+lintian --display-info --show-overrides --fail-on error,warning "$out/plinkerton_${version}_${arch}.changes" | tee "$out/lintian.txt" ||
   die "lintian reports errors or warnings"
 
 step "appstreamcli, desktop-file-validate, man"

@@ -22,6 +22,11 @@ struct Tried {
   std::string how;  ///< how the place came to be tried
 };
 
+/// Where an installed game keeps its content, from the program's folder: the games layout
+/// of a distribution's package (/usr/games and /usr/share/games), then a plain prefix
+/// (bin/ and share/). Relative to the program, so that any prefix works.
+constexpr const char* kInstalledFolders[] = {"/../share/games/plinkerton", "/../share/plinkerton"};
+
 std::string Shown(const std::string& path) { return fs::path(path).lexically_normal().string(); }
 
 std::string WhyNotData(const std::string& folder) {
@@ -74,12 +79,14 @@ Folders FindGameFolders(const FolderSearch& search) {
     data.push_back({search.dataVariable, "PLINKERTON_DATA"});
   } else {
     data.push_back({Shown(search.programFolder + "/Data"), "beside the program"});
-    data.push_back({Shown(search.programFolder + "/../share/plinkerton/Data"), "installed"});
+    for (const char* installed : kInstalledFolders) {
+      data.push_back({Shown(search.programFolder + installed + "/Data"), "installed"});
+    }
   }
-  const std::vector<Tried> assets = {
-      {Shown(search.programFolder + "/assets"), "beside the program"},
-      {Shown(search.programFolder + "/../share/plinkerton/assets"), "installed"},
-  };
+  std::vector<Tried> assets = {{Shown(search.programFolder + "/assets"), "beside the program"}};
+  for (const char* installed : kInstalledFolders) {
+    assets.push_back({Shown(search.programFolder + installed + "/assets"), "installed"});
+  }
 
   Folders found;
   const bool searched = data.size() > 1;

@@ -27,8 +27,9 @@ bool HoldsGameData(const std::string& folder);
 
 /// The Data folder: the one given by --data, else the one PLINKERTON_DATA names (a folder
 /// given either way is the only one tried), else Data beside the program, else
-/// ../share/plinkerton/Data from it. The built-in pictures: assets beside the program,
-/// else ../share/plinkerton/assets. Throws FolderError.
+/// ../share/games/plinkerton/Data, else ../share/plinkerton/Data from it. The built-in
+/// pictures: assets beside the program, else in the same two installed places. Throws
+/// FolderError.
 Folders FindGameFolders(const FolderSearch& search);
 
 /// The save file: l1hs.dat in the Data folder while the program can write there; else in

@@ -67,6 +67,7 @@ TEST(GameFolders, TheDataFolderIsSearchedInOrder) {
       {{"", (root / "none").string(), bin}, {(root / "none").string() + " (PLINKERTON_DATA): not there"}},
       {{"", "", bin},
        {(program / "Data").string() + " (beside the program): not there",
+        (root / "prefix" / "share" / "games" / "plinkerton" / "Data").string() + " (installed): not there",
         (installed / "Data").string() + " (installed): not the game's Data folder", "--data DIR or the variable"}},
   };
   for (const Case& c : cases) {
@@ -76,6 +77,32 @@ TEST(GameFolders, TheDataFolderIsSearchedInOrder) {
     } catch (const FolderError& e) {
       for (const std::string& part : c.says) EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
     }
+  }
+}
+
+TEST(GameFolders, AnInstalledGameIsFoundInEitherLayout) {
+  // A distribution's games layout (games/ and share/games/plinkerton) and a plain prefix
+  // (bin/ and share/plinkerton), each under any prefix; with both present, the games layout.
+  struct Case {
+    std::string programFolder;
+    std::vector<std::string> contentFolders;
+    std::string found;
+  };
+  const Case cases[] = {
+      {"usr/games", {"usr/share/games/plinkerton"}, "usr/share/games/plinkerton"},
+      {"opt/x/bin", {"opt/x/share/plinkerton"}, "opt/x/share/plinkerton"},
+      {"usr/games", {"usr/share/plinkerton", "usr/share/games/plinkerton"}, "usr/share/games/plinkerton"},
+  };
+  for (const Case& c : cases) {
+    const fs::path root = test::ScratchFolder();
+    fs::create_directories(root / c.programFolder);
+    for (const std::string& content : c.contentFolders) {
+      MakeData(root / content / "Data");
+      MakeAssets(root / content / "assets");
+    }
+    const Folders f = FindGameFolders({"", "", (root / c.programFolder).string()});
+    EXPECT_EQ(f.data, (root / c.found / "Data").string()) << c.programFolder;
+    EXPECT_EQ(f.assets, (root / c.found / "assets").string()) << c.programFolder;
   }
 }
 

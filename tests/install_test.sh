@@ -3,9 +3,13 @@
 # prefix read-only and plays from the installed program: the high-score table must land in
 # the player's data folder ($XDG_DATA_HOME/plinkerton) and nothing may change under the
 # prefix. Root may write anywhere, so as root the game runs as the user nobody.
-#   install_test.sh BUILD_DIR
+#   install_test.sh BUILD_DIR [BINDIR CONTENTDIR]
+# BINDIR and CONTENTDIR are where the build installs the program and its content under the
+# prefix: bin and share/plinkerton, or games and share/games/plinkerton (PLINK_GAMES_LAYOUT).
 set -u
 build="$1"
+bindir="${2:-bin}"
+content="${3:-share/plinkerton}"
 work="$(mktemp -d)"
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 failures=0
@@ -21,8 +25,9 @@ if ! cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
 fi
 
 # The layout.
-for f in bin/plinkerton share/plinkerton/Data/l1bg1pt1.dat share/plinkerton/Data/graphics/l1bg1.gif \
-    share/plinkerton/Data/Shoot.wav share/plinkerton/assets/title_background.gif share/applications/plinkerton.desktop; do
+for f in "$bindir/plinkerton" "$content/Data/l1bg1pt1.dat" "$content/Data/graphics/l1bg1.gif" \
+    "$content/Data/Shoot.wav" "$content/assets/title_background.gif" share/applications/plinkerton.desktop \
+    share/man/man6/plinkerton.6 share/metainfo/org.example.plinkerton.metainfo.xml; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
 for size in 16 32 48 64 128 256; do
@@ -44,7 +49,7 @@ run=()
 play() {  # play NAME: plays $work/NAME.txt with the installed program
   chmod 644 "$work/$1.txt"
   env -i PATH=/usr/bin:/bin HOME="$work/nohome" XDG_DATA_HOME="$work/xdg" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    "${run[@]}" "$prefix/bin/plinkerton" --headless --replay "$work/$1.txt" >"$work/$1.out" 2>"$work/$1.err"
+    "${run[@]}" "$prefix/$bindir/plinkerton" --headless --replay "$work/$1.txt" >"$work/$1.out" 2>"$work/$1.err"
   local status=$?
   [ "$status" -eq 0 ] || { fail "$1: exit status $status"; cat "$work/$1.err"; }
   ! grep -q "Cannot" "$work/$1.err" || { fail "$1: the game could not save or read"; cat "$work/$1.err"; }

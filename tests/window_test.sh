@@ -18,7 +18,7 @@ cleanup() {
 }
 trap cleanup EXIT
 for tool in Xvfb xdotool xwininfo xwd xwdtopnm pngtopnm openbox; do
-  command -v "$tool" >/dev/null || { echo "window_test: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
+  command -v "$tool" >/dev/null || { echo "window_test: $tool is missing (scripts/setup.sh installs it)"; exit 77; }
 done
 mkdir -p "$work/Data"
 ln -s "$data/graphics" "$work/Data/graphics"

@@ -9,13 +9,9 @@
 
 #include "foundation/form.h"
 #include "foundation/save_file.h"
+#include "foundation/scene_part_file.h"
 
 namespace plink {
-
-/// A rectangle of hit data (left, top, width, height), in window pixels.
-struct Area {
-  int16_t Left = 0, Top = 0, Width = 0, Height = 0;
-};
 
 /// One on-screen bad-guy slot.
 struct GuySlotRecord {

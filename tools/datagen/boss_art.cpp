@@ -275,7 +275,7 @@ void Lair(const OutputDirs& out) {
     FigureFrame fr = PlaceFigure(with_con, kBossX, kBossY, kBossW, kBossH, BossOutfit(), pose, feet_x, rise[f], scale,
                                  [](cairo_t* cr) { HatchRim(cr); });
     // The rim region belongs to the cover area, the same in every frame.
-    part.cover = Area{4, kHatchTop - kBossY, kBossW - 8, kBossY + kBossH - kHatchTop};
+    part.cover = MakeArea(4, kHatchTop - kBossY, kBossW - 8, kBossY + kBossH - kHatchTop);
     part.areas[f] = fr.areas;
     SavePixelsGif(out.graphics + "l1bg17pt2fr" + std::to_string(f + 1) + ".gif", kBossW, kBossH, fr.argb);
   }

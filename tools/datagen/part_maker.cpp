@@ -105,7 +105,7 @@ Area InnerRect(const std::vector<uint8_t>& mask, int w, int h, float fill, int m
   if (!filled() || sum(x0, y0, x1, y1) < std::max(1, min_pixels / 3)) return {};
   // Hits count strictly inside the area, so the rectangle reaches one pixel further out
   // than the last pixel it keeps on every side.
-  return Area{x0 - 1, y0 - 1, x1 - x0 + 3, y1 - y0 + 3};
+  return MakeArea(x0 - 1, y0 - 1, x1 - x0 + 3, y1 - y0 + 3);
 }
 
 MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
@@ -343,7 +343,7 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
               if (md[size_t(y) * stride + x] >= 128) below[size_t(y) * W + x] = 0;
         }
         areas.body = InnerRect(below, W, H, 0.85f, 8);
-        if (areas.body.Empty() || (!areas.head.Empty() && areas.body.top <= areas.head.top)) areas.body = areas.head;
+        if (areas.body.Empty() || (!areas.head.Empty() && areas.body.Top <= areas.head.Top)) areas.body = areas.head;
         if (areas.body.Empty()) {
           for (size_t i = 0; i < drawn.size(); ++i)
             if (drawn[i]) pic.argb[i] = 0;

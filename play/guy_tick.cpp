@@ -8,7 +8,8 @@ namespace plink {
 
 namespace {
 
-bool InLesson(int step) { return (step >= 1 && step <= 5) || step == 7 || step == 8; }
+/// While the instructor reads a lesson (steps 1 to 5, 7 and 8) the men on screen stand still.
+bool LessonHoldsTheGuys(int step) { return (step >= 1 && step <= 5) || step == 7 || step == 8; }
 
 }  // namespace
 
@@ -17,7 +18,7 @@ void MainWindow::tmrGuys_Timer() {
     TrainingStep = 0;
     tmrGuys.Interval = GuyTickInterval;
   }
-  if (InLesson(TrainingStep)) return;
+  if (LessonHoldsTheGuys(TrainingStep)) return;
   if (PlayState == play_state::kJustLoaded) PlayState = play_state::kPlaying;
 
   // The player has entered the whole code.

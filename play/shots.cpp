@@ -29,7 +29,9 @@ constexpr std::array<HitLook, 4> kHitLooks = {{
     {"", Color::Hex(0xC0FFC0)},
 }};
 
-bool InLesson(int step) { return (step >= 1 && step <= 5) || step == 7 || step == 8 || step > 10; }
+/// The background and the first slot take no shot while a lesson is read, nor once the
+/// training is over and waits for the arrow (past step 10).
+bool TrainingHoldsFire(int step) { return (step >= 1 && step <= 5) || step == 7 || step == 8 || step > 10; }
 
 /// Counters stop at their largest value instead of wrapping round.
 void CountUp(int16_t& counter) {
@@ -47,7 +49,7 @@ void MainWindow::FireShot() {
 }
 
 void MainWindow::imgBackground_Click() {
-  if (InLesson(TrainingStep) || PlayState > play_state::kFinished) return;
+  if (TrainingHoldsFire(TrainingStep) || PlayState > play_state::kFinished) return;
   FireShot();
 }
 
@@ -55,7 +57,7 @@ void MainWindow::GuyClick(int slot) {
   GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
   PictureBox& guy = GuyPicture(slot);
   if (slot == 0) {
-    if (InLesson(TrainingStep)) return;
+    if (TrainingHoldsFire(TrainingStep)) return;
     if (PlayState == play_state::kEnded && EndingTick == 100) ShowJail();
     if (BossPhase > 0) return;
   }

@@ -1,6 +1,7 @@
 // The guy tick: every period of tmrGuys the four slots move one frame on, bad guys on their
 // last frame fire, hostages walk off, and an empty screen asks for the next scene part. It
 // also runs the clock of the boss's code game and holds still while a lesson is read.
+#include "foundation/data_names.h"
 #include "play/main_window.h"
 #include "play/scene_tables.h"
 
@@ -48,11 +49,11 @@ void MainWindow::tmrGuys_Timer() {
     --BossInputTime;
     if (BossInputTime >= 1 && BossInputTime <= 8) {
       const plink::Picture number =
-          LoadPicture(DataFolder + "graphics/targetno" + std::to_string(BossInputTime) + ".gif");
+          LoadPicture(DataFolder + data_names::Graphic(data_names::TimeLeftTarget(BossInputTime)));
       for (PictureBox* t : targets_) t->Picture = number;
     }
     if (BossInputTime < 1) {
-      const plink::Picture timeUp = LoadPicture(DataFolder + "graphics/targetnox.gif");
+      const plink::Picture timeUp = LoadPicture(DataFolder + data_names::Graphic(data_names::kTimeUpTarget));
       for (PictureBox* t : targets_) t->Picture = timeUp;
       LoseLife();
       BossPhase = 1;
@@ -138,12 +139,12 @@ void MainWindow::tmrGuys_Timer() {
   if (!bookkeepingNow) {
     bool chainsaw = false;
     for (int slot = 0; slot < 4; ++slot) chainsaw = chainsaw || GuyPicture(slot).Tag == "1";
-    if (chainsaw && SoundOn == 1) PlayWav("Chainsaw.wav");
+    if (chainsaw && SoundOn == 1) PlayWav(data_names::kChainsawSound);
     if (IncomingFire > 0) {
       --ShotDelay;
       if (ShotDelay < 1) {
         LoseLife();
-        if (SoundOn == 1) PlayWav(IncomingFire == 1 ? "Shoot2.wav" : "Chainsaw.wav");
+        if (SoundOn == 1) PlayWav(IncomingFire == 1 ? data_names::kIncomingFireSound : data_names::kChainsawSound);
       }
     }
   }

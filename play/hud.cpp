@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "foundation/data_names.h"
 #include "play/main_window.h"
 
 namespace plink {
@@ -90,7 +91,7 @@ void MainWindow::tmrHitScreen_Timer() {
 
 void MainWindow::imgAmmoCounter_Click() {
   if (PlayState == play_state::kFinished) return;
-  if (SoundOn == 1) PlayWav("Reload.wav");
+  if (SoundOn == 1) PlayWav(data_names::kReloadSound);
   HideOnScreenMessage();
   if (Bullets < 6) tmrReloadAnimation.Enabled = true;
 }

@@ -1,5 +1,6 @@
 // The scene loader: puts the next scene part into the next free guy slot, pulls further
 // parts in at set ticks, ends a background, and shows the boss part in the lair.
+#include "foundation/data_names.h"
 #include "play/main_window.h"
 #include "play/scene_tables.h"
 
@@ -55,7 +56,7 @@ void MainWindow::LoadScenePart() {
       g.X = part.x;
       g.Y = part.y;
       for (int k = 0; k < 4; ++k) {
-        PicturePath = DataFolder + "graphics\\" + part.frames[k];
+        PicturePath = DataFolder + data_names::GraphicAsPicturePath(part.frames[k]);
         GuyFrames(slot)[k].Picture = LoadPicture(PicturePath);
       }
       PictureBox& guy = GuyPicture(slot);
@@ -119,7 +120,7 @@ void MainWindow::LoadScenePart() {
     if (PartFileName == DataFolder + kChainsawFile) guy.Tag = "1";
     const std::string* frames[4] = {&g.FramePicture1, &g.FramePicture2, &g.FramePicture3, &g.FramePicture4};
     for (int k = 0; k < 4; ++k) {
-      PicturePath = DataFolder + "graphics\\" + *frames[k];
+      PicturePath = DataFolder + data_names::GraphicAsPicturePath(*frames[k]);
       GuyFrames(slot)[k].Picture = LoadPicture(PicturePath);
     }
     guy.Picture = GuyFrames(slot)[0].Picture;

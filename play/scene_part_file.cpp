@@ -2,10 +2,12 @@
 // LoadTempData reads the hit areas of one frame whenever a shot is tested.
 #include <algorithm>
 
+#include "foundation/data_names.h"
 #include "foundation/paths.h"
 #include "foundation/scene_part_file.h"
 #include "foundation/seq_file.h"
 #include "play/main_window.h"
+#include "play/scene_tables.h"
 
 namespace plink {
 
@@ -58,7 +60,7 @@ void MainWindow::ReadScenePart(int slot) {
 
 void MainWindow::LoadTempData() {
   if (PlayState > play_state::kPlaying) return;
-  if (BossPhase > 0 && imgGuy2.Visible) HitDataFile = "l1bg17pt2.dat";
+  if (BossPhase > 0 && imgGuy2.Visible) HitDataFile = data_names::PartFile(scenes::kBossArea, 2);
   if (HitDataFile.empty()) HitDataFile = PartFileName;
   const std::string name = HitDataFile;
   HitDataFile = DataFolder + HitDataFile;

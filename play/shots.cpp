@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "foundation/data_names.h"
 #include "play/main_window.h"
 
 namespace plink {
@@ -42,7 +43,7 @@ void CountUp(int16_t& counter) {
 
 void MainWindow::FireShot() {
   if (PlayState == play_state::kFinished || Bullets <= 0) return;
-  if (SoundOn == 1) PlayWav("Shoot.wav");
+  if (SoundOn == 1) PlayWav(data_names::kShootSound);
   CountUp(Misses);
   if (AutoReload == 0) --Bullets;
   UpdateHud();

@@ -1,6 +1,7 @@
 // Start-up of a game, the hand-back to the title window, the sound switch and closing.
 #include <algorithm>
 
+#include "foundation/data_names.h"
 #include "foundation/keys.h"
 #include "play/main_window.h"
 #include "play/scene_tables.h"
@@ -120,9 +121,9 @@ void MainWindow::Form_Load() {
   if (const scenes::Background* b = scenes::Find(BackgroundNumber)) PartsInBackground = b->parts;
 
   if (BossPhase == 0) {
-    imgBackground.Picture = LoadPicture(DataFolder + "graphics\\l1bg" + std::to_string(BackgroundNumber) + ".gif");
+    imgBackground.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::Background(BackgroundNumber)));
   } else if (BossPhase == 1) {
-    imgBackground.Picture = LoadPicture(DataFolder + "graphics\\l1bg17.gif");
+    imgBackground.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::Background(scenes::kBossArea)));
   }
 
   for (int slot = 0; slot < 4; ++slot) GuyPicture(slot).Visible = false;
@@ -134,14 +135,14 @@ void MainWindow::Form_Load() {
     imgGuy1.Left = SceneLeft + 188;
     imgGuy1.Top = SceneTop + 174;
     imgGuy1.Visible = true;
-    imgGuy1.Picture = LoadPicture(DataFolder + "graphics\\" + "l1bg1pt1fr0.gif");
+    imgGuy1.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::PartFrame(1, 1, 0)));
   }
   if (BossPhase == 1) {
     imgGuy1.Left = SceneLeft + 95;
     imgGuy1.Top = SceneTop + 125;
     imgGuy1.Visible = true;
     GuySlot[0].Frame = 0;
-    imgGuy1.Picture = LoadPicture(DataFolder + "graphics\\" + "l1bg17pt1fr1.gif");
+    imgGuy1.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::PartFrame(scenes::kBossArea, 1, 1)));
   }
 
   tmrGuys.Interval = GuyTickInterval;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/data_names.h"
 #include "title/tag_number.h"
 #include "title/title_screen.h"
 #include "title/title_texts.h"
@@ -50,7 +51,7 @@ void TitleScreen::ShowSettings() {
     if (SecretsUnlocked > k) lblSettingsBox[k].Caption = std::to_string(k + 1);
   }
 
-  imgTitleBG.Picture = LoadPicture(DataFolder + "graphics\\settingsbg.gif");
+  imgTitleBG.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::kSettingsBackground));
   tmrTitleScreen.Enabled = false;
   tmrTitleScreen.Enabled = true;
   ClearPrompt(imgClick2Return);

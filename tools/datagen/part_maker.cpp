@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "foundation/data_names.h"
 #include "tools/datagen/film.h"
 
 namespace plink::art {
@@ -215,7 +216,7 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
   }
   int X = std::max(0, int(std::floor(bx0)) - 1), Y = std::max(0, int(std::floor(by0)) - 1);
   int X1 = std::min(kSceneW, int(std::ceil(bx1)) + 1), Y1 = std::min(kSceneH, int(std::ceil(by1)) + 1);
-  const std::string name = "l1bg" + std::to_string(plan.background) + "pt" + std::to_string(plan.part);
+  const std::string name = data_names::PartName(plan.background, plan.part);
   if (plan.fixed_origin) {
     if (X < plan.fixed_x || Y < plan.fixed_y)
       throw std::runtime_error(name + ": person reaches outside the fixed frame corner");
@@ -230,12 +231,12 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
   MadePart made;
   ScenePart& file = made.file;
   file.title = plan.chainsaw ? "Chainsaw attacker" : (plan.hostage ? "Hostage" : "Bad guy");
-  file.data_name = name + ".dat";
+  file.data_name = data_names::PartFile(plan.background, plan.part);
   file.kind = plan.hostage ? 2 : 1;
   file.x = X;
   file.y = Y;
   const int first = plan.standing_frame ? 1 : 0;
-  for (int k = 0; k < 4; ++k) file.frames[k] = name + "fr" + std::to_string(k + 1) + ".gif";
+  for (int k = 0; k < 4; ++k) file.frames[k] = data_names::PartFrame(plan.background, plan.part, k + 1);
 
   // The cover area holds only pixels of the cover: none that show him in any frame.
   std::vector<uint8_t> first_cover, seen_any(size_t(W) * H, 0);

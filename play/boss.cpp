@@ -2,6 +2,7 @@
 // call to follow him, the lair with his construction, and his defeat. The rounds of the
 // code game in between are in boss_code.cpp and the guy tick.
 #include "foundation/data_names.h"
+#include "play/challenges.h"
 #include "play/main_window.h"
 #include "play/scene_tables.h"
 
@@ -14,7 +15,7 @@ constexpr int kCutSceneWait = 5;  ///< the cut-scene counter value at which it w
 }  // namespace
 
 void MainWindow::StartBoss() {
-  if (ChallengeNumber == 5 || ChallengeNumber == 7) {
+  if (const challenges::Challenge* c = challenges::Find(ChallengeNumber); c != nullptr && c->endsBeforeTheBoss) {
     CompleteChallenge();
     return;
   }

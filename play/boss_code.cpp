@@ -4,6 +4,7 @@
 #include <array>
 
 #include "foundation/data_names.h"
+#include "play/challenges.h"
 #include "play/main_window.h"
 
 namespace plink {
@@ -53,7 +54,7 @@ int16_t MainWindow::BossCodeLengthFor() const {
   if (BossRoundsLeft == 7) length = 1;
   if (BossRoundsLeft == 6) length = 3;
   if (BossRoundsLeft == 5) length = 4;
-  if (ChallengeNumber == 3) length = 5;
+  if (challenges::CountsBossCodes(challenges::Find(ChallengeNumber))) length = 5;
   if (BossRoundsLeft == 1) length = 2;
   return length;
 }

@@ -2,6 +2,7 @@
 // last frame fire, hostages walk off, and an empty screen asks for the next scene part. It
 // also runs the clock of the boss's code game and holds still while a lesson is read.
 #include "foundation/data_names.h"
+#include "play/challenges.h"
 #include "play/main_window.h"
 #include "play/scene_tables.h"
 
@@ -26,7 +27,7 @@ void MainWindow::tmrGuys_Timer() {
   if (BossPhase == 10) {
     if (BossCodeLength == BossPick) BossPick = 5;
     if (BossPick == 5) {
-      if (ChallengeNumber == 3) {
+      if (challenges::CountsBossCodes(challenges::Find(ChallengeNumber))) {
         SetChallengeCounter(static_cast<int16_t>(ChallengeCounter() + 1));
         UpdateHud();
         BossPhase = 1;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "foundation/data_names.h"
+#include "play/challenges.h"
 #include "play/main_window.h"
 
 namespace plink {
@@ -136,7 +137,7 @@ void MainWindow::CheckIfGuyIsHit() {
       if (*look.text != '\0') lblTitleMessage.Caption = look.text;
       lblScoreBonus.ForeColor = look.colour;
     }
-    if ((ChallengeNumber == 1 && HitArea == 4) || ((ChallengeNumber == 4 || ChallengeNumber == 6) && HitArea == 3)) {
+    if (challenges::CountsHit(challenges::Find(ChallengeNumber), HitArea)) {
       int16_t counter = ChallengeCounter();
       CountUp(counter);
       SetChallengeCounter(counter);
@@ -158,7 +159,7 @@ void MainWindow::CheckIfGuyIsHit() {
     lblScoreBonus.Visible = true;
     tmrScoreBonus.Interval = 500;
     tmrScoreBonus.Enabled = true;
-    if (ChallengeNumber == 1 || ChallengeNumber == 4 || ChallengeNumber == 6) {
+    if (challenges::CountsShots(challenges::Find(ChallengeNumber))) {
       lblScoreBonus.Caption = std::to_string(ChallengeCounter());
       UpdateHud();
       return;
@@ -174,7 +175,7 @@ void MainWindow::CheckIfGuyIsHit() {
 }
 
 void MainWindow::tmrScoreBonus_Timer() {
-  if (BossPhase >= 1 || ChallengeNumber == 1 || ChallengeNumber == 4 || ChallengeNumber == 6) {
+  if (BossPhase >= 1 || challenges::CountsShots(challenges::Find(ChallengeNumber))) {
     lblScoreBonus.Visible = false;
     tmrScoreBonus.Enabled = false;
     return;

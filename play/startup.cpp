@@ -3,6 +3,7 @@
 
 #include "foundation/data_names.h"
 #include "foundation/keys.h"
+#include "play/challenges.h"
 #include "play/main_window.h"
 #include "play/scene_tables.h"
 
@@ -71,34 +72,18 @@ void MainWindow::Form_Load() {
     g.DataName.clear();
   }
 
-  switch (ChallengeNumber) {
-    case 1:
-    case 4:
-    case 6:
-      Lives = 1;
-      Credits = 0;
-      lblTitleScore.Caption = "Shots:";
-      break;
-    case 3:
+  if (const challenges::Challenge* c = challenges::Find(ChallengeNumber)) {
+    if (c->startsAtTheBoss) {
       BossPhase = 1;
-      Lives = 5;
       BackgroundNumber = scenes::kBossArea;
-      BossRoundsLeft = 10;
-      Credits = 0;
-      lblTitleScore.Caption = "Right:";
+      BossRoundsLeft = c->counterGoal;
       SetChallengeCounter(0);
-      break;
-    case 5:
-      Bullets = 3;
-      Credits = 1;
-      break;
-    case 7:
-      Lives = 5;
-      Credits = 1;
-      RemixMode = 1;
-      break;
-    default:
-      break;
+    }
+    if (c->lives >= 0) Lives = c->lives;
+    if (c->credits >= 0) Credits = c->credits;
+    if (c->bullets >= 0) Bullets = c->bullets;
+    if (c->counterTitle != nullptr) lblTitleScore.Caption = c->counterTitle;
+    if (c->inRemix) RemixMode = 1;
   }
 
   imgBackground.Visible = true;

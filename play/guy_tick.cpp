@@ -23,6 +23,33 @@ void MainWindow::tmrGuys_Timer() {
   if (LessonHoldsTheGuys(TrainingStep)) return;
   if (PlayState == play_state::kJustLoaded) PlayState = play_state::kPlaying;
 
+  if (CodeGameTick()) return;
+
+  // The start wait of slot 0.
+  if (GuySlot[0].Frame < 0) {
+    ++GuySlot[0].Frame;
+    if (GuySlot[0].Frame == -1) {
+      LoadScenePart();
+      return;
+    }
+  }
+  if (PlayState > play_state::kPlaying || GuySlot[0].Frame < 0) return;
+
+  IncomingFire = 0;
+  bool walkedOff = false;  // a completed walk-off (or the boss ducking away) ends the slot work
+  bool bookkeepingNow = false;
+  for (int slot = 0; slot < 4 && !bookkeepingNow; ++slot) {
+    if (!GuyPicture(slot).Visible) continue;
+    if (!StepGuySlot(slot, walkedOff)) {
+      if (!walkedOff) return;  // the training took over
+      bookkeepingNow = true;
+    }
+  }
+  if (!bookkeepingNow) IncomingFireTick();
+  PartBookkeeping();
+}
+
+bool MainWindow::CodeGameTick() {
   // The player has entered the whole code.
   if (BossPhase == 10) {
     if (BossCodeLength == BossPick) BossPick = 5;
@@ -63,94 +90,73 @@ void MainWindow::tmrGuys_Timer() {
       tmrGuys.Interval = GuyTickInterval;
     }
   }
-  if (BossPhase == 10) return;
+  if (BossPhase == 10) return true;
   if (BossPhase >= 2 && BossPhase <= 9) {
     ShowBossCode();
-    return;
-  }
-
-  // The start wait of slot 0.
-  if (GuySlot[0].Frame < 0) {
-    ++GuySlot[0].Frame;
-    if (GuySlot[0].Frame == -1) {
-      LoadScenePart();
-      return;
-    }
-  }
-  if (PlayState > play_state::kPlaying || GuySlot[0].Frame < 0) return;
-
-  IncomingFire = 0;
-  bool walkedOff = false;  // a completed walk-off (or the boss ducking away) ends the slot work
-
-  // One slot's frame step; returns false when the tick must go straight to the bookkeeping.
-  auto step = [&](int slot) {
-    GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
-    PictureBox& guy = GuyPicture(slot);
-    ++g.Frame;
-    if (slot == 0 && g.Frame > 3 && BossPhase == 1) g.Frame = 0;  // the idle construction loops
-    if (slot == 1 && g.Frame == 3 && BossPhase > 0) LoseLife();   // the boss fires
-    if (g.Frame > 3) {
-      if (slot == 0 && TrainingStep == 9) {
-        AdvanceTraining();
-        return false;
-      }
-      if (slot == 1 && BossPhase > 0) {
-        BossPhase = 1;
-        guy.Visible = false;
-        g.Frame = 0;
-        walkedOff = true;
-        return false;
-      }
-      if (g.Kind == 2) {
-        guy.Visible = false;
-        g.Frame = 0;
-        ClearClippings(slot);
-        walkedOff = true;
-        return false;
-      }
-      g.Frame = 3;
-      IncomingFire = 1;
-    }
-    if (guy.Tag == "1" && g.Frame == 3 && IncomingFire == 1) IncomingFire = 2;
-    if (g.Frame >= 0) guy.Picture = GuyFrames(slot)[g.Frame].Picture;
-    if (slot == 0 && BossPhase == 1) {
-      ++BossPick;
-      if (BossPick == 8) ShowBossCode();
-    }
-    if (DebugMode == 1 && (slot >= 2 || BossPhase == 0)) {
-      PartFileName = g.DataName;
-      HitDataLeft = static_cast<int16_t>(g.X + SceneLeft);
-      HitDataTop = static_cast<int16_t>(g.Y + SceneTop);
-      HitDataFrame = g.Frame;
-      LoadTempData();
-      PlaceClippings(slot);
-    }
     return true;
-  };
+  }
+  return false;
+}
 
-  bool bookkeepingNow = false;
-  for (int slot = 0; slot < 4 && !bookkeepingNow; ++slot) {
-    if (!GuyPicture(slot).Visible) continue;
-    if (!step(slot)) {
-      if (!walkedOff) return;  // the training took over
-      bookkeepingNow = true;
+bool MainWindow::StepGuySlot(int slot, bool& walkedOff) {
+  GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
+  PictureBox& guy = GuyPicture(slot);
+  ++g.Frame;
+  if (slot == 0 && g.Frame > 3 && BossPhase == 1) g.Frame = 0;  // the idle construction loops
+  if (slot == 1 && g.Frame == 3 && BossPhase > 0) LoseLife();   // the boss fires
+  if (g.Frame > 3) {
+    if (slot == 0 && TrainingStep == 9) {
+      AdvanceTraining();
+      return false;
+    }
+    if (slot == 1 && BossPhase > 0) {
+      BossPhase = 1;
+      guy.Visible = false;
+      g.Frame = 0;
+      walkedOff = true;
+      return false;
+    }
+    if (g.Kind == 2) {
+      guy.Visible = false;
+      g.Frame = 0;
+      ClearClippings(slot);
+      walkedOff = true;
+      return false;
+    }
+    g.Frame = 3;
+    IncomingFire = 1;
+  }
+  if (guy.Tag == "1" && g.Frame == 3 && IncomingFire == 1) IncomingFire = 2;
+  if (g.Frame >= 0) guy.Picture = GuyFrames(slot)[g.Frame].Picture;
+  if (slot == 0 && BossPhase == 1) {
+    ++BossPick;
+    if (BossPick == 8) ShowBossCode();
+  }
+  if (DebugMode == 1 && (slot >= 2 || BossPhase == 0)) {
+    PartFileName = g.DataName;
+    HitDataLeft = static_cast<int16_t>(g.X + SceneLeft);
+    HitDataTop = static_cast<int16_t>(g.Y + SceneTop);
+    HitDataFrame = g.Frame;
+    LoadTempData();
+    PlaceClippings(slot);
+  }
+  return true;
+}
+
+void MainWindow::IncomingFireTick() {
+  bool chainsaw = false;
+  for (int slot = 0; slot < 4; ++slot) chainsaw = chainsaw || GuyPicture(slot).Tag == "1";
+  if (chainsaw && SoundOn == 1) PlayWav(data_names::kChainsawSound);
+  if (IncomingFire > 0) {
+    --ShotDelay;
+    if (ShotDelay < 1) {
+      LoseLife();
+      if (SoundOn == 1) PlayWav(IncomingFire == 1 ? data_names::kIncomingFireSound : data_names::kChainsawSound);
     }
   }
+}
 
-  if (!bookkeepingNow) {
-    bool chainsaw = false;
-    for (int slot = 0; slot < 4; ++slot) chainsaw = chainsaw || GuyPicture(slot).Tag == "1";
-    if (chainsaw && SoundOn == 1) PlayWav(data_names::kChainsawSound);
-    if (IncomingFire > 0) {
-      --ShotDelay;
-      if (ShotDelay < 1) {
-        LoseLife();
-        if (SoundOn == 1) PlayWav(IncomingFire == 1 ? data_names::kIncomingFireSound : data_names::kChainsawSound);
-      }
-    }
-  }
-
-  // Part bookkeeping.
+void MainWindow::PartBookkeeping() {
   if (imgGuy1.Visible || (imgGuy2.Visible && imgGuy3.Visible && imgGuy4.Visible)) {
     ++PartTicks;
     CheckLevelFrame();

@@ -274,6 +274,16 @@ class MainWindow : public Form, public PlaySaveVariables {
   void PlaceTarget(int target, int corner);
   /// Shows or hides the tester's panel and the cursor read-out, and runs or stops its timer.
   void ShowDebugPanel(bool show);
+  // The parts of the guy tick (tmrGuys_Timer), in the order it runs them.
+  /// The code game's clock and the end of an entered code; true when the tick ends there.
+  bool CodeGameTick();
+  /// One slot moves a frame on; false when the tick goes straight to the part bookkeeping
+  /// (`walkedOff` set) or the training took over (not set).
+  bool StepGuySlot(int slot, bool& walkedOff);
+  /// The chainsaw's sound and the shot of a bad guy on his last frame.
+  void IncomingFireTick();
+  /// Counts the part's ticks, pulls further parts in and asks for the next part on an empty screen.
+  void PartBookkeeping();
   /// The challenge counter kept in lblTitleScore's tag.
   int16_t ChallengeCounter() const;
   void SetChallengeCounter(int16_t count);

@@ -274,6 +274,17 @@ class MainWindow : public Form, public PlaySaveVariables {
   void PlaceTarget(int target, int corner);
   /// Shows or hides the tester's panel and the cursor read-out, and runs or stops its timer.
   void ShowDebugPanel(bool show);
+  // The parts of Form_Load, in the order it runs them.
+  /// Reads the save file the title window handed over and derives the secret modes from it.
+  void ReadHandOver();
+  /// Every value of a game at its start: magazine, lives, score, the first background.
+  void ResetGameValues();
+  /// A challenge game starts as its row of the challenge table says.
+  void SetUpChallenge();
+  /// The HUD, the instructor, the background and the first picture of the scene.
+  void ShowStartingScene();
+  /// Starts the guy tick, stops the other timers and loads the lair's parts in a boss game.
+  void StartTheScene();
   // The parts of the guy tick (tmrGuys_Timer), in the order it runs them.
   /// The code game's clock and the end of an entered code; true when the tick ends there.
   bool CodeGameTick();

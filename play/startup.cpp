@@ -12,6 +12,14 @@ namespace plink {
 void MainWindow::Form_Load() {
   Visible = true;
   DataFolder = Env().DataFolder();
+  ReadHandOver();
+  ResetGameValues();
+  SetUpChallenge();
+  ShowStartingScene();
+  StartTheScene();
+}
+
+void MainWindow::ReadHandOver() {
   lblTitleScore.Caption = "Score:";
   SetChallengeCounter(0);
   ChallengeNumber = 0;
@@ -33,7 +41,9 @@ void MainWindow::Form_Load() {
   // The second reading decides the mode, the challenge and the stored values from here on;
   // the flags and the interval above stay as they were derived.
   ReadSaveFile();
+}
 
+void MainWindow::ResetGameValues() {
   Bullets = 6;
   Lives = 5;
   Score = 0;
@@ -71,7 +81,9 @@ void MainWindow::Form_Load() {
     g.FramePicture4.clear();
     g.DataName.clear();
   }
+}
 
+void MainWindow::SetUpChallenge() {
   if (const challenges::Challenge* c = challenges::Find(ChallengeNumber)) {
     if (c->startsAtTheBoss) {
       BossPhase = 1;
@@ -85,7 +97,9 @@ void MainWindow::Form_Load() {
     if (c->counterTitle != nullptr) lblTitleScore.Caption = c->counterTitle;
     if (c->inRemix) RemixMode = 1;
   }
+}
 
+void MainWindow::ShowStartingScene() {
   imgBackground.Visible = true;
   ClearMessageCaptions();
   lblScoreBonus.Visible = false;
@@ -129,7 +143,9 @@ void MainWindow::Form_Load() {
     GuySlot[0].Frame = 0;
     imgGuy1.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::PartFrame(scenes::kBossArea, 1, 1)));
   }
+}
 
+void MainWindow::StartTheScene() {
   tmrGuys.Interval = GuyTickInterval;
   tmrGuys.Enabled = true;
   tmrScoreBonus.Enabled = false;

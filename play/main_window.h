@@ -256,6 +256,8 @@ class MainWindow : public Form, public PlaySaveVariables {
   void ReadScenePart(int slot);
   /// A data file that cannot be used: the message names it, and the program ends.
   [[noreturn]] void DamagedFile(const std::string& path, const std::string& what);
+  /// The lair: the construction in slot 0 and the boss, hidden, in slot 1.
+  void LoadBossParts();
   /// Places a slot's debug rectangles on the hit areas just read.
   void PlaceClippings(int slot);
   /// Shrinks a slot's five debug rectangles to nothing.

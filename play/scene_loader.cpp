@@ -42,29 +42,33 @@ void MainWindow::ClearClippings(int slot) {
   }
 }
 
+void MainWindow::LoadBossParts() {
+  const BossPart* parts[2] = {&kBossConstruction, &kBoss};
+  for (int slot = 0; slot < 2; ++slot) {
+    const BossPart& part = *parts[slot];
+    GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
+    std::string* frames[4] = {&g.FramePicture1, &g.FramePicture2, &g.FramePicture3, &g.FramePicture4};
+    for (int k = 0; k < 4; ++k) *frames[k] = data_names::PartFrame(scenes::kBossArea, part.part, part.frames[k]);
+    g.X = part.x;
+    g.Y = part.y;
+    for (int k = 0; k < 4; ++k) {
+      PicturePath = DataFolder + data_names::GraphicAsPicturePath(*frames[k]);
+      GuyFrames(slot)[k].Picture = LoadPicture(PicturePath);
+    }
+    PictureBox& guy = GuyPicture(slot);
+    guy.Picture = GuyFrames(slot)[0].Picture;
+    guy.Left = SceneLeft + g.X;
+    guy.Top = SceneTop + g.Y;
+    guy.Visible = slot == 0;  // the boss himself stays hidden until he pops out
+    g.Frame = 0;
+  }
+}
+
 void MainWindow::LoadScenePart() {
   if ((PlayState > play_state::kPlaying && PlayState < play_state::kJustLoaded) || TrainingStep > 9) return;
 
   if (BossPhase == 1) {
-    const BossPart* parts[2] = {&kBossConstruction, &kBoss};
-    for (int slot = 0; slot < 2; ++slot) {
-      const BossPart& part = *parts[slot];
-      GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
-      std::string* frames[4] = {&g.FramePicture1, &g.FramePicture2, &g.FramePicture3, &g.FramePicture4};
-      for (int k = 0; k < 4; ++k) *frames[k] = data_names::PartFrame(scenes::kBossArea, part.part, part.frames[k]);
-      g.X = part.x;
-      g.Y = part.y;
-      for (int k = 0; k < 4; ++k) {
-        PicturePath = DataFolder + data_names::GraphicAsPicturePath(*frames[k]);
-        GuyFrames(slot)[k].Picture = LoadPicture(PicturePath);
-      }
-      PictureBox& guy = GuyPicture(slot);
-      guy.Picture = GuyFrames(slot)[0].Picture;
-      guy.Left = SceneLeft + g.X;
-      guy.Top = SceneTop + g.Y;
-      guy.Visible = slot == 0;  // the boss himself stays hidden until he pops out
-      g.Frame = 0;
-    }
+    LoadBossParts();
     return;
   }
 

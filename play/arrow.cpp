@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "foundation/data_names.h"
 #include "play/main_window.h"
 #include "play/scene_tables.h"
 
@@ -44,7 +45,7 @@ void MainWindow::imgArrow_Click() {
   PlayState = play_state::kPlaying;
   if (TrainingStep < 10) {
     ++BackgroundNumber;
-    imgBackground.Picture = LoadPicture(DataFolder + "graphics\\l1bg" + std::to_string(BackgroundNumber) + ".gif");
+    imgBackground.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::Background(BackgroundNumber)));
     if (const scenes::Background* b = scenes::Find(BackgroundNumber)) PartsInBackground = b->parts;
   } else {
     AdvanceTraining();

@@ -1,7 +1,10 @@
 // The boss: the cut scene of him running off after the last background, the instructor's
 // call to follow him, the lair with his construction, and his defeat. The rounds of the
 // code game in between are in boss_code.cpp and the guy tick.
+#include "foundation/data_names.h"
+#include "play/challenges.h"
 #include "play/main_window.h"
+#include "play/scene_tables.h"
 
 namespace plink {
 
@@ -12,7 +15,7 @@ constexpr int kCutSceneWait = 5;  ///< the cut-scene counter value at which it w
 }  // namespace
 
 void MainWindow::StartBoss() {
-  if (ChallengeNumber == 5 || ChallengeNumber == 7) {
+  if (const challenges::Challenge* c = challenges::Find(ChallengeNumber); c != nullptr && c->endsBeforeTheBoss) {
     CompleteChallenge();
     return;
   }
@@ -20,13 +23,14 @@ void MainWindow::StartBoss() {
   PlayState = play_state::kFinished;
   tmrCutScene.Interval = 2 * GuyTickInterval;
   tmrCutScene.Enabled = true;
-  imgBackground.Picture = LoadPicture(DataFolder + "graphics\\l1bg19.gif");
+  imgBackground.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::Background(scenes::kCutScene)));
   HaltTheScene();
 
   imgGuy1.Left = SceneLeft + 250;
   imgGuy1.Top = SceneTop + 70;
   for (int k = 0; k < 4; ++k) {
-    imgGuy1Frame[k].Picture = LoadPicture(DataFolder + "graphics\\l1bg19pt1fr" + std::to_string(k + 1) + ".gif");
+    const std::string frame = data_names::PartFrame(scenes::kCutScene, 1, k + 1);
+    imgGuy1Frame[k].Picture = LoadPicture(DataFolder + data_names::Graphic(frame));
   }
   imgGuy1.Picture = imgGuy1Frame[0].Picture;
   imgGuy1.Visible = true;
@@ -69,13 +73,13 @@ void MainWindow::EnterBossLair() {
   BossPhase = 1;
   PlayState = play_state::kPlaying;
   TrainingStep = 0;
-  imgBackground.Picture = LoadPicture(DataFolder + "graphics\\l1bg17.gif");
+  imgBackground.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::Background(scenes::kBossArea)));
 
   imgGuy1.Left = SceneLeft + 95;
   imgGuy1.Top = SceneTop + 125;
   imgGuy1.Visible = true;
   GuySlot[0].Frame = 0;
-  imgGuy1.Picture = LoadPicture(DataFolder + "graphics\\" + "l1bg17pt1fr1.gif");
+  imgGuy1.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::PartFrame(scenes::kBossArea, 1, 1)));
 
   // The first tick in the lair comes after a pause; the tick puts the period back.
   tmrGuys.Interval = 5 * GuyTickInterval;
@@ -94,7 +98,7 @@ void MainWindow::BossDefeated() {
   PlayState = play_state::kEnded;
   HaltTheScene();
   ClearAllMessages();
-  if (SoundOn == 1) PlayWav("bigexplosion.wav");
+  if (SoundOn == 1) PlayWav(data_names::kBigExplosionSound);
 }
 
 }  // namespace plink

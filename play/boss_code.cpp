@@ -3,6 +3,8 @@
 // The guy tick drives the rounds; this file shows each step and judges each input.
 #include <array>
 
+#include "foundation/data_names.h"
+#include "play/challenges.h"
 #include "play/main_window.h"
 
 namespace plink {
@@ -26,10 +28,10 @@ constexpr std::array<std::array<int, 4>, 5> kPlacement = {{
 const char* LitTarget(int position) {
   switch (position) {
     case 1:
-    case 5: return "graphics/target1.gif";
+    case 5: return data_names::kTarget1;
     case 2:
-    case 4: return "graphics/target2.gif";
-    case 3: return "graphics/target3.gif";
+    case 4: return data_names::kTarget2;
+    case 3: return data_names::kTarget3;
     default: return nullptr;
   }
 }
@@ -52,7 +54,7 @@ int16_t MainWindow::BossCodeLengthFor() const {
   if (BossRoundsLeft == 7) length = 1;
   if (BossRoundsLeft == 6) length = 3;
   if (BossRoundsLeft == 5) length = 4;
-  if (ChallengeNumber == 3) length = 5;
+  if (challenges::CountsBossCodes(challenges::Find(ChallengeNumber))) length = 5;
   if (BossRoundsLeft == 1) length = 2;
   return length;
 }
@@ -92,7 +94,7 @@ void MainWindow::ShowBossCode() {
       BossInputTime = 10;
       for (size_t i = 1; i < BossCode.size(); ++i) BossCode[i] = Opposite(BossCode[i]);
     }
-    const plink::Picture nine = LoadPicture(DataFolder + "graphics/targetno9.gif");
+    const plink::Picture nine = LoadPicture(DataFolder + data_names::Graphic(data_names::TimeLeftTarget(9)));
     for (int k = 1; k <= 4; ++k) {
       targets_[static_cast<size_t>(k - 1)]->Visible = true;
       PlaceTarget(k, k);
@@ -101,9 +103,11 @@ void MainWindow::ShowBossCode() {
     return;
   }
 
-  const plink::Picture unlit = LoadPicture(DataFolder + "graphics/targetbad.gif");
+  const plink::Picture unlit = LoadPicture(DataFolder + data_names::Graphic(data_names::kUnlitTarget));
   for (PictureBox* t : targets_) t->Picture = unlit;
-  if (BossPhase >= 2 && BossPhase <= 6) imgTarget1.Picture = LoadPicture(DataFolder + LitTarget(BossPhase - 1));
+  if (BossPhase >= 2 && BossPhase <= 6) {
+    imgTarget1.Picture = LoadPicture(DataFolder + data_names::Graphic(LitTarget(BossPhase - 1)));
+  }
 
   if (BossPhase > 1 && GuySlot[0].Frame == 0) {
     Randomize();
@@ -133,7 +137,8 @@ void MainWindow::TargetClick(int target) {
 
   const int entered = BossPick;
   if (entered >= 0 && entered <= 4 && BossCode[static_cast<size_t>(entered + 1)] == target) {
-    targets_[static_cast<size_t>(target - 1)]->Picture = LoadPicture(DataFolder + LitTarget(entered + 1));
+    const std::string lit = data_names::Graphic(LitTarget(entered + 1));
+    targets_[static_cast<size_t>(target - 1)]->Picture = LoadPicture(DataFolder + lit);
     ++BossPick;
   } else {
     LoseLife();

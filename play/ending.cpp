@@ -5,8 +5,10 @@
 #include <array>
 #include <cmath>
 
+#include "foundation/data_names.h"
 #include "foundation/seq_file.h"
 #include "play/main_window.h"
+#include "play/scene_tables.h"
 
 namespace plink {
 
@@ -105,8 +107,8 @@ void MainWindow::tmrTheEnding_Timer() {
       shpExplosion[i].Tag = "0";
     }
     flash.Visible = true;
-    imgBackground.Picture = LoadPicture(DataFolder + "graphics/l1bg18.gif");
-    if (SoundOn == 1) PlayWav("nuke.wav");
+    imgBackground.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::Background(scenes::kEnding)));
+    if (SoundOn == 1) PlayWav(data_names::kNukeSound);
   }
   if (EndingTick > kFlashTick) {
     int phase = TagNumber(flash) + 1;
@@ -123,7 +125,7 @@ void MainWindow::tmrTheEnding_Timer() {
   if (EndingTick == kBeatenBossTick) {
     flash.Tag = "0";
     flash.Visible = false;
-    imgGuy1.Picture = LoadPicture(DataFolder + "graphics/l1bg18pt1fr1.gif");
+    imgGuy1.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::PartFrame(scenes::kEnding, 1, 1)));
     imgGuy1.Left = SceneLeft + 435;
     imgGuy1.Top = SceneTop + 325;
     imgGuy1.Visible = true;
@@ -139,7 +141,7 @@ void MainWindow::ShowJail() {
   ModesUnlocked = static_cast<int16_t>(std::min(ModesUnlocked + 1, 2));
   PlayState = play_state::kEnded;
   HaltTheScene();
-  imgBackground.Picture = LoadPicture(DataFolder + "graphics\\thejail.gif");
+  imgBackground.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::kJail));
   EndingTick = 0;
   tmrCreditsScroll.Enabled = true;
   for (int i = 0; i < 2; ++i) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "foundation/data_names.h"
+#include "play/challenges.h"
 #include "play/main_window.h"
 
 namespace plink {
@@ -21,31 +23,20 @@ void MainWindow::UpdateHud() {
   imgAmmoCounter.Picture = imgAmmo[std::clamp<int>(Bullets, 0, 6)].Picture;
   for (int i = 0; i <= Lives - 1 && i <= 4; ++i) imgLives[i].Picture = imgHeartFull.Picture;
 
-  switch (ChallengeNumber) {
-    case 1:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-      lblScore.Caption = std::to_string(ChallengeCounter());
-      break;
-    case 2:
-      PointsNeeded = std::max<int64_t>(0, 200000 - Score);
-      lblScore.Caption = std::to_string(PointsNeeded);
-      break;
-    default:
-      break;
-  }
-  if (ChallengeNumber != 1 && ChallengeNumber != 2 && ChallengeNumber != 3 && ChallengeNumber != 4 &&
-      ChallengeNumber != 6) {
+  // A challenge shows its counter, or the points still to score; any other game its score.
+  const challenges::Challenge* challenge = challenges::Find(ChallengeNumber);
+  if (challenge != nullptr && challenge->scoreToBeat > 0) {
+    PointsNeeded = std::max<int64_t>(0, challenge->scoreToBeat - Score);
+    lblScore.Caption = std::to_string(PointsNeeded);
+  } else if (challenge != nullptr && challenge->counterGoal > 0) {
+    lblScore.Caption = std::to_string(ChallengeCounter());
+  } else {
     lblScore.Caption = std::to_string(Score);
   }
   lblCredits.Caption = Credits < 1 ? "x 0" : "x " + std::to_string(Credits);
 
-  const int16_t counter = ChallengeCounter();
-  if ((ChallengeNumber == 1 && counter > 24) || (ChallengeNumber == 2 && Score > 200000) ||
-      (ChallengeNumber == 3 && counter > 9) || (ChallengeNumber == 4 && counter > 24) ||
-      (ChallengeNumber == 6 && counter > 49)) {
+  if (challenge != nullptr && ((challenge->counterGoal > 0 && ChallengeCounter() >= challenge->counterGoal) ||
+                                (challenge->scoreToBeat > 0 && Score > challenge->scoreToBeat))) {
     CompleteChallenge();
   }
 }
@@ -90,7 +81,7 @@ void MainWindow::tmrHitScreen_Timer() {
 
 void MainWindow::imgAmmoCounter_Click() {
   if (PlayState == play_state::kFinished) return;
-  if (SoundOn == 1) PlayWav("Reload.wav");
+  if (SoundOn == 1) PlayWav(data_names::kReloadSound);
   HideOnScreenMessage();
   if (Bullets < 6) tmrReloadAnimation.Enabled = true;
 }
@@ -98,9 +89,11 @@ void MainWindow::imgAmmoCounter_Click() {
 void MainWindow::tmrReloadAnimation_Timer() {
   if (Bullets < 6) ++Bullets;
   imgAmmoCounter.Picture = imgAmmo[Bullets].Picture;
-  if (Bullets > 3 && ChallengeNumber == 5) {
-    Bullets = 3;
-    imgAmmoCounter.Picture = imgAmmo[3].Picture;
+  // A challenge with a smaller magazine reloads only that far.
+  const challenges::Challenge* challenge = challenges::Find(ChallengeNumber);
+  if (challenge != nullptr && challenge->bullets >= 0 && Bullets > challenge->bullets) {
+    Bullets = challenge->bullets;
+    imgAmmoCounter.Picture = imgAmmo[Bullets].Picture;
     tmrReloadAnimation.Enabled = false;
   } else if (Bullets == 6) {
     tmrReloadAnimation.Enabled = false;

@@ -9,13 +9,9 @@
 
 #include "foundation/form.h"
 #include "foundation/save_file.h"
+#include "foundation/scene_part_file.h"
 
 namespace plink {
-
-/// A rectangle of hit data (left, top, width, height), in window pixels.
-struct Area {
-  int16_t Left = 0, Top = 0, Width = 0, Height = 0;
-};
 
 /// One on-screen bad-guy slot.
 struct GuySlotRecord {
@@ -260,6 +256,8 @@ class MainWindow : public Form, public PlaySaveVariables {
   void ReadScenePart(int slot);
   /// A data file that cannot be used: the message names it, and the program ends.
   [[noreturn]] void DamagedFile(const std::string& path, const std::string& what);
+  /// The lair: the construction in slot 0 and the boss, hidden, in slot 1.
+  void LoadBossParts();
   /// Places a slot's debug rectangles on the hit areas just read.
   void PlaceClippings(int slot);
   /// Shrinks a slot's five debug rectangles to nothing.
@@ -278,6 +276,27 @@ class MainWindow : public Form, public PlaySaveVariables {
   void PlaceTarget(int target, int corner);
   /// Shows or hides the tester's panel and the cursor read-out, and runs or stops its timer.
   void ShowDebugPanel(bool show);
+  // The parts of Form_Load, in the order it runs them.
+  /// Reads the save file the title window handed over and derives the secret modes from it.
+  void ReadHandOver();
+  /// Every value of a game at its start: magazine, lives, score, the first background.
+  void ResetGameValues();
+  /// A challenge game starts as its row of the challenge table says.
+  void SetUpChallenge();
+  /// The HUD, the instructor, the background and the first picture of the scene.
+  void ShowStartingScene();
+  /// Starts the guy tick, stops the other timers and loads the lair's parts in a boss game.
+  void StartTheScene();
+  // The parts of the guy tick (tmrGuys_Timer), in the order it runs them.
+  /// The code game's clock and the end of an entered code; true when the tick ends there.
+  bool CodeGameTick();
+  /// One slot moves a frame on; false when the tick goes straight to the part bookkeeping
+  /// (`walkedOff` set) or the training took over (not set).
+  bool StepGuySlot(int slot, bool& walkedOff);
+  /// The chainsaw's sound and the shot of a bad guy on his last frame.
+  void IncomingFireTick();
+  /// Counts the part's ticks, pulls further parts in and asks for the next part on an empty screen.
+  void PartBookkeeping();
   /// The challenge counter kept in lblTitleScore's tag.
   int16_t ChallengeCounter() const;
   void SetChallengeCounter(int16_t count);

@@ -1,5 +1,6 @@
 // Which scene part file a position of the background loads: the natural order, one of the
 // two Remix orders, or the lesson order of the training.
+#include "foundation/data_names.h"
 #include "play/main_window.h"
 #include "play/scene_tables.h"
 
@@ -12,13 +13,12 @@ void MainWindow::BadGuysOrder() {
     PartFileName = scenes::TrainingPart(PartNumber);
     return;
   }
-  const std::string background = std::to_string(BackgroundNumber);
   if (RemixChoice == 0) {
-    PartFileName = "l1bg" + background + "pt" + std::to_string(PartNumber);
+    PartFileName = data_names::PartName(BackgroundNumber, PartNumber);
     return;
   }
   const int16_t part = scenes::RemixPart(RemixChoice, BackgroundNumber, PartNumber);
-  if (part > 0) PartFileName = "l1bg" + background + "pt" + std::to_string(part);
+  if (part > 0) PartFileName = data_names::PartName(BackgroundNumber, part);
 }
 
 }  // namespace plink

@@ -1,5 +1,6 @@
 // The scene loader: puts the next scene part into the next free guy slot, pulls further
 // parts in at set ticks, ends a background, and shows the boss part in the lair.
+#include "foundation/data_names.h"
 #include "play/main_window.h"
 #include "play/scene_tables.h"
 
@@ -7,15 +8,16 @@ namespace plink {
 
 namespace {
 
-constexpr const char* kChainsawFile = "l1bg13pt5.dat";  // the man with the chainsaw
+constexpr int kChainsawBackground = 13, kChainsawPart = 5;  // the man with the chainsaw
 
+/// A part of the boss area: its number, which of its pictures each frame shows, its place.
 struct BossPart {
-  const char* frames[4];
+  int part;
+  int frames[4];
   int16_t x, y;
 };
-constexpr BossPart kBossConstruction = {{"l1bg17pt1fr1.gif", "l1bg17pt1fr2.gif", "l1bg17pt1fr3.gif", "l1bg17pt1fr4.gif"},
-                                        95, 125};
-constexpr BossPart kBoss = {{"l1bg17pt2fr1.gif", "l1bg17pt2fr2.gif", "l1bg17pt2fr3.gif", "l1bg17pt2fr1.gif"}, 206, 0};
+constexpr BossPart kBossConstruction = {1, {1, 2, 3, 4}, 95, 125};
+constexpr BossPart kBoss = {2, {1, 2, 3, 1}, 206, 0};  // he ducks back in on the fourth
 
 }  // namespace
 
@@ -40,31 +42,33 @@ void MainWindow::ClearClippings(int slot) {
   }
 }
 
+void MainWindow::LoadBossParts() {
+  const BossPart* parts[2] = {&kBossConstruction, &kBoss};
+  for (int slot = 0; slot < 2; ++slot) {
+    const BossPart& part = *parts[slot];
+    GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
+    std::string* frames[4] = {&g.FramePicture1, &g.FramePicture2, &g.FramePicture3, &g.FramePicture4};
+    for (int k = 0; k < 4; ++k) *frames[k] = data_names::PartFrame(scenes::kBossArea, part.part, part.frames[k]);
+    g.X = part.x;
+    g.Y = part.y;
+    for (int k = 0; k < 4; ++k) {
+      PicturePath = DataFolder + data_names::GraphicAsPicturePath(*frames[k]);
+      GuyFrames(slot)[k].Picture = LoadPicture(PicturePath);
+    }
+    PictureBox& guy = GuyPicture(slot);
+    guy.Picture = GuyFrames(slot)[0].Picture;
+    guy.Left = SceneLeft + g.X;
+    guy.Top = SceneTop + g.Y;
+    guy.Visible = slot == 0;  // the boss himself stays hidden until he pops out
+    g.Frame = 0;
+  }
+}
+
 void MainWindow::LoadScenePart() {
   if ((PlayState > play_state::kPlaying && PlayState < play_state::kJustLoaded) || TrainingStep > 9) return;
 
   if (BossPhase == 1) {
-    const BossPart* parts[2] = {&kBossConstruction, &kBoss};
-    for (int slot = 0; slot < 2; ++slot) {
-      const BossPart& part = *parts[slot];
-      GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
-      g.FramePicture1 = part.frames[0];
-      g.FramePicture2 = part.frames[1];
-      g.FramePicture3 = part.frames[2];
-      g.FramePicture4 = part.frames[3];
-      g.X = part.x;
-      g.Y = part.y;
-      for (int k = 0; k < 4; ++k) {
-        PicturePath = DataFolder + "graphics\\" + part.frames[k];
-        GuyFrames(slot)[k].Picture = LoadPicture(PicturePath);
-      }
-      PictureBox& guy = GuyPicture(slot);
-      guy.Picture = GuyFrames(slot)[0].Picture;
-      guy.Left = SceneLeft + g.X;
-      guy.Top = SceneTop + g.Y;
-      guy.Visible = slot == 0;  // the boss himself stays hidden until he pops out
-      g.Frame = 0;
-    }
+    LoadBossParts();
     return;
   }
 
@@ -116,10 +120,10 @@ void MainWindow::LoadScenePart() {
     PictureBox& guy = GuyPicture(slot);
     ReadScenePart(slot);
     guy.Tag = "0";
-    if (PartFileName == DataFolder + kChainsawFile) guy.Tag = "1";
+    if (PartFileName == DataFolder + data_names::PartFile(kChainsawBackground, kChainsawPart)) guy.Tag = "1";
     const std::string* frames[4] = {&g.FramePicture1, &g.FramePicture2, &g.FramePicture3, &g.FramePicture4};
     for (int k = 0; k < 4; ++k) {
-      PicturePath = DataFolder + "graphics\\" + *frames[k];
+      PicturePath = DataFolder + data_names::GraphicAsPicturePath(*frames[k]);
       GuyFrames(slot)[k].Picture = LoadPicture(PicturePath);
     }
     guy.Picture = GuyFrames(slot)[0].Picture;

@@ -1,24 +1,26 @@
-// The scene part file: 85 fields, one per line. The slot reader puts a person into a guy
-// slot; LoadTempData reads the hit areas of one frame whenever a shot is tested.
+// The scene part file in the game: the slot reader puts a person into a guy slot;
+// LoadTempData reads the hit areas of one frame whenever a shot is tested.
+#include <algorithm>
+
+#include "foundation/data_names.h"
 #include "foundation/paths.h"
+#include "foundation/scene_part_file.h"
 #include "foundation/seq_file.h"
 #include "play/main_window.h"
+#include "play/scene_tables.h"
 
 namespace plink {
 
 namespace {
 
 constexpr std::string_view kHeader = "Plinkerton Data";
-constexpr int kFieldsPerFrame = 17;  // a label and four areas of four numbers
 
-/// Reads four integers as an area moved by (left, top).
-Area ReadArea(SeqReader& in, int left, int top) {
-  Area a;
-  a.Left = static_cast<int16_t>(in.ReadInteger() + left);
-  a.Top = static_cast<int16_t>(in.ReadInteger() + top);
-  a.Width = in.ReadInteger();
-  a.Height = in.ReadInteger();
-  return a;
+/// An area of the file moved by (left, top) into window pixels.
+Area Moved(const Area& a, int left, int top) {
+  Area moved = a;
+  moved.Left = static_cast<int16_t>(a.Left + left);
+  moved.Top = static_cast<int16_t>(a.Top + top);
+  return moved;
 }
 
 }  // namespace
@@ -32,28 +34,21 @@ void MainWindow::ReadScenePart(int slot) {
   GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
   try {
     SeqReader in = SeqReader::Open(Env().HostPath(PartFileName));
-    if (in.ReadString() != kHeader) {
+    // Every field is read now, so that a damaged file is found now rather than at the first shot.
+    const ScenePart part = plink::ReadScenePart(in);
+    if (part.header != kHeader) {
       MsgBox((slot == 0 ? "Fatal File Error in " : "File Error in ") + PartFileName);
       End(ExitStatus::Failure);
     }
-    LineBuffer = in.ReadString();
-    g.DataName = in.ReadString();
-    LineBuffer = in.ReadString();
-    g.Kind = in.ReadInteger();
-    g.X = in.ReadInteger();
-    g.Y = in.ReadInteger();
-    LineBuffer = in.ReadString();
-    g.FramePicture1 = in.ReadString();
-    g.FramePicture2 = in.ReadString();
-    g.FramePicture3 = in.ReadString();
-    g.FramePicture4 = in.ReadString();
-    // The areas: read, so that a damaged file is found now rather than at the first shot.
-    LineBuffer = in.ReadString();
-    ReadArea(in, 0, 0);
-    for (int frame = 0; frame < 4; ++frame) {
-      LineBuffer = in.ReadString();
-      for (int area = 0; area < 4; ++area) ReadArea(in, 0, 0);
-    }
+    g.DataName = part.data_name;
+    g.Kind = static_cast<int16_t>(part.kind);
+    g.X = static_cast<int16_t>(part.x);
+    g.Y = static_cast<int16_t>(part.y);
+    g.FramePicture1 = part.frames[0];
+    g.FramePicture2 = part.frames[1];
+    g.FramePicture3 = part.frames[2];
+    g.FramePicture4 = part.frames[3];
+    LineBuffer = part.area_labels[3];  // the last label read
   } catch (const FileError& e) {
     DamagedFile(PartFileName, e.what());
   }
@@ -65,7 +60,7 @@ void MainWindow::ReadScenePart(int slot) {
 
 void MainWindow::LoadTempData() {
   if (PlayState > play_state::kPlaying) return;
-  if (BossPhase > 0 && imgGuy2.Visible) HitDataFile = "l1bg17pt2.dat";
+  if (BossPhase > 0 && imgGuy2.Visible) HitDataFile = data_names::PartFile(scenes::kBossArea, 2);
   if (HitDataFile.empty()) HitDataFile = PartFileName;
   const std::string name = HitDataFile;
   HitDataFile = DataFolder + HitDataFile;
@@ -80,17 +75,17 @@ void MainWindow::LoadTempData() {
   if (!StaysInside(name)) DamagedFile(HitDataFile, "the name leads outside the Data folder");
   try {
     SeqReader in = SeqReader::Open(Env().HostPath(HitDataFile));
-    for (int field = 1; field <= 4; ++field) LineBuffer = in.ReadString();
-    PersonType = in.ReadInteger();
+    const ScenePart part = plink::ReadScenePart(in);
+    PersonType = static_cast<int16_t>(part.kind);
     if (ShootHostagesMode == 1) PersonType = 1;
-    for (int field = 6; field <= 13; ++field) LineBuffer = in.ReadString();
-    CoverArea = ReadArea(in, HitDataLeft, HitDataTop);
-    for (int skip = 0; skip < HitDataFrame * kFieldsPerFrame; ++skip) LineBuffer = in.ReadString();
-    LineBuffer = in.ReadString();
-    BodyArea = ReadArea(in, HitDataLeft, HitDataTop);
-    HeadArea = ReadArea(in, HitDataLeft, HitDataTop);
-    GunArea = ReadArea(in, HitDataLeft, HitDataTop);
-    GroinArea = ReadArea(in, HitDataLeft, HitDataTop);
+    CoverArea = Moved(part.cover, HitDataLeft, HitDataTop);
+    // A frame still waiting to be shown (negative) has the first frame's areas.
+    const size_t frame = static_cast<size_t>(std::clamp<int>(HitDataFrame, 0, 3));
+    LineBuffer = part.area_labels[frame];
+    BodyArea = Moved(part.areas[frame].body, HitDataLeft, HitDataTop);
+    HeadArea = Moved(part.areas[frame].head, HitDataLeft, HitDataTop);
+    GunArea = Moved(part.areas[frame].gun, HitDataLeft, HitDataTop);
+    GroinArea = Moved(part.areas[frame].groin, HitDataLeft, HitDataTop);
   } catch (const FileError& e) {
     DamagedFile(HitDataFile, e.what());
   }

@@ -10,6 +10,8 @@ namespace plink::scenes {
 
 inline constexpr int kBackgrounds = 16;
 inline constexpr int kBossArea = 17;
+inline constexpr int kEnding = 18;    ///< the nuked lair and the boss beaten
+inline constexpr int kCutScene = 19;  ///< the instructor before the lair
 
 /// A part that brings the next part on screen when its group has run `tick` ticks.
 struct PullIn {

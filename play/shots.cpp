@@ -4,6 +4,8 @@
 #include <array>
 #include <limits>
 
+#include "foundation/data_names.h"
+#include "play/challenges.h"
 #include "play/main_window.h"
 
 namespace plink {
@@ -29,7 +31,9 @@ constexpr std::array<HitLook, 4> kHitLooks = {{
     {"", Color::Hex(0xC0FFC0)},
 }};
 
-bool InLesson(int step) { return (step >= 1 && step <= 5) || step == 7 || step == 8 || step > 10; }
+/// The background and the first slot take no shot while a lesson is read, nor once the
+/// training is over and waits for the arrow (past step 10).
+bool TrainingHoldsFire(int step) { return (step >= 1 && step <= 5) || step == 7 || step == 8 || step > 10; }
 
 /// Counters stop at their largest value instead of wrapping round.
 void CountUp(int16_t& counter) {
@@ -40,14 +44,14 @@ void CountUp(int16_t& counter) {
 
 void MainWindow::FireShot() {
   if (PlayState == play_state::kFinished || Bullets <= 0) return;
-  if (SoundOn == 1) PlayWav("Shoot.wav");
+  if (SoundOn == 1) PlayWav(data_names::kShootSound);
   CountUp(Misses);
   if (AutoReload == 0) --Bullets;
   UpdateHud();
 }
 
 void MainWindow::imgBackground_Click() {
-  if (InLesson(TrainingStep) || PlayState > play_state::kFinished) return;
+  if (TrainingHoldsFire(TrainingStep) || PlayState > play_state::kFinished) return;
   FireShot();
 }
 
@@ -55,7 +59,7 @@ void MainWindow::GuyClick(int slot) {
   GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
   PictureBox& guy = GuyPicture(slot);
   if (slot == 0) {
-    if (InLesson(TrainingStep)) return;
+    if (TrainingHoldsFire(TrainingStep)) return;
     if (PlayState == play_state::kEnded && EndingTick == 100) ShowJail();
     if (BossPhase > 0) return;
   }
@@ -133,7 +137,7 @@ void MainWindow::CheckIfGuyIsHit() {
       if (*look.text != '\0') lblTitleMessage.Caption = look.text;
       lblScoreBonus.ForeColor = look.colour;
     }
-    if ((ChallengeNumber == 1 && HitArea == 4) || ((ChallengeNumber == 4 || ChallengeNumber == 6) && HitArea == 3)) {
+    if (challenges::CountsHit(challenges::Find(ChallengeNumber), HitArea)) {
       int16_t counter = ChallengeCounter();
       CountUp(counter);
       SetChallengeCounter(counter);
@@ -159,7 +163,7 @@ void MainWindow::CheckIfGuyIsHit() {
     lblScoreBonus.Visible = true;
     tmrScoreBonus.Interval = 500;
     tmrScoreBonus.Enabled = true;
-    if (ChallengeNumber == 1 || ChallengeNumber == 4 || ChallengeNumber == 6) {
+    if (challenges::CountsShots(challenges::Find(ChallengeNumber))) {
       lblScoreBonus.Caption = std::to_string(ChallengeCounter());
       UpdateHud();
       return;
@@ -175,7 +179,7 @@ void MainWindow::CheckIfGuyIsHit() {
 }
 
 void MainWindow::tmrScoreBonus_Timer() {
-  if (BossPhase >= 1 || ChallengeNumber == 1 || ChallengeNumber == 4 || ChallengeNumber == 6) {
+  if (BossPhase >= 1 || challenges::CountsShots(challenges::Find(ChallengeNumber))) {
     lblScoreBonus.Visible = false;
     tmrScoreBonus.Enabled = false;
     return;

@@ -1,7 +1,9 @@
 // Start-up of a game, the hand-back to the title window, the sound switch and closing.
 #include <algorithm>
 
+#include "foundation/data_names.h"
 #include "foundation/keys.h"
+#include "play/challenges.h"
 #include "play/main_window.h"
 #include "play/scene_tables.h"
 
@@ -10,6 +12,14 @@ namespace plink {
 void MainWindow::Form_Load() {
   Visible = true;
   DataFolder = Env().DataFolder();
+  ReadHandOver();
+  ResetGameValues();
+  SetUpChallenge();
+  ShowStartingScene();
+  StartTheScene();
+}
+
+void MainWindow::ReadHandOver() {
   lblTitleScore.Caption = "Score:";
   SetChallengeCounter(0);
   ChallengeNumber = 0;
@@ -31,7 +41,9 @@ void MainWindow::Form_Load() {
   // The second reading decides the mode, the challenge and the stored values from here on;
   // the flags and the interval above stay as they were derived.
   ReadSaveFile();
+}
 
+void MainWindow::ResetGameValues() {
   Bullets = 6;
   Lives = 5;
   Score = 0;
@@ -69,37 +81,25 @@ void MainWindow::Form_Load() {
     g.FramePicture4.clear();
     g.DataName.clear();
   }
+}
 
-  switch (ChallengeNumber) {
-    case 1:
-    case 4:
-    case 6:
-      Lives = 1;
-      Credits = 0;
-      lblTitleScore.Caption = "Shots:";
-      break;
-    case 3:
+void MainWindow::SetUpChallenge() {
+  if (const challenges::Challenge* c = challenges::Find(ChallengeNumber)) {
+    if (c->startsAtTheBoss) {
       BossPhase = 1;
-      Lives = 5;
       BackgroundNumber = scenes::kBossArea;
-      BossRoundsLeft = 10;
-      Credits = 0;
-      lblTitleScore.Caption = "Right:";
+      BossRoundsLeft = c->counterGoal;
       SetChallengeCounter(0);
-      break;
-    case 5:
-      Bullets = 3;
-      Credits = 1;
-      break;
-    case 7:
-      Lives = 5;
-      Credits = 1;
-      RemixMode = 1;
-      break;
-    default:
-      break;
+    }
+    if (c->lives >= 0) Lives = c->lives;
+    if (c->credits >= 0) Credits = c->credits;
+    if (c->bullets >= 0) Bullets = c->bullets;
+    if (c->counterTitle != nullptr) lblTitleScore.Caption = c->counterTitle;
+    if (c->inRemix) RemixMode = 1;
   }
+}
 
+void MainWindow::ShowStartingScene() {
   imgBackground.Visible = true;
   ClearMessageCaptions();
   lblScoreBonus.Visible = false;
@@ -120,9 +120,9 @@ void MainWindow::Form_Load() {
   if (const scenes::Background* b = scenes::Find(BackgroundNumber)) PartsInBackground = b->parts;
 
   if (BossPhase == 0) {
-    imgBackground.Picture = LoadPicture(DataFolder + "graphics\\l1bg" + std::to_string(BackgroundNumber) + ".gif");
+    imgBackground.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::Background(BackgroundNumber)));
   } else if (BossPhase == 1) {
-    imgBackground.Picture = LoadPicture(DataFolder + "graphics\\l1bg17.gif");
+    imgBackground.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::Background(scenes::kBossArea)));
   }
 
   for (int slot = 0; slot < 4; ++slot) GuyPicture(slot).Visible = false;
@@ -134,16 +134,18 @@ void MainWindow::Form_Load() {
     imgGuy1.Left = SceneLeft + 188;
     imgGuy1.Top = SceneTop + 174;
     imgGuy1.Visible = true;
-    imgGuy1.Picture = LoadPicture(DataFolder + "graphics\\" + "l1bg1pt1fr0.gif");
+    imgGuy1.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::PartFrame(1, 1, 0)));
   }
   if (BossPhase == 1) {
     imgGuy1.Left = SceneLeft + 95;
     imgGuy1.Top = SceneTop + 125;
     imgGuy1.Visible = true;
     GuySlot[0].Frame = 0;
-    imgGuy1.Picture = LoadPicture(DataFolder + "graphics\\" + "l1bg17pt1fr1.gif");
+    imgGuy1.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::PartFrame(scenes::kBossArea, 1, 1)));
   }
+}
 
+void MainWindow::StartTheScene() {
   tmrGuys.Interval = GuyTickInterval;
   tmrGuys.Enabled = true;
   tmrScoreBonus.Enabled = false;

@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "foundation/data_names.h"
 #include "play/main_window.h"
 
 namespace plink {
@@ -18,8 +19,8 @@ struct Lesson {
   const char* picture;
 };
 
-constexpr const char* kPointing = "graphics/training1.gif";
-constexpr const char* kExplaining = "graphics/training2.gif";
+constexpr const char* kPointing = data_names::kInstructorPointing;
+constexpr const char* kExplaining = data_names::kInstructorExplaining;
 
 constexpr std::array<Lesson, 10> kLessons = {{
     {2, "Lesson 1 - Firing Your Weapon",
@@ -87,7 +88,7 @@ void MainWindow::AdvanceTraining() {
     if (lesson.step != TrainingStep) continue;
     if (lesson.title != nullptr) lblTraining1.Caption = lesson.title;
     lblTraining2.Caption = lesson.text;
-    if (lesson.picture != nullptr) imgTraining.Picture = LoadPicture(DataFolder + lesson.picture);
+    if (lesson.picture != nullptr) imgTraining.Picture = LoadPicture(DataFolder + data_names::Graphic(lesson.picture));
   }
   if (TrainingStep == 9) {
     // The hostage walks out, brought on as the tick brings the next part.

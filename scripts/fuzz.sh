@@ -13,7 +13,7 @@ case "$seconds" in ""|*[!0-9]*|0) echo "usage: fuzz.sh [SECONDS], SECONDS > 0" >
 targets=(save_file_fuzz seq_file_fuzz gif_header_fuzz input_script_fuzz scene_part_fuzz)
 bash scripts/setup.sh clang libclang-rt-14-dev
 build=build-fuzz
-CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLINK_FUZZ=ON >/dev/null
+cmake --preset fuzz >/dev/null
 cmake --build "$build" -j2 --target "${targets[@]}" | grep -v '^\[' || true
 mkdir -p "$build/findings" "$build/logs"
 scratch="$(mktemp -d "${TMPDIR:-/dev/shm}/plink-fuzz.XXXXXX")"

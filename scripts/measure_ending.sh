@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh xvfb
 program="${1:-}"
 if [ -z "$program" ]; then
-  BUILD_DIR=build-release BUILD_TYPE=Release bash scripts/build.sh >/dev/null
+  BUILD_DIR= BUILD_TYPE= PRESET=release bash scripts/build.sh >/dev/null
   program=build-release/plinkerton
 fi
 data="$(cd "$(dirname "$program")/Data" && pwd)"

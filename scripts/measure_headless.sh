@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 runs="${RUNS:-3}"
 program="${1:-}"
 if [ -z "$program" ]; then
-  BUILD_DIR=build-release BUILD_TYPE=Release bash scripts/build.sh >/dev/null
+  BUILD_DIR= BUILD_TYPE= PRESET=release bash scripts/build.sh >/dev/null
   program=build-release/plinkerton
 fi
 data="$(dirname "$program")/Data"

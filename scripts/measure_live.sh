@@ -20,13 +20,13 @@ seconds="${SPAN:-30}"
 bash scripts/setup.sh xvfb xdotool
 program="${1:-}"
 if [ -z "$program" ]; then
-  BUILD_DIR=build-release BUILD_TYPE=Release bash scripts/build.sh >/dev/null
+  BUILD_DIR= BUILD_TYPE= PRESET=release bash scripts/build.sh >/dev/null
   program=build-release/plinkerton
 fi
 program="$(cd "$(dirname "$program")" && pwd)/$(basename "$program")"
 bench="$(dirname "$program")/bench"
 [ -x "$bench/first_map" ] || bench="build-release/bench"
-[ -x "$bench/first_map" ] || { BUILD_DIR=build-release BUILD_TYPE=Release bash scripts/build.sh >/dev/null; bench=build-release/bench; }
+[ -x "$bench/first_map" ] || { BUILD_DIR= BUILD_TYPE= PRESET=release bash scripts/build.sh >/dev/null; bench=build-release/bench; }
 data="$(dirname "$program")/Data"
 work="$(mktemp -d "${TMPDIR:-/tmp}/plink-live.XXXXXX")"
 

@@ -7,6 +7,5 @@ bash scripts/setup.sh
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1
-BUILD_DIR=build-asan BUILD_TYPE=Debug bash scripts/build.sh -DPLINK_SANITIZE=ON
-cd build-asan
-ctest --output-on-failure -j"$(nproc)"
+BUILD_DIR= BUILD_TYPE= PRESET=asan bash scripts/build.sh
+ctest --preset asan -j"$(nproc)"

@@ -6,5 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
-(cd "${BUILD_DIR:-build}" && ctest --output-on-failure -j"$(nproc)")
+if [ -n "${BUILD_DIR:-}" ]; then
+  ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)"
+else
+  ctest --preset default -j"$(nproc)"
+fi
 bash scripts/fuzz.sh 5

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/seq_file.h"
+#include "foundation/scene_part_file.h"
 #include "tests/play_test_support.h"
 
 namespace plink::test {
@@ -21,26 +21,11 @@ struct PartAreas {
   Area cover, body, head, gun;
 };
 
-/// Reads the cover and the frame's areas the way the game's file holds them.
+/// Reads the cover and the frame's areas; a frame still waiting (negative) has the first one's.
 inline PartAreas ReadPartAreas(const std::string& path, int frame) {
-  SeqReader in = SeqReader::Open(path);
-  auto area = [&in] {
-    Area a;
-    a.Left = in.ReadInteger();
-    a.Top = in.ReadInteger();
-    a.Width = in.ReadInteger();
-    a.Height = in.ReadInteger();
-    return a;
-  };
-  for (int field = 1; field <= 13; ++field) in.ReadString();
-  PartAreas p;
-  p.cover = area();
-  for (int skip = 0; skip < frame * 17; ++skip) in.ReadString();
-  in.ReadString();
-  p.body = area();
-  p.head = area();
-  p.gun = area();
-  return p;
+  const ScenePart part = ReadScenePart(path);
+  const FrameAreas& f = part.areas[static_cast<size_t>(std::clamp(frame, 0, 3))];
+  return {part.cover, f.body, f.head, f.gun};
 }
 
 inline bool Inside(const Area& a, int x, int y) {

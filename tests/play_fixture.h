@@ -15,56 +15,50 @@
 
 #include "app/session.h"
 #include "foundation/save_file.h"
+#include "foundation/scene_part_file.h"
 #include "tests/test_support.h"
 
 namespace plink::test {
 
 /// The hit areas of one frame, relative to the person's position.
 struct FixtureAreas {
-  std::array<int, 4> body = {10, 40, 40, 50};
-  std::array<int, 4> head = {20, 5, 20, 25};
-  std::array<int, 4> gun = {45, 45, 15, 10};
-  std::array<int, 4> groin = {15, 90, 30, 20};
+  Area body = {10, 40, 40, 50};
+  Area head = {20, 5, 20, 25};
+  Area gun = {45, 45, 15, 10};
+  Area groin = {15, 90, 30, 20};
 };
 
 /// One scene part file's content; unless changed, every frame has the same areas.
 struct FixturePart {
   int kind = 1;
   int x = 100, y = 150;
-  std::array<int, 4> cover = {0, 0, 0, 0};
+  Area cover = {0, 0, 0, 0};
   std::array<FixtureAreas, 4> frames;
   std::string header = "Plinkerton Data";
 };
 
 inline constexpr int kFixtureParts[16] = {11, 5, 5, 3, 4, 4, 1, 13, 3, 12, 3, 4, 12, 9, 3, 15};
 
-/// Writes one scene part file, one field per line with CRLF, as the game ships them.
+/// Writes one scene part file, every frame showing the shared pictures guyfr1..4.gif.
 inline void WriteScenePart(const std::filesystem::path& data, int background, int part, const FixturePart& p) {
-  const std::string name = "l1bg" + std::to_string(background) + "pt" + std::to_string(part);
-  std::ofstream out(data / (name + ".dat"), std::ios::binary);
-  auto line = [&out](const std::string& s) { out << s << "\r\n"; };
-  auto area = [&line](const std::array<int, 4>& a) {
-    for (int i = 0; i < 4; ++i) line(" " + std::to_string(a[i]) + " ");
-  };
-  line(p.header);
-  line("Data File");
-  line(name + ".dat");
-  line("Kind X Y");
-  line(std::to_string(p.kind));
-  line(std::to_string(p.x));
-  line(std::to_string(p.y));
-  line("Frames");
-  for (int f = 1; f <= 4; ++f) line("guyfr" + std::to_string(f) + ".gif");
-  line("Cover");
-  area(p.cover);
-  for (int f = 1; f <= 4; ++f) {
-    const FixtureAreas& a = p.frames[static_cast<size_t>(f - 1)];
-    line("Frame " + std::to_string(f));
-    area(a.body);
-    area(a.head);
-    area(a.gun);
-    area(a.groin);
+  const std::string name = "l1bg" + std::to_string(background) + "pt" + std::to_string(part) + ".dat";
+  ScenePart file;
+  file.header = p.header;
+  file.title = "Data File";
+  file.data_name = name;
+  file.frames_label = "Frames";
+  file.cover_label = "Cover";
+  file.area_labels = {"Frame 1", "Frame 2", "Frame 3", "Frame 4"};
+  file.kind = p.kind;
+  file.x = p.x;
+  file.y = p.y;
+  for (int f = 1; f <= 4; ++f) file.frames[static_cast<size_t>(f - 1)] = "guyfr" + std::to_string(f) + ".gif";
+  file.cover = p.cover;
+  for (size_t f = 0; f < 4; ++f) {
+    const FixtureAreas& a = p.frames[f];
+    file.areas[f] = {a.body, a.head, a.gun, a.groin};
   }
+  std::ofstream(data / name, std::ios::binary) << FormatScenePart(file);
 }
 
 /// The pictures of the fixture, made once and shared by every test (they are only read):

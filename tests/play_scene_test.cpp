@@ -104,7 +104,7 @@ TEST_F(ScenePartFile, BrokenFilesStopTheGameWithAMessage) {
       {"header in other case", 1, [](std::string& s) { s.replace(0, 15, "plinkerton data"); }, "Fatal File Error in "},
       {"header, later slot", 4, [](std::string& s) { s.replace(0, 15, "Plinkerton Dat"); }, "File Error in "},
       {"missing file", 1, [](std::string& s) { s.clear(); }, "cannot be used"},
-      {"not a number", 1, [](std::string& s) { s.replace(s.find("\r\n1\r\n"), 5, "\r\nx\r\n"); }, "not a number"},
+      {"not a number", 1, [](std::string& s) { s.replace(s.find("Kind X Y\r\n") + 10, 3, "x"); }, "not a number"},
       {"climbs out", 1, [](std::string& s) { s.replace(s.find("guyfr2.gif"), 10, "../../x.gif"); }, "outside"},
       {"absolute name", 1, [](std::string& s) { s.replace(s.find("l1bg1pt1.dat"), 12, "/etc/passwd"); }, "outside"},
   };

@@ -1,6 +1,7 @@
 // The high-score table and the name entry for a score that made it into the table.
 #include <string>
 
+#include "foundation/data_names.h"
 #include "title/title_screen.h"
 
 namespace plink {
@@ -17,7 +18,7 @@ bool BreaksSaveLine(int character) { return character == ',' || character == '"'
 void TitleScreen::ShowHighScoreScreen() {
   TitleStage = 3;
   imgClick2Return.Visible = true;
-  imgTitleBG.Picture = LoadPicture(DataFolder + "graphics\\highscoresbg.gif");
+  imgTitleBG.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::kHighScoresBackground));
   tmrTitleScreen.Enabled = false;
   tmrTitleScreen.Interval = 1000;
   tmrTitleScreen.Enabled = true;

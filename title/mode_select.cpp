@@ -2,6 +2,7 @@
 // clicks, the launch of the play window, and the prompts that lead back to the buttons.
 #include <string>
 
+#include "foundation/data_names.h"
 #include "title/tag_number.h"
 #include "title/title_screen.h"
 #include "title/title_texts.h"
@@ -24,7 +25,7 @@ bool TitleScreen::ModeButtonUnlocked(int index) const {
 }
 
 void TitleScreen::ShowLockedModeButtons() {
-  const plink::Picture locked = LoadPicture(DataFolder + title_texts::kLockedButton);
+  const plink::Picture locked = LoadPicture(DataFolder + data_names::Graphic(data_names::kModeSelectLocked));
   if (ModesUnlocked == 0) imgModeSelect[2].Picture = locked;
   if (ModesUnlocked < 2) imgModeSelect[3].Picture = locked;
 }
@@ -82,7 +83,7 @@ void TitleScreen::imgClick2Start_Click() {
     imgMode[i].Visible = true;
   }
   // Coming back from a game the load steps pass through here quietly.
-  if (ReturnAction < 1) PlayWav("Shoot.wav");
+  if (ReturnAction < 1) PlayWav(data_names::kShootSound);
 }
 
 void TitleScreen::imgModeSelect_MouseMove(int index) {
@@ -91,7 +92,7 @@ void TitleScreen::imgModeSelect_MouseMove(int index) {
   if (TagNumber(imgModeSelect[index]) != 0 || ModeButtonState[i] != 0 || !ModeButtonUnlocked(index)) return;
   for (int16_t& state : ModeButtonState) state = 1;
   ModeButtonState[i] = 2;
-  PlayWav("menuup.wav");
+  PlayWav(data_names::kMenuUpSound);
 }
 
 void TitleScreen::imgTitleBG_MouseMove() {
@@ -100,7 +101,7 @@ void TitleScreen::imgTitleBG_MouseMove() {
     int16_t& state = ModeButtonState[static_cast<size_t>(i)];
     if (TagNumber(imgModeSelect[i]) > 0 && state == 0 && ModeButtonUnlocked(i)) {
       state = 1;
-      PlayWav("menudown.wav");
+      PlayWav(data_names::kMenuDownSound);
     }
   }
 }
@@ -171,7 +172,7 @@ void TitleScreen::tmrUnloading_Timer() {
 
 /// The five buttons back on screen, closed.
 void TitleScreen::ShowClosedModeButtons() {
-  const plink::Picture closed = LoadPicture(DataFolder + title_texts::kClosedButton);
+  const plink::Picture closed = LoadPicture(DataFolder + data_names::Graphic(data_names::kModeSelectClosed));
   for (int i = 0; i < 5; ++i) {
     imgModeSelect[i].Height = 100;
     imgModeSelect[i].Tag = "0";
@@ -188,14 +189,14 @@ void TitleScreen::imgClick2Return_Click() {
   HideHighScoreElements();
   ShowLockedModeButtons();
   imgClick2Return.Visible = false;
-  imgTitleBG.Picture = LoadPicture(DataFolder + title_texts::kTitleBackground);
+  imgTitleBG.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::kTitleBackground));
   // The frame timer goes back to 50 ms on its first tick on the mode select.
 }
 
 void TitleScreen::imgClick2Cancel_Click() {
   if (TitleStage != 4) return;
   TitleStage = 2;
-  imgTitleBG.Picture = LoadPicture(DataFolder + title_texts::kTitleBackground);
+  imgTitleBG.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::kTitleBackground));
   tmrTitleScreen.Interval = 50;
   ClearPrompt(imgClick2Cancel);
   tmrClick2Cancel.Enabled = false;
@@ -212,7 +213,7 @@ void TitleScreen::imgClick2Cancel_Click() {
 }
 
 void TitleScreen::tmrClick2Cancel_Timer() {
-  BlinkPrompt(imgClick2Cancel, "graphics\\click2cancel.gif");
+  BlinkPrompt(imgClick2Cancel, data_names::kClickToCancel);
 }
 
 }  // namespace plink

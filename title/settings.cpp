@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/data_names.h"
+#include "play/challenges.h"
 #include "title/tag_number.h"
 #include "title/title_screen.h"
 #include "title/title_texts.h"
@@ -13,22 +15,13 @@ namespace plink {
 
 namespace {
 
-struct Secret {
-  std::string_view title;
-  std::string_view challenge;  ///< what the challenge that unlocks it asks for
-  /// The on/off setting it switches; null for the credit count.
-  std::string SecretSettings::*setting;
+/// The on/off setting each secret switches, in the order of the challenges that unlock
+/// them (challenges::kChallenges); null for the credit count.
+constexpr std::array<std::string SecretSettings::*, challenges::kChallenges.size()> kSecretSettings = {
+    &SecretSettings::GroinShotSetting,     &SecretSettings::AutoReloadSetting, nullptr,
+    &SecretSettings::ShootHostagesSetting, &SecretSettings::GodModeSetting,    &SecretSettings::BulletProofSetting,
+    &SecretSettings::DebugModeSetting,
 };
-
-constexpr std::array<Secret, 7> kSecrets = {{
-    {"Secret Groin Shot Mode", "You must score 25 head shots with just 1 life.", &SecretSettings::GroinShotSetting},
-    {"Auto Reload", "Beat 200,000 points in Normal mode.", &SecretSettings::AutoReloadSetting},
-    {"Credit Select", "Repeat the boss code 10 times with 5 lives.", nullptr},
-    {"Shoot Hostages Mode", "You must score 25 gun shots with just 1 life.", &SecretSettings::ShootHostagesSetting},
-    {"God Mode", "Complete Normal mode (no boss) with 3 bullets at a time.", &SecretSettings::GodModeSetting},
-    {"Bullet Proof Guys", "You must score 50 gun shots with just 1 life.", &SecretSettings::BulletProofSetting},
-    {"Debug Mode", "Complete Remix mode (no boss) with only 5 lives.", &SecretSettings::DebugModeSetting},
-}};
 
 constexpr int kMaxCredits = 9;
 constexpr int kPressesPerCode = 10;
@@ -36,8 +29,8 @@ constexpr int kPressesPerCode = 10;
 }  // namespace
 
 void TitleScreen::DefaultSettings() {
-  for (const Secret& secret : kSecrets) {
-    if (secret.setting != nullptr) this->*secret.setting = "Off";
+  for (std::string SecretSettings::*setting : kSecretSettings) {
+    if (setting != nullptr) this->*setting = "Off";
   }
   CreditSetting = 2;
 }
@@ -50,7 +43,7 @@ void TitleScreen::ShowSettings() {
     if (SecretsUnlocked > k) lblSettingsBox[k].Caption = std::to_string(k + 1);
   }
 
-  imgTitleBG.Picture = LoadPicture(DataFolder + "graphics\\settingsbg.gif");
+  imgTitleBG.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::kSettingsBackground));
   tmrTitleScreen.Enabled = false;
   tmrTitleScreen.Enabled = true;
   ClearPrompt(imgClick2Return);
@@ -78,18 +71,19 @@ void TitleScreen::ShowSettings() {
 
 void TitleScreen::imgSettingsBox_MouseMove(int k) {
   ClearSettingsTexts();
-  const Secret& secret = kSecrets[static_cast<size_t>(k)];
+  const challenges::Challenge& challenge = challenges::kChallenges[static_cast<size_t>(k)];
+  std::string SecretSettings::*setting = kSecretSettings[static_cast<size_t>(k)];
   if (k > SecretsUnlocked) {
     lblSettingsTitle.Caption = "Cannot Be Opened Yet";
     lblSettingsHelp.Caption = "Must unlock previous secrets first.";
   } else if (k == SecretsUnlocked) {
     lblSettingsTitle.Caption = "Click It To Unlock";
-    lblSettingsHelp.Caption = std::string(secret.challenge);
+    lblSettingsHelp.Caption = std::string(challenge.task);
   } else {
-    lblSettingsTitle.Caption = std::string(secret.title);
-    if (secret.setting != nullptr) {
+    lblSettingsTitle.Caption = std::string(challenge.secret);
+    if (setting != nullptr) {
       lblSettingsHelp.Caption = "Click to turn it on or off.";
-      lblSettingsStatus.Caption = "Status: " + this->*secret.setting;
+      lblSettingsStatus.Caption = "Status: " + this->*setting;
     } else {
       lblSettingsHelp.Caption = "Click to add a credit.";
       lblSettingsStatus.Caption = "Credits: " + std::to_string(CreditSetting);
@@ -103,9 +97,8 @@ void TitleScreen::SettingsBox_Click(int k) {
     StartChallenge(k);
     return;
   }
-  const Secret& secret = kSecrets[static_cast<size_t>(k)];
-  if (secret.setting != nullptr) {
-    std::string& value = this->*secret.setting;
+  if (std::string SecretSettings::*setting = kSecretSettings[static_cast<size_t>(k)]; setting != nullptr) {
+    std::string& value = this->*setting;
     if (value == "Off") {
       value = "On";
     } else if (value == "On") {
@@ -120,7 +113,7 @@ void TitleScreen::SettingsBox_Click(int k) {
 }
 
 void TitleScreen::StartChallenge(int k) {
-  if (k == 6) ChallengeInRemix = 1;  // the last challenge asks for Remix
+  if (challenges::kChallenges[static_cast<size_t>(k)].inRemix) ChallengeInRemix = 1;
   ChallengeNumber = static_cast<int16_t>(k + 1);
   WriteSaveFile();
   tmrUnloading.Tag = "9";

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "foundation/data_names.h"
 #include "title/tag_number.h"
 #include "title/title_screen.h"
 #include "title/title_texts.h"
@@ -55,7 +56,7 @@ void TitleScreen::Form_Load() {
 
   ResetModeButtons();
   for (int i = 0; i < 5; ++i) {
-    imgModeSelect[i].Picture = LoadPicture(DataFolder + title_texts::kClosedButton);
+    imgModeSelect[i].Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::kModeSelectClosed));
     imgModeSelect[i].ToolTipText = std::string(title_texts::kModeHover[static_cast<size_t>(i)]);
   }
   if (ModesUnlocked == 0) imgModeSelect[2].ToolTipText = std::string(title_texts::kRemixLocked);
@@ -148,7 +149,7 @@ void TitleScreen::ShowTitleBackground() {
   tmrTitleScreen.Enabled = true;
   TitleStage = 1;
 
-  imgTitleBG.Picture = LoadPicture(DataFolder + title_texts::kTitleBackground);
+  imgTitleBG.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::kTitleBackground));
   imgTitleBG.Visible = true;
 
   tmrClick2Cancel.Enabled = false;
@@ -164,10 +165,10 @@ void TitleScreen::tmrTitleScreen_Timer() {
       for (int i = 0; i < 5; ++i) AnimateModeButton(i);
       break;
     case 3:
-      BlinkPrompt(imgClick2Return, "graphics\\click2return.gif");
+      BlinkPrompt(imgClick2Return, data_names::kClickToReturn);
       break;
     default:
-      BlinkPrompt(imgClick2Start, "graphics\\click2start.gif");
+      BlinkPrompt(imgClick2Start, data_names::kClickToStart);
       break;
   }
 }
@@ -180,7 +181,7 @@ void TitleScreen::AnimateModeButton(int i) {
   if (state == 2) ++frame;
   // A locked button keeps its locked picture whatever it is told.
   if (frame > -1 && state > 0 && ModeButtonUnlocked(i)) {
-    button.Picture = LoadPicture(DataFolder + "graphics/modeselect" + std::to_string(frame) + ".gif");
+    button.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::ModeSelectFrame(frame)));
   }
   if (frame < 1) {
     state = 0;
@@ -196,7 +197,7 @@ void TitleScreen::AnimateModeButton(int i) {
 /// A prompt whose tag is 1 shows its picture on this tick; 0 clears it.
 void TitleScreen::BlinkPrompt(PictureBox& prompt, const char* picture) {
   if (TagNumber(prompt) == 1) {
-    prompt.Picture = LoadPicture(DataFolder + picture);
+    prompt.Picture = LoadPicture(DataFolder + data_names::Graphic(picture));
     prompt.Tag = "0";
   } else {
     ClearPrompt(prompt);

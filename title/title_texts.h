@@ -14,8 +14,5 @@ inline constexpr std::array<std::string_view, 5> kModeHover = {
 inline constexpr std::string_view kRemixLocked = "Complete Normal Mode First";
 inline constexpr std::string_view kChallengesLocked = "Complete All Other Modes First";
 
-inline constexpr const char* kClosedButton = "graphics/modeselect0.gif";
-inline constexpr const char* kLockedButton = "graphics/modeselect.gif";
-inline constexpr const char* kTitleBackground = "graphics/titlebg.gif";
 
 }  // namespace plink::title_texts

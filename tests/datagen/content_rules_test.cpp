@@ -127,7 +127,7 @@ TEST(ContentRules, BadGuysAreBigEnoughToAimAt) {
     std::vector<PartContent> parts;
     for (const Guy& g : c.guys) {
       PartContent p = Part(int(parts.size()) + 1, 10, 10, 40, g.tall, g.kind);
-      p.file.areas[3].head = Area{5, 2, g.head_w, g.head_h};
+      p.file.areas[3].head = MakeArea(5, 2, g.head_w, g.head_h);
       parts.push_back(p);
     }
     const std::vector<std::string> found = SmallTargets(parts);

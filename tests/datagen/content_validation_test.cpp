@@ -12,7 +12,7 @@
 #include "tools/datagen/content_rules.h"
 #include "tools/datagen/gif_file.h"
 #include "tools/datagen/part_table.h"
-#include "tools/datagen/scene_part_file.h"
+#include "foundation/scene_part_file.h"
 
 namespace plink {
 namespace {
@@ -43,8 +43,8 @@ std::vector<PartFile> AllParts() {
 float Fraction(const GifPicture& pic, const Area& a, bool (*test)(uint32_t)) {
   int n = 0, hit = 0;
   // A shot counts strictly inside an area, so its border pixels are never hit.
-  for (int y = a.top + 1; y < a.top + a.height - 1; ++y)
-    for (int x = a.left + 1; x < a.left + a.width - 1; ++x, ++n) hit += pic.Opaque(x, y) && test(pic.argb[y * pic.width + x]);
+  for (int y = a.Top + 1; y < a.Top + a.Height - 1; ++y)
+    for (int x = a.Left + 1; x < a.Left + a.Width - 1; ++x, ++n) hit += pic.Opaque(x, y) && test(pic.argb[y * pic.width + x]);
   return n ? float(hit) / n : 0;
 }
 bool AnyOpaque(uint32_t) { return true; }
@@ -55,13 +55,13 @@ bool NotGunMetal(uint32_t p) {
 }
 
 bool Inside(const Area& a, int w, int h) {
-  return a.left >= 0 && a.top >= 0 && a.left + a.width <= w && a.top + a.height <= h;
+  return a.Left >= 0 && a.Top >= 0 && a.Left + a.Width <= w && a.Top + a.Height <= h;
 }
 // Share of the pixels a shot can hit in `a` that also lie strictly inside `b`.
 float Overlap(const Area& a, const Area& b) {
-  int w = std::min(a.left + a.width - 1, b.left + b.width - 1) - std::max(a.left + 1, b.left + 1);
-  int h = std::min(a.top + a.height - 1, b.top + b.height - 1) - std::max(a.top + 1, b.top + 1);
-  int inner = (a.width - 2) * (a.height - 2);
+  int w = std::min(a.Left + a.Width - 1, b.Left + b.Width - 1) - std::max(a.Left + 1, b.Left + 1);
+  int h = std::min(a.Top + a.Height - 1, b.Top + b.Height - 1) - std::max(a.Top + 1, b.Top + 1);
+  int inner = (a.Width - 2) * (a.Height - 2);
   return (w > 0 && h > 0 && inner > 0) ? float(w * h) / inner : 0;
 }
 
@@ -114,11 +114,11 @@ TEST(Content, HitAreasLieOnWhatTheyName) {
       if (!a.head.Empty() && !a.body.Empty()) {
         // Where only his head shows over the cover, the body area is the head's.
         if (a.body != a.head) {
-          EXPECT_LT(a.head.top, a.body.top) << "head above the body";
+          EXPECT_LT(a.head.Top, a.body.Top) << "head above the body";
         }
       }
       if (!a.groin.Empty() && !a.body.Empty()) {
-        EXPECT_GT(2 * a.groin.top + a.groin.height, 2 * a.body.top + a.body.height) << "groin below the belt";
+        EXPECT_GT(2 * a.groin.Top + a.groin.Height, 2 * a.body.Top + a.body.Height) << "groin below the belt";
       }
       if (p.kind == 2) {
         EXPECT_TRUE(a.gun.Empty()) << "hostages carry no gun";

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "foundation/data_names.h"
+#include "play/scene_tables.h"
 #include "tools/datagen/draw2d.h"
 #include "tools/datagen/figure.h"
 #include "tools/datagen/part_maker.h"
@@ -233,7 +235,7 @@ FigureFrame PlaceFigure(const DevelopedPlace& dp, int X, int Y, int W, int H, co
 
 void Lair(const OutputDirs& out) {
   DevelopedPlace dp = DevelopPlace(17);
-  SavePixelsGif(out.graphics + "l1bg17.gif", 680, 440, dp.pixels);
+  SavePixelsGif(out.graphics + data_names::Background(scenes::kBossArea), 680, 440, dp.pixels);
   // The construction's four frames.
   for (int f = 0; f < 4; ++f) {
     Surface s = NewSurface(kConW, kConH);
@@ -242,16 +244,17 @@ void Lair(const OutputDirs& out) {
       Construction(c.get(), f);
     }
     MatteAgainst(s, 0x202020);
-    SaveGif(s, out.graphics + "l1bg17pt1fr" + std::to_string(f + 1) + ".gif");
+    SaveGif(s, out.graphics + data_names::PartFrame(scenes::kBossArea, 1, f + 1));
   }
   // The boss rises out of the hatch: head, then to the waist, then firing.
   ScenePart part;
   part.title = "Boss";
-  part.data_name = "l1bg17pt2.dat";
+  part.data_name = data_names::PartFile(scenes::kBossArea, 2);
   part.kind = 1;
   part.x = kBossX;
   part.y = kBossY;
-  part.frames = {"l1bg17pt2fr1.gif", "l1bg17pt2fr2.gif", "l1bg17pt2fr3.gif", "l1bg17pt2fr1.gif"};
+  // The fourth frame shows the first again: the boss ducks back in.
+  for (int f = 0; f < 4; ++f) part.frames[size_t(f)] = data_names::PartFrame(scenes::kBossArea, 2, f % 3 + 1);
   const float scale = 92;
   const float feet_x = kBossX + 58;
   const float rise[3] = {kHatchTop + 1.75f * scale, kHatchTop + 1.35f * scale, kHatchTop + 1.05f * scale};
@@ -275,9 +278,9 @@ void Lair(const OutputDirs& out) {
     FigureFrame fr = PlaceFigure(with_con, kBossX, kBossY, kBossW, kBossH, BossOutfit(), pose, feet_x, rise[f], scale,
                                  [](cairo_t* cr) { HatchRim(cr); });
     // The rim region belongs to the cover area, the same in every frame.
-    part.cover = Area{4, kHatchTop - kBossY, kBossW - 8, kBossY + kBossH - kHatchTop};
+    part.cover = MakeArea(4, kHatchTop - kBossY, kBossW - 8, kBossY + kBossH - kHatchTop);
     part.areas[f] = fr.areas;
-    SavePixelsGif(out.graphics + "l1bg17pt2fr" + std::to_string(f + 1) + ".gif", kBossW, kBossH, fr.argb);
+    SavePixelsGif(out.graphics + data_names::PartFrame(scenes::kBossArea, 2, f + 1), kBossW, kBossH, fr.argb);
   }
   part.areas[3] = part.areas[0];
   WriteFileBytes(out.data + part.data_name, FormatScenePart(part));
@@ -285,7 +288,7 @@ void Lair(const OutputDirs& out) {
 
 void Destroyed(const OutputDirs& out) {
   DevelopedPlace dp = DevelopPlace(18);
-  SavePixelsGif(out.graphics + "l1bg18.gif", 680, 440, dp.pixels);
+  SavePixelsGif(out.graphics + data_names::Background(scenes::kEnding), 680, 440, dp.pixels);
   // The beaten boss on his knees, hands up, at (435, 325).
   const int X = 435, Y = 325, W = 120, H = 112;
   FigurePose pose;
@@ -296,12 +299,12 @@ void Destroyed(const OutputDirs& out) {
   o.jacket = Hex(0x9A968C);  // soot all over the white suit
   o.trousers = Hex(0x8A867C);
   FigureFrame fr = PlaceFigure(dp, X, Y, W, H, o, pose, X + 60, Y + H - 6, 58, {});
-  SavePixelsGif(out.graphics + "l1bg18pt1fr1.gif", W, H, fr.argb);
+  SavePixelsGif(out.graphics + data_names::PartFrame(scenes::kEnding, 1, 1), W, H, fr.argb);
 }
 
 void CutScene(const OutputDirs& out) {
   DevelopedPlace dp = DevelopPlace(19);
-  SavePixelsGif(out.graphics + "l1bg19.gif", 680, 440, dp.pixels);
+  SavePixelsGif(out.graphics + data_names::Background(scenes::kCutScene), 680, 440, dp.pixels);
   // He runs away down the tunnel: every frame a stride further and smaller.
   const int X = 250, Y = 70, W = 170, H = 250;
   const float scale[4] = {118, 96, 78, 64};
@@ -313,7 +316,7 @@ void CutScene(const OutputDirs& out) {
     pose.facing = 1;
     pose.walk = f % 2 ? -1 : 1;
     FigureFrame fr = PlaceFigure(dp, X, Y, W, H, BossOutfit(), pose, fx[f], fy[f], scale[f], {});
-    SavePixelsGif(out.graphics + "l1bg19pt1fr" + std::to_string(f + 1) + ".gif", W, H, fr.argb);
+    SavePixelsGif(out.graphics + data_names::PartFrame(scenes::kCutScene, 1, f + 1), W, H, fr.argb);
   }
 }
 
@@ -356,7 +359,7 @@ void Jail(const OutputDirs& out) {
       cairo_new_path(cr);
     }
   }
-  SaveGif(s, out.graphics + "thejail.gif");
+  SaveGif(s, out.graphics + data_names::kJail);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "tools/datagen/draw2d.h"
 #include "tools/datagen/gif_file.h"
 #include "tools/datagen/part_table.h"
-#include "tools/datagen/scene_part_file.h"
+#include "foundation/scene_part_file.h"
 
 namespace plink::art {
 namespace {
@@ -33,7 +33,7 @@ void Put(cairo_t* cr, const Surface& s, double x, double y) {
 
 void Outline(cairo_t* cr, double x, double y, const Area& a, uint32_t rgb) {
   if (a.Empty()) return;
-  cairo_rectangle(cr, x + a.left + 0.5, y + a.top + 0.5, a.width - 1, a.height - 1);
+  cairo_rectangle(cr, x + a.Left + 0.5, y + a.Top + 0.5, a.Width - 1, a.Height - 1);
   Rgb(cr, rgb);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);

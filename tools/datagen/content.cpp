@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "foundation/data_names.h"
 #include "tools/datagen/boss_art.h"
 #include "tools/datagen/hud_art.h"
 #include "tools/datagen/output.h"
@@ -21,7 +22,7 @@ namespace {
 // One background: its picture, then every scene part standing in it.
 void WriteBackground(int number, const OutputDirs& out) {
   DevelopedPlace dp = DevelopPlace(number);
-  SavePixelsGif(out.graphics + "l1bg" + std::to_string(number) + ".gif", dp.render.width, dp.render.height,
+  SavePixelsGif(out.graphics + data_names::Background(number), dp.render.width, dp.render.height,
                 dp.pixels);
   for (const MadePart& part : MakeBackgroundParts(dp, number)) {
     for (const FramePicture& pic : part.pictures) SavePixelsGif(out.graphics + pic.name, pic.width, pic.height, pic.argb);

@@ -18,8 +18,8 @@ std::string Frame(int k) { return " frame " + std::to_string(k + 1); }
 // the game tests areas with strict bounds, while a picture takes clicks on every pixel.
 bool UnderRect(const Area& a, int ax, int ay, const ScreenRect& r) {
   if (a.Empty()) return false;
-  const int x0 = std::max(ax + a.left + 1, r.left), x1 = std::min(ax + a.left + a.width, r.left + r.width);
-  const int y0 = std::max(ay + a.top + 1, r.top), y1 = std::min(ay + a.top + a.height, r.top + r.height);
+  const int x0 = std::max(ax + a.Left + 1, r.left), x1 = std::min(ax + a.Left + a.Width, r.left + r.width);
+  const int y0 = std::max(ay + a.Top + 1, r.top), y1 = std::min(ay + a.Top + a.Height, r.top + r.height);
   return x0 < x1 && y0 < y1;
 }
 
@@ -39,7 +39,7 @@ const PartContent* Find(const std::vector<PartContent>& parts, int number) {
 }
 
 bool Strictly(const Area& a, int x, int y) {
-  return a.left < x && x < a.left + a.width && a.top < y && y < a.top + a.height;
+  return a.Left < x && x < a.Left + a.Width && a.Top < y && y < a.Top + a.Height;
 }
 
 }  // namespace
@@ -99,11 +99,11 @@ std::vector<std::string> SmallTargets(const std::vector<PartContent>& parts) {
     if (p.file.kind != 1) continue;
     const Area& head = p.file.areas[3].head;
     const int tall = p.frames[3].height;
-    const std::string size = "head " + std::to_string(head.width) + " x " + std::to_string(head.height) +
+    const std::string size = "head " + std::to_string(head.Width) + " x " + std::to_string(head.Height) +
                              ", picture " + std::to_string(tall) + " tall";
-    if (head.width >= kMinHead && head.height >= kMinHead && tall >= kMinFiringHeight) continue;
+    if (head.Width >= kMinHead && head.Height >= kMinHead && tall >= kMinFiringHeight) continue;
     distant.push_back(Name(p));
-    if (head.width < kMinDistantHead || head.height < kMinDistantHead)
+    if (head.Width < kMinDistantHead || head.Height < kMinDistantHead)
       out.push_back(Name(p) + Frame(3) + ": too small to aim at (" + size + ")");
   }
   if (distant.size() > 1) {

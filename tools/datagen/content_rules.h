@@ -19,7 +19,7 @@
 
 #include "tools/datagen/gif_file.h"
 #include "tools/datagen/on_screen_together.h"
-#include "tools/datagen/scene_part_file.h"
+#include "foundation/scene_part_file.h"
 
 namespace plink::art {
 

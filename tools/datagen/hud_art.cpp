@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "foundation/data_names.h"
 #include "tools/datagen/draw2d.h"
 #include "tools/datagen/figure.h"
 #include "tools/datagen/output.h"
@@ -422,16 +423,16 @@ std::vector<std::function<void()>> HudTasks(const OutputDirs& out) {
   });
   t.push_back([=] {
     Portrait(a + "instructor.gif", Stance::Standing, 0x3A5A8A);
-    Portrait(g + "training1.gif", Stance::Raise, 0x3A6A4A);
-    Portrait(g + "training2.gif", Stance::Peek, 0x6A4A3A);
+    Portrait(g + data_names::kInstructorPointing, Stance::Raise, 0x3A6A4A);
+    Portrait(g + data_names::kInstructorExplaining, Stance::Peek, 0x6A4A3A);
     DesignFigure(a + "guy1_design.gif", 163, 249, 1);
     DesignFigure(a + "guy2_design.gif", 119, 240, 2);
     DesignFigure(a + "guy3_design.gif", 97, 148, 3);
     DesignFigure(a + "guy4_design.gif", 93, 152, 4);
-    Target(g + "targetbad.gif", 0, "");
+    Target(g + data_names::kUnlitTarget, 0, "");
     for (int i = 1; i <= 3; ++i) Target(g + "target" + std::to_string(i) + ".gif", i, "");
-    for (int i = 1; i <= 9; ++i) Target(g + "targetno" + std::to_string(i) + ".gif", -1, std::to_string(i));
-    Target(g + "targetnox.gif", -1, "X");
+    for (int i = 1; i <= 9; ++i) Target(g + data_names::TimeLeftTarget(i), -1, std::to_string(i));
+    Target(g + data_names::kTimeUpTarget, -1, "X");
   });
   return t;
 }

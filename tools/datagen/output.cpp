@@ -4,12 +4,13 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "foundation/data_names.h"
 #include "tools/datagen/gif_file.h"
 
 namespace plink::art {
 
 OutputDirs MakeOutputDirs(const std::string& root) {
-  OutputDirs d{root + "/Data/", root + "/Data/graphics/", root + "/assets/"};
+  OutputDirs d{root + "/Data/", root + "/Data/" + std::string(data_names::kGraphics), root + "/assets/"};
   std::filesystem::create_directories(d.graphics);
   std::filesystem::create_directories(d.assets);
   return d;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "foundation/data_names.h"
 #include "tools/datagen/film.h"
 
 namespace plink::art {
@@ -105,7 +106,7 @@ Area InnerRect(const std::vector<uint8_t>& mask, int w, int h, float fill, int m
   if (!filled() || sum(x0, y0, x1, y1) < std::max(1, min_pixels / 3)) return {};
   // Hits count strictly inside the area, so the rectangle reaches one pixel further out
   // than the last pixel it keeps on every side.
-  return Area{x0 - 1, y0 - 1, x1 - x0 + 3, y1 - y0 + 3};
+  return MakeArea(x0 - 1, y0 - 1, x1 - x0 + 3, y1 - y0 + 3);
 }
 
 MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
@@ -215,7 +216,7 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
   }
   int X = std::max(0, int(std::floor(bx0)) - 1), Y = std::max(0, int(std::floor(by0)) - 1);
   int X1 = std::min(kSceneW, int(std::ceil(bx1)) + 1), Y1 = std::min(kSceneH, int(std::ceil(by1)) + 1);
-  const std::string name = "l1bg" + std::to_string(plan.background) + "pt" + std::to_string(plan.part);
+  const std::string name = data_names::PartName(plan.background, plan.part);
   if (plan.fixed_origin) {
     if (X < plan.fixed_x || Y < plan.fixed_y)
       throw std::runtime_error(name + ": person reaches outside the fixed frame corner");
@@ -230,12 +231,12 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
   MadePart made;
   ScenePart& file = made.file;
   file.title = plan.chainsaw ? "Chainsaw attacker" : (plan.hostage ? "Hostage" : "Bad guy");
-  file.data_name = name + ".dat";
+  file.data_name = data_names::PartFile(plan.background, plan.part);
   file.kind = plan.hostage ? 2 : 1;
   file.x = X;
   file.y = Y;
   const int first = plan.standing_frame ? 1 : 0;
-  for (int k = 0; k < 4; ++k) file.frames[k] = name + "fr" + std::to_string(k + 1) + ".gif";
+  for (int k = 0; k < 4; ++k) file.frames[k] = data_names::PartFrame(plan.background, plan.part, k + 1);
 
   // The cover area holds only pixels of the cover: none that show him in any frame.
   std::vector<uint8_t> first_cover, seen_any(size_t(W) * H, 0);
@@ -343,7 +344,7 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
               if (md[size_t(y) * stride + x] >= 128) below[size_t(y) * W + x] = 0;
         }
         areas.body = InnerRect(below, W, H, 0.85f, 8);
-        if (areas.body.Empty() || (!areas.head.Empty() && areas.body.top <= areas.head.top)) areas.body = areas.head;
+        if (areas.body.Empty() || (!areas.head.Empty() && areas.body.Top <= areas.head.Top)) areas.body = areas.head;
         if (areas.body.Empty()) {
           for (size_t i = 0; i < drawn.size(); ++i)
             if (drawn[i]) pic.argb[i] = 0;

@@ -10,7 +10,7 @@
 
 #include "tools/datagen/figure.h"
 #include "tools/datagen/place.h"
-#include "tools/datagen/scene_part_file.h"
+#include "foundation/scene_part_file.h"
 
 namespace plink::art {
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "foundation/data_names.h"
 #include "tools/datagen/art_common.h"
 
 namespace plink::art {
@@ -163,14 +164,14 @@ std::vector<float> Blip(float f0, float f1, float length) {
 
 std::vector<Clip> MakeClips() {
   return {
-      {"Shoot.wav", Gunshot(11, 0.45f, 70, 6000, 0.25f)},
-      {"Shoot2.wav", Gunshot(12, 0.6f, 55, 2800, 0.4f)},
-      {"Reload.wav", Reload()},
-      {"Chainsaw.wav", Chainsaw()},
-      {"bigexplosion.wav", Explosion(21, 2.2f, 2.2f, false)},
-      {"nuke.wav", Explosion(22, 3.4f, 1.1f, true)},
-      {"menuup.wav", Blip(420, 960, 0.11f)},
-      {"menudown.wav", Blip(900, 380, 0.11f)},
+      {data_names::kShootSound, Gunshot(11, 0.45f, 70, 6000, 0.25f)},
+      {data_names::kIncomingFireSound, Gunshot(12, 0.6f, 55, 2800, 0.4f)},
+      {data_names::kReloadSound, Reload()},
+      {data_names::kChainsawSound, Chainsaw()},
+      {data_names::kBigExplosionSound, Explosion(21, 2.2f, 2.2f, false)},
+      {data_names::kNukeSound, Explosion(22, 3.4f, 1.1f, true)},
+      {data_names::kMenuUpSound, Blip(420, 960, 0.11f)},
+      {data_names::kMenuDownSound, Blip(900, 380, 0.11f)},
   };
 }
 

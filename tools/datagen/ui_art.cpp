@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "foundation/data_names.h"
 #include "foundation/layout.h"
 #include "tools/datagen/draw2d.h"
 #include "tools/datagen/figure.h"
@@ -392,18 +393,18 @@ std::vector<std::function<void()>> UiTasks(const OutputDirs& out) {
   t.push_back([=] {
     // One render of the night street serves the title and both menu screens.
     std::vector<uint32_t> street = NightStreetPixels(794, 538);
-    TitleBackground(street, {g + "titlebg.gif", a + "title_background.gif"});
-    MenuBackdrop(street, g + "settingsbg.gif", "SECRETS & CHALLENGES", 280, 318, 240, 92);
-    MenuBackdrop(street, g + "highscoresbg.gif", "HIGH SCORES", 200, 186, 394, 222);
+    TitleBackground(street, {g + data_names::kTitleBackground, a + "title_background.gif"});
+    MenuBackdrop(street, g + data_names::kSettingsBackground, "SECRETS & CHALLENGES", 280, 318, 240, 92);
+    MenuBackdrop(street, g + data_names::kHighScoresBackground, "HIGH SCORES", 200, 186, 394, 222);
   });
   t.push_back([=] {
     Logo(a + "logo.gif");
-    Prompt(g + "click2start.gif", 303, 33, "CLICK HERE TO START", 22);
-    Prompt(g + "click2return.gif", 550, 32, "CLICK HERE TO RETURN TO THE MENU", 22);
-    Prompt(g + "click2cancel.gif", 248, 47, "CLICK HERE TO CANCEL", 20);
+    Prompt(g + data_names::kClickToStart, 303, 33, "CLICK HERE TO START", 22);
+    Prompt(g + data_names::kClickToReturn, 550, 32, "CLICK HERE TO RETURN TO THE MENU", 22);
+    Prompt(g + data_names::kClickToCancel, 248, 47, "CLICK HERE TO CANCEL", 20);
     for (int i = 0; i < 5; ++i) ModePicture(a + "mode" + std::to_string(i) + ".gif", i);
-    for (int f = 0; f < 12; ++f) Shutter(g + "modeselect" + std::to_string(f) + ".gif", f, false);
-    Shutter(g + "modeselect.gif", 0, true);
+    for (int f = 0; f < 12; ++f) Shutter(g + data_names::ModeSelectFrame(f), f, false);
+    Shutter(g + data_names::kModeSelectLocked, 0, true);
     SettingsBox(a + "settingsbox.gif");
     for (int sz : kIconSizes) Icon(a + "icon" + std::to_string(sz) + ".png", sz);
   });

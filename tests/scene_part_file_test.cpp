@@ -1,4 +1,4 @@
-#include "tools/datagen/scene_part_file.h"
+#include "foundation/scene_part_file.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,8 @@ ScenePart Sample() {
   p.y = 174;
   p.frames = {"l1bg3pt2fr1.gif", "l1bg3pt2fr2.gif", "l1bg3pt2fr3.gif", "l1bg3pt2fr4.gif"};
   p.cover = {1, 2, 3, 4};
-  for (int k = 0; k < 4; ++k) p.areas[k] = {{k, 10, 20, 30}, {40, 10, 30, 30}, {0, 0, 0, 0}, {-5, 7, 8, 9}};
+  p.area_labels[2] = "Frame three";
+  for (int k = 0; k < 4; ++k) p.areas[k] = {MakeArea(k, 10, 20, 30), {40, 10, 30, 30}, {0, 0, 0, 0}, {-5, 7, 8, 9}};
   return p;
 }
 
@@ -51,6 +52,7 @@ TEST(ScenePartFile, ReadsBackWhatWasWritten) {
   EXPECT_EQ(back.kind, want.kind);
   EXPECT_EQ(back.frames, want.frames);
   EXPECT_EQ(back.cover, want.cover);
+  EXPECT_EQ(back.area_labels, want.area_labels);
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(back.areas[k].body, want.areas[k].body);
     EXPECT_EQ(back.areas[k].groin, want.areas[k].groin);
@@ -65,6 +67,9 @@ TEST(ScenePartFile, BrokenFilesAreRefused) {
   EXPECT_ANY_THROW(ReadScenePart(path));
   std::ofstream(path, std::ios::binary) << good << "extra\r\n";
   EXPECT_ANY_THROW(ReadScenePart(path));
+  // The game reads its 85 fields and looks no further.
+  SeqReader game(good + "extra\r\n");
+  EXPECT_EQ(ReadScenePart(game).areas[3].groin, Sample().areas[3].groin);
   ScenePart comma = Sample();
   comma.frames[1] = "a,b.gif";
   EXPECT_ANY_THROW(FormatScenePart(comma));

@@ -309,7 +309,7 @@ int LiveApp::Run() {
       // The sound system and the icon's six sizes take a while: after the first frame,
       // on no game time.
       const Uint64 before = SDL_GetTicks64();
-      platform_.OpenAudio();
+      platform_.PrepareAudio();
       ShowIcon();
       lag_ += static_cast<int64_t>(SDL_GetTicks64() - before);
     }
@@ -321,14 +321,17 @@ int LiveApp::Run() {
     int64_t wake = session_.loop().NextDeadline(quiet);
     if (Form* form = session_.ActiveForm()) wake = std::min(wake, form->ToolTipDeadline());
     if (const InputEvent* next = NextReplayed()) wake = std::min(wake, next->time);
+    int64_t wait = wake == Timer::kNever ? -1 : std::max<int64_t>(0, wake - LogicalNow());
+    // And, while a sound plays, until it has been heard and the sound device can close.
+    if (const int64_t idle = platform_.AudioIdleIn(); idle >= 0) wait = wait < 0 ? idle : std::min(wait, idle);
     SDL_Event ev;
     bool got = false;
-    if (wake == Timer::kNever) {
+    if (wait < 0) {
       got = SDL_WaitEvent(&ev) != 0;
     } else {
-      const int64_t wait = std::max<int64_t>(0, wake - LogicalNow());
       got = SDL_WaitEventTimeout(&ev, static_cast<int>(std::min<int64_t>(wait, 1 << 30))) != 0;
     }
+    platform_.SettleAudio();
 
     // A stall (the machine slept, a disk hung) pauses the game rather than rushing it.
     if (session_.loop().Stalled(LogicalNow(), quiet)) lag_ += LogicalNow() - session_.loop().NextDeadline(quiet);

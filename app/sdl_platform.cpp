@@ -38,6 +38,10 @@ bool Find(void* library, const char* name, Function& into) {
   return into != nullptr;
 }
 
+/// How long after a sound's last sample is mixed it has been heard: the device's buffer and
+/// what the sound server holds (tens of milliseconds), with room to spare.
+constexpr Uint64 kHeardAfter = 200;
+
 }  // namespace
 
 bool MixerLibrary::Open() {
@@ -47,7 +51,8 @@ bool MixerLibrary::Open() {
   if (handle == nullptr) return false;
   if (Find(handle, "Mix_OpenAudio", OpenAudio) && Find(handle, "Mix_CloseAudio", CloseAudio) &&
       Find(handle, "Mix_LoadWAV", LoadWAV) && Find(handle, "Mix_FreeChunk", FreeChunk) &&
-      Find(handle, "Mix_PlayChannel", PlayChannel) && Find(handle, "Mix_HaltChannel", HaltChannel)) {
+      Find(handle, "Mix_PlayChannel", PlayChannel) && Find(handle, "Mix_HaltChannel", HaltChannel) &&
+      Find(handle, "Mix_Playing", Playing)) {
     return true;
   }
   Close();
@@ -61,27 +66,61 @@ void MixerLibrary::Close() {
 
 SdlPlatform::SdlPlatform() = default;
 
-void SdlPlatform::OpenAudio() {
-  if (audioTried_) return;
-  audioTried_ = true;
-  // No sound device is no reason not to play: the game just stays silent, and says so once.
+void SdlPlatform::PrepareAudio() {
+  if (prepared_) return;
+  prepared_ = true;
+  QuietStandardError quiet;
+  mixerLoaded_ = mixer_.Open();
+}
+
+bool SdlPlatform::OpenDevice() {
+  if (deviceOpen_) return true;
+  PrepareAudio();
   {
-    QuietStandardError quiet;
-    audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && mixer_.Open() && mixer_.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+    QuietStandardError quiet;  // the sound libraries SDL tries complain there
+    deviceOpen_ = mixerLoaded_ && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                  mixer_.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
   }
-  if (!audio_) {
-    std::fputs("plinkerton: no sound device was found, so the sound is off\n", stderr);
-    // Left running, SDL would look for a sound card every second for as long as the game runs.
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (deviceOpen_) return true;
+  // Left running, SDL would look for a sound card every second for as long as the game runs.
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // No sound device is no reason not to play: the game stays silent, says so once, and
+  // tries again at the next sound (a sound server may have started since).
+  if (!toldSilent_) std::fputs("plinkerton: no sound device was found, so the game plays silently\n", stderr);
+  toldSilent_ = true;
+  return false;
+}
+
+void SdlPlatform::CloseDevice() {
+  if (!deviceOpen_) return;
+  mixer_.HaltChannel(-1);
+  mixer_.CloseAudio();
+  // SDL's audio goes too: the next sound connects afresh, to a sound server that may have
+  // gone or come back meanwhile.
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  deviceOpen_ = false;
+  idleAt_ = 0;
+}
+
+int64_t SdlPlatform::AudioIdleIn() const {
+  if (!deviceOpen_) return -1;
+  const Uint64 now = SDL_GetTicks64();
+  return idleAt_ > now ? static_cast<int64_t>(idleAt_ - now) : 0;
+}
+
+void SdlPlatform::SettleAudio() {
+  if (!deviceOpen_ || SDL_GetTicks64() < idleAt_) return;
+  // The sound's length said it is over; a device that started late gets a little longer.
+  if (mixer_.Playing(-1) > 0) {
+    idleAt_ = SDL_GetTicks64() + kHeardAfter;
+    return;
   }
+  CloseDevice();
 }
 
 SdlPlatform::~SdlPlatform() {
-  if (audio_) {
-    mixer_.HaltChannel(-1);
-    sounds_.clear();
-    mixer_.CloseAudio();
-  }
+  sounds_.clear();
+  CloseDevice();
   mixer_.Close();
 }
 
@@ -102,15 +141,20 @@ void SdlPlatform::ShowMessage(const std::string& text) {
 
 void SdlPlatform::PlaySound(const std::string& path) {
   ++effects_;
-  OpenAudio();
-  if (!audio_) return;
+  if (!OpenDevice()) return;
   auto found = sounds_.find(path);
   if (found == sounds_.end()) {
     Mix_Chunk* chunk = mixer_.LoadWAV(path.c_str());  // nullptr for a missing file: kept, and silent
     found = sounds_.emplace(path, std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk, {mixer_.FreeChunk})).first;
   }
   mixer_.HaltChannel(-1);
-  if (found->second) mixer_.PlayChannel(0, found->second.get(), 0);
+  const Mix_Chunk* chunk = found->second.get();
+  if (chunk != nullptr && mixer_.PlayChannel(0, found->second.get(), 0) == 0) {
+    // Played through when the device has mixed it and the server has played what it holds.
+    idleAt_ = SDL_GetTicks64() + chunk->alen * Uint64{1000} / (44100 * 4) + kHeardAfter;
+  } else if (mixer_.Playing(-1) == 0) {
+    CloseDevice();  // nothing to play: the device goes again
+  }
 }
 
 Point SdlPlatform::ScreenSize() const {

@@ -86,29 +86,38 @@ Tap TapAt(int windowPixel, int windowSize, int clientSize) {
   return {static_cast<int>(fixed / 256), static_cast<int>(fixed % 256)};
 }
 
+/// `a` and `b` mixed, `weight` (of 256) of `b`: two channels at a time, in 16-bit lanes.
+inline Uint32 Mix(Uint32 a, Uint32 b, Uint32 weight) {
+  const Uint32 rb = ((a & 0x00FF00FF) * (256 - weight) + (b & 0x00FF00FF) * weight) >> 8;
+  const Uint32 ag = (((a >> 8) & 0x00FF00FF) * (256 - weight) + ((b >> 8) & 0x00FF00FF) * weight) >> 8;
+  return (rb & 0x00FF00FF) | ((ag & 0x00FF00FF) << 8);
+}
+
 /// Scales `source` (the client area) into `area` of `target` with linear filtering, both
-/// 32 bits a pixel in the same format, writing only the window pixels in `part`. Each pixel
-/// depends on its own place alone, so drawing a part gives the pixels drawing it all gives.
+/// 32 bits a pixel in the same format, writing only the window pixels in `part`: each row of
+/// the frame mixed with the next, then along the row. Each pixel depends on its own place
+/// alone, so drawing a part gives the pixels drawing it all gives.
 void ScaleLinear(const SDL_Surface* source, SDL_Surface* target, const Rect& area, const Rect& part) {
   std::vector<Tap> columns(static_cast<size_t>(part.w));
   for (int x = 0; x < part.w; ++x) columns[static_cast<size_t>(x)] = TapAt(part.x + x - area.x, area.w, source->w);
+  const int from = columns.front().first;
+  const int to = std::min(columns.back().first + 1, source->w - 1);
+  std::vector<Uint32> mixed(static_cast<size_t>(to - from + 1));
   const auto* pixels = static_cast<const Uint8*>(source->pixels);
   for (int y = part.y; y < part.y + part.h; ++y) {
     const Tap row = TapAt(y - area.y, area.h, source->h);
-    const auto* top = reinterpret_cast<const Uint32*>(pixels + row.first * source->pitch);
-    const auto* bottom = row.weight > 0 ? reinterpret_cast<const Uint32*>(pixels + (row.first + 1) * source->pitch) : top;
+    const auto* top = reinterpret_cast<const Uint32*>(pixels + row.first * source->pitch) + from;
+    if (row.weight == 0) {
+      std::copy(top, top + mixed.size(), mixed.begin());
+    } else {
+      const auto* bottom = reinterpret_cast<const Uint32*>(pixels + (row.first + 1) * source->pitch) + from;
+      const auto weight = static_cast<Uint32>(row.weight);
+      for (size_t c = 0; c < mixed.size(); ++c) mixed[c] = Mix(top[c], bottom[c], weight);
+    }
     auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch) + part.x;
     for (const Tap& column : columns) {
-      const int next = column.weight > 0 ? column.first + 1 : column.first;
-      Uint32 pixel = 0;
-      for (int shift = 0; shift < 32; shift += 8) {  // each byte a channel, whatever the order
-        const auto channel = [shift](Uint32 p) { return static_cast<int>((p >> shift) & 0xFF); };
-        const int upper = channel(top[column.first]) * (256 - column.weight) + channel(top[next]) * column.weight;
-        const int lower = channel(bottom[column.first]) * (256 - column.weight) + channel(bottom[next]) * column.weight;
-        const int value = (upper * (256 - row.weight) + lower * row.weight + (1 << 15)) >> 16;
-        pixel |= static_cast<Uint32>(value) << shift;
-      }
-      *out++ = pixel;
+      const auto at = static_cast<size_t>(column.first - from);
+      *out++ = column.weight == 0 ? mixed[at] : Mix(mixed[at], mixed[at + 1], static_cast<Uint32>(column.weight));
     }
   }
 }

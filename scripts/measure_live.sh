@@ -14,7 +14,7 @@
 # Shoot.wav every 2 s on the same sound device, closed between sounds, or left open. Then
 # the time from start to the window on the screen.
 # Every figure is the median of RUNS runs; the load of the machine is printed with them.
-#   bash scripts/measure_live.sh [PROGRAM]      RUNS=3 SPAN=30 (seconds measured) PARALLEL=0
+#   bash scripts/measure_live.sh [PROGRAM]      RUNS=3 SPAN=30 (seconds measured) PARALLEL=0 DISPLAY_FROM=90
 # Without PROGRAM it builds a Release build into build-release/ first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,7 +34,7 @@ bench="$(dirname "$program")/bench"
 data="$(dirname "$program")/Data"
 work="$(mktemp -d "${TMPDIR:-/tmp}/plink-live.XXXXXX")"
 
-display=90
+display="${DISPLAY_FROM:-90}"
 while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
 Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!

@@ -38,9 +38,10 @@ bool Find(void* library, const char* name, Function& into) {
   return into != nullptr;
 }
 
-/// How long after a sound's last sample is mixed it has been heard: the device's buffer and
-/// what the sound server holds (tens of milliseconds), with room to spare.
-constexpr Uint64 kHeardAfter = 200;
+/// How long after a sound's last sample is mixed the device stays open: what the device and
+/// the sound server hold (tens of milliseconds) is heard, and a sound that follows soon, as
+/// the shots of a fight do, finds it open.
+constexpr Uint64 kHeardAfter = 500;
 
 }  // namespace
 
@@ -75,17 +76,21 @@ void SdlPlatform::PrepareAudio() {
 
 bool SdlPlatform::OpenDevice() {
   if (deviceOpen_) return true;
+  if (closing_.joinable()) closing_.join();  // the mixer is the closing thread's until then
   PrepareAudio();
   {
     QuietStandardError quiet;  // the sound libraries SDL tries complain there
-    deviceOpen_ = mixerLoaded_ && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                  mixer_.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+    if (!audioInit_) audioInit_ = mixerLoaded_ && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    deviceOpen_ = audioInit_ && mixer_.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
   }
   if (deviceOpen_) return true;
   // Left running, SDL would look for a sound card every second for as long as the game runs.
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audioInit_ = false;
   // No sound device is no reason not to play: the game stays silent, says so once, and
-  // tries again at the next sound (a sound server may have started since).
+  // tries again at the next sound (a sound server may have started since). Each device
+  // SDL opens has its own connection to the server, so a server that went and came back
+  // is found again.
   if (!toldSilent_) std::fputs("plinkerton: no sound device was found, so the game plays silently\n", stderr);
   toldSilent_ = true;
   return false;
@@ -93,13 +98,14 @@ bool SdlPlatform::OpenDevice() {
 
 void SdlPlatform::CloseDevice() {
   if (!deviceOpen_) return;
-  mixer_.HaltChannel(-1);
-  mixer_.CloseAudio();
-  // SDL's audio goes too: the next sound connects afresh, to a sound server that may have
-  // gone or come back meanwhile.
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
   deviceOpen_ = false;
   idleAt_ = 0;
+  // SDL waits for the server to play what it holds before it lets the device go: up to a
+  // second with PulseAudio. The event loop does not wait with it.
+  closing_ = std::thread([this] {
+    mixer_.HaltChannel(-1);
+    mixer_.CloseAudio();
+  });
 }
 
 int64_t SdlPlatform::AudioIdleIn() const {
@@ -119,8 +125,10 @@ void SdlPlatform::SettleAudio() {
 }
 
 SdlPlatform::~SdlPlatform() {
+  if (closing_.joinable()) closing_.join();
+  if (deviceOpen_) mixer_.HaltChannel(-1);
   sounds_.clear();
-  CloseDevice();
+  if (deviceOpen_) mixer_.CloseAudio();
   mixer_.Close();
 }
 

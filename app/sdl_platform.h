@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "foundation/environment.h"
 
@@ -79,9 +80,11 @@ class SdlPlatform : public Platform {
 
   bool prepared_ = false;
   bool mixerLoaded_ = false;
+  bool audioInit_ = false;  ///< SDL's audio is up (kept between sounds: it costs nothing idle)
   bool deviceOpen_ = false;
   bool toldSilent_ = false;  ///< the one line on standard error was written
   Uint64 idleAt_ = 0;        ///< real time when the sound playing has been heard
+  std::thread closing_;      ///< lets the device go; joined before the mixer is used again
   uint64_t effects_ = 0;
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> sounds_;
 };

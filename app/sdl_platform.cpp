@@ -39,9 +39,9 @@ bool Find(void* library, const char* name, Function& into) {
 }
 
 /// How long after a sound's last sample is mixed the device stays open: what the device and
-/// the sound server hold (tens of milliseconds) is heard, and a sound that follows soon, as
-/// the shots of a fight do, finds it open.
-constexpr Uint64 kHeardAfter = 500;
+/// the sound server hold (tens of milliseconds) is heard, with room to spare. Longer costs
+/// the sound server its stream for longer (half a second doubled its share in a game).
+constexpr Uint64 kHeardAfter = 200;
 
 }  // namespace
 

@@ -75,7 +75,13 @@ cp "$work/game.txt" "$work/scaled.txt"  # resized 1.5 s in
 printf '%s300 move 244 380\n1000 click 244 380\n1500 pause\n' "$to_mode_select" >"$work/paused.txt"
 
 cpu_ns() {  # CPU time of every thread of a process, in nanoseconds
-  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d", s}'
+  # The live threads' own clocks, and the threads that have ended (the sound device's come
+  # and go) from the process's ticks less the live threads' ticks.
+  local live ticks live_ticks
+  live=$(cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d", s}')
+  ticks=$(awk '{print $14 + $15}' /proc/"$1"/stat 2>/dev/null || echo 0)
+  live_ticks=$(cat /proc/"$1"/task/*/stat 2>/dev/null | awk '{s += $14 + $15} END {printf "%d", s}')
+  echo $((live + (ticks - live_ticks) * 1000000000 / $(getconf CLK_TCK)))
 }
 wakeups() { awk '/^voluntary_ctxt_switches/ {print $2}' /proc/"$1"/status; }
 rss_mb() { awk '/^VmRSS/ {printf "%.1f", $2 / 1024}' /proc/"$1"/status; }
@@ -101,6 +107,7 @@ measure() {
   c1=$(cpu_ns "$pid")
   s1=$(cpu_ns "$sound_server_pid")
   w1=$(wakeups "$pid")
+  kill -0 "$sound_server_pid" 2>/dev/null || echo "$name: the sound server has gone; its figures are not counted" >&2
   rss=$(rss_mb "$pid")
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null || true

@@ -105,8 +105,11 @@ def fresh_data(data, folder):
 
 class Game:
     def __init__(self, program, folder, replay=None):
-        args = [program, "--data", folder] + (["--replay", replay] if replay else [])
-        self.proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.folder = folder
+        args = [program, "--data", folder, "--record", os.path.join(folder, "input.txt")]
+        args += ["--replay", replay] if replay else []
+        with open(os.path.join(folder, "stderr.txt"), "w") as err:
+            self.proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=err)
         found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.proc.pid),
                                 "--name", "Plinkerton"], capture_output=True, text=True, timeout=30)
         self.window = found.stdout.split()[0]
@@ -117,6 +120,14 @@ class Game:
     def close(self):
         self.proc.terminate()
         self.proc.wait()
+
+    def report(self):
+        """What the game received and said, for a shot that was not heard."""
+        with open(os.path.join(self.folder, "input.txt")) as f:
+            clicks = [line.strip() for line in f if " click " in line]
+        with open(os.path.join(self.folder, "stderr.txt")) as f:
+            said = f.read().strip()
+        return f"(the game received: {'; '.join(clicks) or 'no click'}; it said: {said or 'nothing'})"
 
 
 def latency(rec, program, data, work, shots):
@@ -135,8 +146,8 @@ def latency(rec, program, data, work, shots):
         time.sleep(1.2)
         heard = rec.sounds(at, at + 1.0)
         results.append((heard[0][0] - at) * 1000 if heard else None)
-        print(f"shot {n + 1}: " + (f"{results[-1]:.1f} ms" if heard else "lost"), flush=True)
         game.close()
+        print(f"shot {n + 1}: " + (f"{results[-1]:.1f} ms" if heard else "lost " + game.report()), flush=True)
     heard = sorted(r for r in results if r is not None)
     if heard:
         print(f"click to sound over {shots} shots: median {statistics.median(heard):.1f} ms, worst "

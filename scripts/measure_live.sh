@@ -15,6 +15,7 @@
 # the time from start to the window on the screen.
 # Every figure is the median of RUNS runs; the load of the machine is printed with them.
 #   bash scripts/measure_live.sh [PROGRAM]      RUNS=3 SPAN=30 (seconds measured) PARALLEL=0 DISPLAY_FROM=90
+#                                               STATES="title high_scores ..." (default: all)
 # Without PROGRAM it builds a Release build into build-release/ first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -66,6 +67,8 @@ cp "$work/game.txt" "$work/game_over.txt"
 cp "$work/game.txt" "$work/game_play.txt"
 # The round trip's game, up to the name entry it ends in.
 grep -v '^[[:space:]]*\(#\|$\)' tests/replays/title_round_trip.txt | awk '$1 < 29526' >"$work/name_entry.txt"
+# And on to the high-score table, once the name is given.
+grep -v '^[[:space:]]*\(#\|$\)' tests/replays/title_round_trip.txt | awk '$1 < 30000' >"$work/high_scores.txt"
 cp "$work/game.txt" "$work/scaled.txt"  # resized 1.5 s in
 {  # The settings screen, reached with the secrets open.
   printf '%s' "$to_mode_select"
@@ -127,7 +130,8 @@ results="$work/results"
 # and the sound server's share is then everybody's.
 parallel="${PARALLEL:-0}"
 jobs=()
-start() {  # runs a measurement, in the background when PARALLEL=1
+start() {  # runs a measurement, in the background when PARALLEL=1; only those in STATES when given
+  [ -z "${STATES:-}" ] || [[ " $STATES " == *" $2 "* ]] || return 0
   if [ "$parallel" = 1 ]; then
     "$@" >>"$results" &
     jobs+=($!)
@@ -144,6 +148,7 @@ for run in $(seq "$runs"); do
   start game god_mode_game 8 "$seconds"
   start game game_over 20.5 5
   start game name_entry 31 "$seconds"
+  start game high_scores 31 "$seconds"
   start game scaled 1.5 16
   start game settings 5 "$seconds"
   start game paused 3 "$seconds"
@@ -175,7 +180,7 @@ start_floor_surface=$(start_ms "$bench/minimal_window" surface 5)
 echo
 echo "$program, medians of $runs, load now: $(uptime | sed 's/.*load average: //')"
 printf '%-26s %9s %12s %12s %12s %13s\n' "state" "RSS MB" "game % core" "server %" "together %" "wake-ups/s"
-for name in title mode_select settings game game_play paused god_mode_game game_over name_entry scaled \
+for name in title mode_select settings game game_play paused god_mode_game game_over name_entry high_scores scaled \
   "floor: OpenGL renderer" "floor: window surface" "floor: sound, closed" "floor: sound, left open"; do
   awk -v n="$name" '
     {k = NF; key = $1; for (i = 2; i <= k - 4; i++) key = key " " $i}

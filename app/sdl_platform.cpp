@@ -72,6 +72,13 @@ void SdlPlatform::PrepareAudio() {
   prepared_ = true;
   QuietStandardError quiet;
   mixerLoaded_ = mixer_.Open();
+  // SDL's audio up now, so that the first sound only opens the device; not without a device
+  // to open, where SDL would look for a sound card every second (the first sound tries again).
+  audioInit_ = mixerLoaded_ && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (audioInit_ && SDL_GetNumAudioDevices(0) <= 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioInit_ = false;
+  }
 }
 
 bool SdlPlatform::OpenDevice() {

@@ -39,8 +39,8 @@ class SdlPlatform : public Platform {
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-  /// Readies the sound system (SDL_mixer and SDL's audio, with its connection to the sound
-  /// server), once, without opening the device. The live window does it once its first frame
+  /// Readies the sound system (SDL_mixer, and SDL's audio when it finds a device), once,
+  /// without opening the device. The live window does it once its first frame
   /// is on the screen, so that the player does not wait for it to see the window.
   void PrepareAudio();
   /// Real milliseconds until the sound device should be closed (0: now), or -1 while it is

@@ -84,7 +84,11 @@ cpu_ns() {  # CPU time of every thread of a process, in nanoseconds
   live=$(cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d", s}')
   ticks=$(awk '{print $14 + $15}' /proc/"$1"/stat 2>/dev/null || echo 0)
   live_ticks=$(cat /proc/"$1"/task/*/stat 2>/dev/null | awk '{s += $14 + $15} END {printf "%d", s}')
-  echo $((live + (ticks - live_ticks) * 1000000000 / $(getconf CLK_TCK)))
+  # (Ticks are counted apart for the process and for each thread: a tick either way is
+  # rounding, not a thread that ended, so the difference counts from 0 up; 0.05% over 20 s.)
+  local ended=$((ticks - live_ticks))
+  [ "$ended" -gt 0 ] || ended=0
+  echo $((live + ended * 1000000000 / $(getconf CLK_TCK)))
 }
 wakeups() { awk '/^voluntary_ctxt_switches/ {print $2}' /proc/"$1"/status; }
 rss_mb() { awk '/^VmRSS/ {printf "%.1f", $2 / 1024}' /proc/"$1"/status; }

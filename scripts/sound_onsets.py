@@ -144,7 +144,9 @@ def latency(rec, program, data, work, shots):
         time.sleep(0.2)
         at = click()
         time.sleep(1.2)
-        heard = rec.sounds(at, at + 1.0)
+        # From a little before the click: the samples' times are good to a few milliseconds,
+        # and a sound that starts within them of the click may seem to come first.
+        heard = rec.sounds(at - 0.02, at + 1.0)
         results.append((heard[0][0] - at) * 1000 if heard else None)
         game.close()
         print(f"shot {n + 1}: " + (f"{results[-1]:.1f} ms" if heard else "lost " + game.report()), flush=True)

@@ -376,7 +376,7 @@ int LiveApp::PresentAndPlan() {
     // The sound system and the icon's six sizes take a while: after the first frame,
     // on no game time.
     const Uint64 before = SDL_GetTicks64();
-    platform_.OpenAudio();
+    platform_.PrepareAudio();
     ShowIcon();
     lag_ += static_cast<int64_t>(SDL_GetTicks64() - before);
   }
@@ -389,11 +389,14 @@ int LiveApp::PresentAndPlan() {
   if (Form* form = session_.ActiveForm()) wake = std::min(wake, form->ToolTipDeadline());
   if (const InputEvent* next = NextReplayed()) wake = std::min(wake, next->time);
   if (pad_) wake = std::min(wake, LogicalNow() + kPadReadMs);
-  if (wake == Timer::kNever) return -1;
-  return static_cast<int>(std::min<int64_t>(std::max<int64_t>(0, wake - LogicalNow()), 1 << 30));
+  int64_t wait = wake == Timer::kNever ? -1 : std::max<int64_t>(0, wake - LogicalNow());
+  // And, while a sound plays, until it has been heard and the sound device can close.
+  if (const int64_t idle = platform_.AudioIdleIn(); idle >= 0) wait = wait < 0 ? idle : std::min(wait, idle);
+  return wait < 0 ? -1 : static_cast<int>(std::min<int64_t>(wait, 1 << 30));
 }
 
 void LiveApp::Advance(const SDL_Event* first) {
+  platform_.SettleAudio();
   SDL_Event ev;
   bool got = first != nullptr;
   if (got) ev = *first;

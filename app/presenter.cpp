@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -94,36 +95,104 @@ void Presenter::Show(SDL_Surface* frame, bool whole, const std::vector<Rect>& dr
   SDL_UpdateWindowSurfaceRects(window_, boxes.data(), static_cast<int>(boxes.size()));
 }
 
+namespace {
+
+/// Where one window pixel of a scaled row or column reads the frame: the two client pixels
+/// around its centre and the weight (of 256) of the second.
+struct Tap {
+  int first = 0;
+  int weight = 0;
+};
+
+Tap TapAt(int windowPixel, int windowSize, int clientSize) {
+  // The window pixel's centre in client pixels, less half a pixel: between which two
+  // client pixels' centres it lies.
+  const int64_t fixed = ((int64_t{2} * windowPixel + 1) * clientSize * 256) / (int64_t{2} * windowSize) - 128;
+  if (fixed <= 0) return {0, 0};
+  if (fixed >= int64_t{clientSize - 1} * 256) return {clientSize - 1, 0};
+  return {static_cast<int>(fixed / 256), static_cast<int>(fixed % 256)};
+}
+
+/// `a` and `b` mixed, `weight` (of 256) of `b`: two channels at a time, in 16-bit lanes.
+inline Uint32 Mix(Uint32 a, Uint32 b, Uint32 weight) {
+  const Uint32 rb = ((a & 0x00FF00FF) * (256 - weight) + (b & 0x00FF00FF) * weight) >> 8;
+  const Uint32 ag = (((a >> 8) & 0x00FF00FF) * (256 - weight) + ((b >> 8) & 0x00FF00FF) * weight) >> 8;
+  return (rb & 0x00FF00FF) | ((ag & 0x00FF00FF) << 8);
+}
+
+/// Scales `source` (the client area) into `area` of `target` with linear filtering, both
+/// 32 bits a pixel in the same format, writing only the window pixels in `part`: each row of
+/// the frame mixed with the next, then along the row. Each pixel depends on its own place
+/// alone, so drawing a part gives the pixels drawing it all gives.
+void ScaleLinear(const SDL_Surface* source, SDL_Surface* target, const Rect& area, const Rect& part) {
+  std::vector<Tap> columns(static_cast<size_t>(part.w));
+  for (int x = 0; x < part.w; ++x) columns[static_cast<size_t>(x)] = TapAt(part.x + x - area.x, area.w, source->w);
+  const int from = columns.front().first;
+  const int to = std::min(columns.back().first + 1, source->w - 1);
+  std::vector<Uint32> mixed(static_cast<size_t>(to - from + 1));
+  const auto* pixels = static_cast<const Uint8*>(source->pixels);
+  for (int y = part.y; y < part.y + part.h; ++y) {
+    const Tap row = TapAt(y - area.y, area.h, source->h);
+    const auto* top = reinterpret_cast<const Uint32*>(pixels + row.first * source->pitch) + from;
+    if (row.weight == 0) {
+      std::copy(top, top + mixed.size(), mixed.begin());
+    } else {
+      const auto* bottom = reinterpret_cast<const Uint32*>(pixels + (row.first + 1) * source->pitch) + from;
+      const auto weight = static_cast<Uint32>(row.weight);
+      for (size_t c = 0; c < mixed.size(); ++c) mixed[c] = Mix(top[c], bottom[c], weight);
+    }
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch) + part.x;
+    for (const Tap& column : columns) {
+      const auto at = static_cast<size_t>(column.first - from);
+      *out++ = column.weight == 0 ? mixed[at] : Mix(mixed[at], mixed[at + 1], static_cast<Uint32>(column.weight));
+    }
+  }
+}
+
+}  // namespace
+
 void Presenter::ShowScaled(SDL_Surface* frame, SDL_Surface* surface, const std::vector<Rect>& changed, bool whole) {
   SDL_Surface* source = frame;
   if (frame->format->format != surface->format->format) {
     if (!converted_ || converted_->format->format != surface->format->format) {
       converted_.reset(SDL_CreateRGBSurfaceWithFormat(0, kClientWidth, kClientHeight, 32, surface->format->format));
       if (!converted_) throw std::runtime_error(std::string("Cannot make a frame: ") + SDL_GetError());
+      whole = true;  // nothing of the frame is in it yet
     }
-    SDL_BlitSurface(frame, nullptr, converted_.get(), nullptr);
+    for (const Rect& r : whole ? std::vector<Rect>{{0, 0, kClientWidth, kClientHeight}} : changed) {
+      SDL_Rect box{r.x, r.y, r.w, r.h};
+      SDL_BlitSurface(frame, &box, converted_.get(), &box);
+    }
     source = converted_.get();
   }
   const Rect& area = viewport_.area;
   if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-  SDL_Rect to{area.x, area.y, area.w, area.h};
-  // Linear filtering, as the picture was scaled before; a surface of another depth gets
-  // the nearest pixel instead.
-  if (SDL_SoftStretchLinear(source, nullptr, surface, &to) != 0) SDL_BlitScaled(source, nullptr, surface, &to);
-  if (whole) {
+  if (surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) {
+    // A surface of another depth gets the whole frame again, with the nearest pixel.
+    SDL_Rect to{area.x, area.y, area.w, area.h};
+    SDL_BlitScaled(source, nullptr, surface, &to);
     SDL_UpdateWindowSurface(window_);
     return;
   }
-  // Only the window pixels the changed areas reach, with a pixel more for the filter.
+  if (whole) {
+    ScaleLinear(source, surface, area, area);
+    SDL_UpdateWindowSurface(window_);
+    return;
+  }
+  // Only the window pixels that read the changed areas: those whose centres lie within a
+  // client pixel of them, with a window pixel more for the rounding.
+  const double scale = viewport_.scale;
   std::vector<SDL_Rect> boxes;
   for (const Rect& r : changed) {
-    const int x0 = std::max(area.x, area.x + static_cast<int>(std::floor(r.x * viewport_.scale)) - 1);
-    const int y0 = std::max(area.y, area.y + static_cast<int>(std::floor(r.y * viewport_.scale)) - 1);
-    const int x1 = std::min(area.x + area.w, area.x + static_cast<int>(std::ceil((r.x + r.w) * viewport_.scale)) + 1);
-    const int y1 = std::min(area.y + area.h, area.y + static_cast<int>(std::ceil((r.y + r.h) * viewport_.scale)) + 1);
-    if (x1 > x0 && y1 > y0) boxes.push_back({x0, y0, x1 - x0, y1 - y0});
+    const int x0 = std::max(area.x, area.x + static_cast<int>(std::floor((r.x - 1) * scale)) - 1);
+    const int y0 = std::max(area.y, area.y + static_cast<int>(std::floor((r.y - 1) * scale)) - 1);
+    const int x1 = std::min(area.x + area.w, area.x + static_cast<int>(std::ceil((r.x + r.w + 1) * scale)) + 1);
+    const int y1 = std::min(area.y + area.h, area.y + static_cast<int>(std::ceil((r.y + r.h + 1) * scale)) + 1);
+    if (x1 <= x0 || y1 <= y0) continue;
+    ScaleLinear(source, surface, area, {x0, y0, x1 - x0, y1 - y0});
+    boxes.push_back({x0, y0, x1 - x0, y1 - y0});
   }
-  SDL_UpdateWindowSurfaceRects(window_, boxes.data(), static_cast<int>(boxes.size()));
+  if (!boxes.empty()) SDL_UpdateWindowSurfaceRects(window_, boxes.data(), static_cast<int>(boxes.size()));
 }
 
 SDL_Surface* Presenter::DirectTarget(bool& fresh) {

@@ -1,7 +1,8 @@
 // Puts the drawn frames on the live window without OpenGL, on the window's own surface.
 // At 1:1 the game draws straight into the window's pixels and only the areas drawn are
 // sent to the display. In a window of another size (full screen, resized, high-DPI) the
-// frame is scaled to fit with linear filtering, centred between black bars.
+// frame is scaled to fit with linear filtering, centred between black bars, and only what
+// changed is scaled again.
 #pragma once
 
 #include <SDL.h>
@@ -55,7 +56,8 @@ class Presenter {
   static int Watch(void* presenter, SDL_Event* event);
   /// The client areas to send: all of them, or those drawn, kept inside the client area.
   static std::vector<Rect> Areas(bool whole, const std::vector<Rect>& drawn);
-  /// Scales the whole frame into the viewport (the window is not 794 x 538).
+  /// Scales the frame into the viewport (the window is not 794 x 538): all of it when
+  /// `whole`, else only the window pixels the changed areas reach.
   void ShowScaled(SDL_Surface* frame, SDL_Surface* surface, const std::vector<Rect>& changed, bool whole);
 
   SDL_Window* window_;

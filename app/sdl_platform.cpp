@@ -38,6 +38,11 @@ bool Find(void* library, const char* name, Function& into) {
   return into != nullptr;
 }
 
+/// How long after a sound's last sample is mixed the device stays open: what the device and
+/// the sound server hold (tens of milliseconds) is heard, with room to spare. Longer costs
+/// the sound server its stream for longer (half a second doubled its share in a game).
+constexpr Uint64 kHeardAfter = 200;
+
 }  // namespace
 
 bool MixerLibrary::Open() {
@@ -49,6 +54,7 @@ bool MixerLibrary::Open() {
   FreeChunk = &Mix_FreeChunk;
   PlayChannel = &Mix_PlayChannel;
   HaltChannel = &Mix_HaltChannel;
+  Playing = &Mix_Playing;
   return true;
 #endif
   for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll"}) {
@@ -57,7 +63,8 @@ bool MixerLibrary::Open() {
   if (handle == nullptr) return false;
   if (Find(handle, "Mix_OpenAudio", OpenAudio) && Find(handle, "Mix_CloseAudio", CloseAudio) &&
       Find(handle, "Mix_LoadWAV", LoadWAV) && Find(handle, "Mix_FreeChunk", FreeChunk) &&
-      Find(handle, "Mix_PlayChannel", PlayChannel) && Find(handle, "Mix_HaltChannel", HaltChannel)) {
+      Find(handle, "Mix_PlayChannel", PlayChannel) && Find(handle, "Mix_HaltChannel", HaltChannel) &&
+      Find(handle, "Mix_Playing", Playing)) {
     return true;
   }
   Close();
@@ -71,27 +78,81 @@ void MixerLibrary::Close() {
 
 SdlPlatform::SdlPlatform() = default;
 
-void SdlPlatform::OpenAudio() {
-  if (audioTried_) return;
-  audioTried_ = true;
-  // No sound device is no reason not to play: the game just stays silent, and says so once.
-  {
-    QuietStandardError quiet;
-    audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && mixer_.Open() && mixer_.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
-  }
-  if (!audio_) {
-    std::fputs("plinkerton: no sound device was found, so the sound is off\n", stderr);
-    // Left running, SDL would look for a sound card every second for as long as the game runs.
+void SdlPlatform::PrepareAudio() {
+  if (prepared_) return;
+  prepared_ = true;
+  QuietStandardError quiet;
+  mixerLoaded_ = mixer_.Open();
+  // SDL's audio up now, so that the first sound only opens the device; not without a device
+  // to open, where SDL would look for a sound card every second (the first sound tries again).
+  audioInit_ = mixerLoaded_ && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (audioInit_ && SDL_GetNumAudioDevices(0) <= 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioInit_ = false;
   }
 }
 
-SdlPlatform::~SdlPlatform() {
-  if (audio_) {
-    mixer_.HaltChannel(-1);
-    sounds_.clear();
-    mixer_.CloseAudio();
+bool SdlPlatform::OpenDevice() {
+  if (deviceOpen_) return true;
+  if (closing_.joinable()) closing_.join();  // the mixer is the closing thread's until then
+  PrepareAudio();
+  {
+    QuietStandardError quiet;  // the sound libraries SDL tries complain there
+    if (!audioInit_) audioInit_ = mixerLoaded_ && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    deviceOpen_ = audioInit_ && mixer_.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
   }
+  if (deviceOpen_) return true;
+  // Left running, SDL would look for a sound card every second for as long as the game runs.
+  if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audioInit_ = false;
+  // No sound device is no reason not to play: the game stays silent, says so once, and
+  // tries again at the next sound (a sound server may have started since). Each device
+  // SDL opens has its own connection to the server, so a server that went and came back
+  // is found again.
+  if (!toldSilent_) std::fputs("plinkerton: no sound device was found, so the game plays silently\n", stderr);
+  toldSilent_ = true;
+  return false;
+}
+
+void SdlPlatform::CloseDevice() {
+  if (!deviceOpen_) return;
+  deviceOpen_ = false;
+  idleAt_ = 0;
+  // SDL waits for the server to play what it holds before it lets the device go: up to a
+  // second with PulseAudio. The event loop does not wait with it.
+  closing_ = std::thread([this] {
+    mixer_.HaltChannel(-1);
+    mixer_.CloseAudio();
+  });
+}
+
+int64_t SdlPlatform::AudioIdleIn() const {
+#ifdef __EMSCRIPTEN__
+  return -1;  // the page keeps its device and stops the browser's sound itself (app/web_main.cpp)
+#endif
+  if (!deviceOpen_) return -1;
+  const Uint64 now = SDL_GetTicks64();
+  return idleAt_ > now ? static_cast<int64_t>(idleAt_ - now) : 0;
+}
+
+void SdlPlatform::SettleAudio() {
+#ifdef __EMSCRIPTEN__
+  return;  // as above: and a page has no thread to close a device on
+#endif
+  if (!deviceOpen_ || SDL_GetTicks64() < idleAt_) return;
+  // The sound's length said it is over; a device that started late gets a little longer.
+  if (mixer_.Playing(-1) > 0) {
+    idleAt_ = SDL_GetTicks64() + kHeardAfter;
+    return;
+  }
+  CloseDevice();
+}
+
+SdlPlatform::~SdlPlatform() {
+  if (closing_.joinable()) closing_.join();
+  if (deviceOpen_) mixer_.HaltChannel(-1);
+  sounds_.clear();
+  if (deviceOpen_) mixer_.CloseAudio();
   mixer_.Close();
 }
 
@@ -112,15 +173,20 @@ void SdlPlatform::ShowMessage(const std::string& text) {
 
 void SdlPlatform::PlaySound(const std::string& path) {
   ++effects_;
-  OpenAudio();
-  if (!audio_) return;
+  if (!OpenDevice()) return;
   auto found = sounds_.find(path);
   if (found == sounds_.end()) {
     Mix_Chunk* chunk = mixer_.LoadWAV(path.c_str());  // nullptr for a missing file: kept, and silent
     found = sounds_.emplace(path, std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk, {mixer_.FreeChunk})).first;
   }
   mixer_.HaltChannel(-1);
-  if (found->second) mixer_.PlayChannel(0, found->second.get(), 0);
+  const Mix_Chunk* chunk = found->second.get();
+  if (chunk != nullptr && mixer_.PlayChannel(0, found->second.get(), 0) == 0) {
+    // Played through when the device has mixed it and the server has played what it holds.
+    idleAt_ = SDL_GetTicks64() + chunk->alen * Uint64{1000} / (44100 * 4) + kHeardAfter;
+  } else if (mixer_.Playing(-1) == 0) {
+    CloseDevice();  // nothing to play: the device goes again
+  }
 }
 
 Point SdlPlatform::ScreenSize() const {

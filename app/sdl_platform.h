@@ -1,4 +1,5 @@
-// The platform of the real window: native message boxes, WAV sound through SDL_mixer.
+// The platform of the real window: native message boxes, WAV sound through SDL_mixer, on a
+// sound device that is open only while a sound plays.
 #pragma once
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "foundation/environment.h"
 
@@ -22,6 +24,7 @@ struct MixerLibrary {
   decltype(&Mix_FreeChunk) FreeChunk = nullptr;
   decltype(&Mix_PlayChannel) PlayChannel = nullptr;
   decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+  decltype(&Mix_Playing) Playing = nullptr;
   void* handle = nullptr;
 
   /// False (with SDL's error) when the library or one of its functions is missing.
@@ -36,10 +39,17 @@ class SdlPlatform : public Platform {
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-  /// Opens the sound device, once. The live window does it once its first frame is on the
-  /// screen, so that the player does not wait for the sound system to see the window; a
-  /// sound asked for before then opens it on the spot.
-  void OpenAudio();
+  /// Readies the sound system (SDL_mixer, and SDL's audio when it finds a device), once,
+  /// without opening the device. The live window does it once its first frame
+  /// is on the screen, so that the player does not wait for it to see the window.
+  void PrepareAudio();
+  /// Real milliseconds until the sound device should be closed (0: now), or -1 while it is
+  /// closed: the event loop wakes for it.
+  int64_t AudioIdleIn() const;
+  /// Closes the sound device when the last sound has been heard. An open device costs the
+  /// game and the sound server a stream of silence every few milliseconds; a closed one
+  /// nothing, and opening it again for the next sound takes a few milliseconds.
+  void SettleAudio();
 
   void ShowMessage(const std::string& text) override;
   void PlaySound(const std::string& path) override;
@@ -64,8 +74,17 @@ class SdlPlatform : public Platform {
   SDL_Window* window_ = nullptr;
   bool replaying_ = false;
   MixerLibrary mixer_;
-  bool audioTried_ = false;
-  bool audio_ = false;
+  /// Opens the device for a sound; false (said once per run) when there is none.
+  bool OpenDevice();
+  void CloseDevice();
+
+  bool prepared_ = false;
+  bool mixerLoaded_ = false;
+  bool audioInit_ = false;  ///< SDL's audio is up (kept between sounds: it costs nothing idle)
+  bool deviceOpen_ = false;
+  bool toldSilent_ = false;  ///< the one line on standard error was written
+  Uint64 idleAt_ = 0;        ///< real time when the sound playing has been heard
+  std::thread closing_;      ///< lets the device go; joined before the mixer is used again
   uint64_t effects_ = 0;
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> sounds_;
 };

@@ -151,6 +151,7 @@ class WindowGame {
   Renderer whole_;
   SurfacePtr expected_ = Renderer::NewFrame();
 };
+
 TEST_F(PresenterWindow, TheMouseGoesWhereThePadPutTheCrossHairAtAnyScale) {
   Presenter presenter(window_);
   SurfacePtr frame = Renderer::NewFrame();
@@ -171,6 +172,46 @@ TEST_F(PresenterWindow, TheMouseGoesWhereThePadPutTheCrossHairAtAnyScale) {
   SDL_SetWindowSize(window_, 1280, 800);
   presenter.Show(frame.get(), true);
   EXPECT_EQ(presenter.FromClient({0, 0}), (Point{50, 0}));  // right of the black bar
+}
+
+TEST_F(PresenterWindow, ScaledOnlyWhatChangedIsScaledAgainAndTheWindowShowsTheFrameScaledWhole) {
+  // After every partial update the window must hold the pixels of the same frame scaled
+  // whole into a second window: at the edges, in one-pixel changes, in changes side by side.
+  const Rect changes[] = {{0, 0, 1, 1},    {793, 537, 1, 1}, {700, 500, 94, 38}, {0, 300, 794, 2},
+                          {397, 0, 1, 538}, {120, 80, 90, 120}, {209, 80, 3, 120}, {5, 5, 30, 1}};
+  const Point sizes[] = {{1280, 800}, {1000, 700}, {501, 399}, {3000, 2000}};
+  for (const Point size : sizes) {
+    SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+    SDL_SetWindowSize(window_, size.x, size.y);
+    SDL_Window* other = SDL_CreateWindow("whole", 0, 0, size.x, size.y, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(other, nullptr) << SDL_GetError();
+    Presenter presenter(window_);
+    Presenter whole(other);
+    SurfacePtr frame = Renderer::NewFrame();
+    for (int y = 0; y < kClientHeight; ++y) {
+      for (int x = 0; x < kClientWidth; ++x) PixelAt(frame.get(), x, y) = static_cast<Uint32>(x * 7919 + y * 104729) & 0xFFFFFF;
+    }
+    presenter.Show(frame.get(), false);
+    Uint32 colour = 0x123456;
+    int wrong = 0;
+    for (const Rect& r : changes) {
+      SDL_Rect box{r.x, r.y, r.w, r.h};
+      SDL_FillRect(frame.get(), &box, colour = colour * 2654435761u & 0xFFFFFF);
+      presenter.Show(frame.get(), false, {r});
+      whole.Show(frame.get(), true);
+      SDL_Surface* shown = SDL_GetWindowSurface(window_);
+      SDL_Surface* expected = SDL_GetWindowSurface(other);
+      for (int y = 0; y < size.y; ++y) {
+        if (std::memcmp(&PixelAt(shown, 0, y), &PixelAt(expected, 0, y), static_cast<size_t>(size.x) * 4) != 0) {
+          ADD_FAILURE() << "row " << y << " after the change at " << r.x << ", " << r.y;
+          ++wrong;
+          break;
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+    SDL_DestroyWindow(other);
+  }
 }
 
 TEST_F(PresenterWindow, AtOneToOneAGameDrawnStraightIntoTheWindowShowsWhatAScreenshotShows) {

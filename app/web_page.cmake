@@ -1,6 +1,6 @@
 # The page's program: the live window's code with a loop the browser drives (web_main.cpp).
 # Linked to plinkerton.js and plinkerton.wasm; scripts/web.sh lays out the page around them.
-add_executable(plinkerton web_main.cpp live_app.cpp sdl_platform.cpp window_icon.cpp)
+add_executable(plinkerton web_main.cpp ${PLINK_LIVE_SOURCES})
 target_link_libraries(plinkerton PRIVATE plink_app)
 target_include_directories(plinkerton PRIVATE ${SDL2_MIXER_INCLUDE_DIRS})
 set_target_properties(plinkerton PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PLINK_RUNTIME_DIR})

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <string>
 
 namespace plink {
 
@@ -46,6 +47,58 @@ std::optional<GifSize> ReadGifSize(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   return ReadGifSize(in);
+}
+
+std::optional<GifSize> CheckGif(std::string_view bytes, std::string& why) {
+  size_t at = 0;
+  auto take = [&](size_t count) {
+    if (bytes.size() - at < count) return false;
+    at += count;
+    return true;
+  };
+  auto cut = [&why](const char* where) {
+    why = std::string("the picture is cut short in ") + where;
+    return std::nullopt;
+  };
+  auto byte = [&bytes](size_t i) { return static_cast<uint8_t>(bytes[i]); };
+  // Sub-blocks, each led by its length, ended by a zero.
+  auto skipSubBlocks = [&]() {
+    for (;;) {
+      if (at >= bytes.size()) return false;
+      const size_t length = byte(at++);
+      if (length == 0) return true;
+      if (!take(length)) return false;
+    }
+  };
+  auto colourTable = [](uint8_t flags) -> size_t { return (flags & 0x80) != 0 ? 3u << ((flags & 0x07) + 1) : 0; };
+
+  if (bytes.size() < 13 || (bytes.substr(0, 6) != "GIF87a" && bytes.substr(0, 6) != "GIF89a")) {
+    why = "not a GIF picture";
+    return std::nullopt;
+  }
+  at = 13;
+  if (!take(colourTable(byte(10)))) return cut("its colour table");
+  for (;;) {
+    if (at >= bytes.size()) return cut("front of its image");
+    const uint8_t block = byte(at++);
+    if (block == 0x2C) break;
+    if (block == 0x3B) {
+      why = "the picture holds no image";
+      return std::nullopt;
+    }
+    if (block != 0x21) {
+      why = "a stray byte where a GIF block should start, so its size cannot be read";
+      return std::nullopt;
+    }
+    if (!take(1) || !skipSubBlocks()) return cut("an extension block");
+  }
+  const size_t descriptor = at;
+  if (!take(9)) return cut("its image descriptor");
+  const GifSize size{LittleEndian(reinterpret_cast<const uint8_t*>(bytes.data()) + descriptor + 4),
+                     LittleEndian(reinterpret_cast<const uint8_t*>(bytes.data()) + descriptor + 6)};
+  if (!take(colourTable(byte(descriptor + 8)))) return cut("its image's colour table");
+  if (!take(1) || !skipSubBlocks()) return cut("its image data");
+  return size;
 }
 
 }  // namespace plink

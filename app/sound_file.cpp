@@ -22,6 +22,8 @@ uint16_t Le16(std::string_view b, size_t at) {
 constexpr uint16_t kPcm = 1;
 constexpr uint16_t kFloat = 3;
 constexpr uint16_t kExtensible = 0xFFFE;
+/// Far above any sound card's rate: a higher one is a damaged header.
+constexpr uint32_t kHighestRate = 768000;
 
 }  // namespace
 
@@ -31,6 +33,7 @@ std::optional<WavFormat> ReadWavFormat(std::string_view bytes, std::string& why)
     return std::nullopt;
   }
   WavFormat f;
+  uint32_t rate = 0;
   bool haveFormat = false;
   uint64_t dataBytes = 0;
   bool haveData = false;
@@ -47,7 +50,7 @@ std::optional<WavFormat> ReadWavFormat(std::string_view bytes, std::string& why)
       }
       uint16_t tag = Le16(bytes, body);
       f.channels = Le16(bytes, body + 2);
-      f.rate = static_cast<int>(std::min<uint32_t>(Le32(bytes, body + 4), 0x7FFFFFFF));
+      rate = Le32(bytes, body + 4);
       f.bitsPerSample = Le16(bytes, body + 14);
       if (tag == kExtensible && length >= 26) tag = Le16(bytes, body + 24);  // the sub-format
       if (tag != kPcm && tag != kFloat) {
@@ -72,8 +75,9 @@ std::optional<WavFormat> ReadWavFormat(std::string_view bytes, std::string& why)
     return std::nullopt;
   }
   const int bits = f.bitsPerSample;
-  if (f.channels < 1 || f.channels > 8 || f.rate < 1 || (bits != 8 && bits != 16 && bits != 24 && bits != 32)) {
-    why = "a format that makes no sense (" + std::to_string(f.channels) + " channels, " + std::to_string(f.rate) +
+  if (f.channels < 1 || f.channels > 8 || rate < 1 || rate > kHighestRate ||
+      (bits != 8 && bits != 16 && bits != 24 && bits != 32)) {
+    why = "a format that makes no sense (" + std::to_string(f.channels) + " channels, " + std::to_string(rate) +
           " Hz, " + std::to_string(bits) + " bits)";
     return std::nullopt;
   }
@@ -81,6 +85,7 @@ std::optional<WavFormat> ReadWavFormat(std::string_view bytes, std::string& why)
     why = "no sound data";
     return std::nullopt;
   }
+  f.rate = static_cast<int>(rate);
   f.frames = dataBytes / static_cast<uint64_t>(f.channels * bits / 8);
   return f;
 }

@@ -18,7 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const uint64_t decoded = plink::DecodedSize(*format, plink::MixerFormat{});
-  if (format->frames > bytes.size() || decoded < format->frames) std::abort();
+  if (format->frames > bytes.size() || format->rate < 1) std::abort();
+  // Slowed down to the mixer's rate a sound grows, never beyond what the rates say.
+  if (decoded / 4 > format->frames * 44100 / static_cast<uint64_t>(format->rate) + 1) std::abort();
   SDL_AudioSpec spec;
   Uint8* samples = nullptr;
   Uint32 length = 0;

@@ -49,6 +49,19 @@ std::string Wav(uint32_t rate, uint16_t channels, uint32_t dataBytes, uint16_t f
          std::string(dataBytes, '\0');
 }
 
+/// A real GIF with one byte of its compressed pixels changed: SDL_image 2.6.3's decoder
+/// writes through a null pointer on it (found by fuzzing).
+const std::string kDamagedPixels(
+      "\x47\x49\x46\x38\x39\x61\x2b\x00\x2a\x00\xf4\x00\x00\x47\x70\x4c\x6a\x4a\x47\x64\x20\x1d\x7d\x55\x50\x7f\x56\x51"
+      "\x5e\x1e\x1b\x6c\x2e\x2a\x62\x1f\x1c\x77\x50\x4b\x61\x1f\x1c\x67\x21\x1e\x56\x1a\x17\x72\x3f\x3b\x50\x1a\x18\x55"
+      "\x19\x18\x5a\x1c\x19\x75\x41\x3d\x59\x1b\x19\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+      "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x21\xf9\x04"
+      "\x01\x00\x00\x00\x00\x2c\x00\x00\x00\x00\x2b\x00\x2a\x00\x00\x05\x49\x20\x20\x8e\x64\x69\x9e\x68\xaa\xae\x6c\xeb"
+      "\xbe\x70\x2c\xcf\x74\x6d\xdf\x2b\x82\xc7\x44\xb2\xc3\x90\xc2\xef\x65\x78\x0c\x5d\x82\xc5\xb1\x75\x70\x2c\x57\x03"
+      "\xc5\xe1\xa9\x62\x44\x1a\x54\x55\x20\xfe\xed\x7a\xbf\xe0\xb0\x78\x4c\x2e\x9b\xcf\xe8\xb4\x7a\xcd\x6e\xbb\xdf\xf0"
+      "\xb8\x7c\x4e\x97\x85\x00\x00\x3b",
+    204);
+
 enum class Kind { Picture, Sound, TextData };
 
 /// Reads `path` as the game reads a file of that kind; "" when it is taken, else the reason.
@@ -119,6 +132,8 @@ TEST(DataFiles, EveryKindIsARegularFileOfBoundedSizeCheckedBeforeItIsDecoded) {
       {"a PNG without its header", Kind::Picture, file("headless.png", PngHead(10, 10).substr(0, 20)), "size cannot be read"},
       {"a GIF cut in its image data", Kind::Picture, file("cut.gif", Gif(4, 3).substr(0, 33)), "cut short"},
       {"a GIF cut after its descriptor", Kind::Picture, file("cut2.gif", Gif(4, 3).substr(0, 29)), "cut short"},
+      {"a GIF whose compressed pixels crash the decoder", Kind::Picture, file("lzw.gif", kDamagedPixels),
+       "pixel data is damaged"},
       {"a BMP", Kind::Picture, file("old.bmp", "BM" + std::string(60, '\0')), "not a GIF or PNG"},
       {"a missing picture", Kind::Picture, (dir / "absent.gif").string(), "No such file or directory"},
 

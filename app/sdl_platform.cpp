@@ -112,7 +112,9 @@ Mix_Chunk* SdlPlatform::LoadChunk(const std::string& path) {
     return nullptr;
   }
   Mix_Chunk* chunk = mixer_.LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
-  if (chunk == nullptr) std::fprintf(stderr, "plinkerton: Cannot play the sound %s: %s\n", path.c_str(), SDL_GetError());
+  if (chunk == nullptr) {
+    std::fprintf(stderr, "plinkerton: Cannot play the sound %s: %s\n", path.c_str(), SDL_GetError());
+  }
   return chunk;
 }
 

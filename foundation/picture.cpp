@@ -136,7 +136,8 @@ Picture PictureStore::Load(const std::string& path) {
   // A GIF is measured now and decoded when it is first drawn: most are never drawn in a
   // short run. Its bytes are not kept meanwhile.
   if (checked.header.kind == PictureHeader::Kind::Gif) {
-    const auto image = std::make_shared<const Image>(RelativeName(key), key, checked.header.width, checked.header.height);
+    const auto image =
+        std::make_shared<const Image>(RelativeName(key), key, checked.header.width, checked.header.height);
     return cache_.emplace(key, image).first->second;
   }
   const auto image = std::make_shared<const Image>(RelativeName(key), Decode(checked, key));

@@ -86,7 +86,9 @@ void WriteFlushClose(int fd, const std::string& text, const std::string& name) {
   const bool synced = gDurability == WriteDurability::Unsynced || ::fsync(fd) == 0;
   const std::string syncError = synced ? "" : ErrnoText();
   const bool closed = ::close(fd) == 0;
-  if (!synced || !closed) throw FileError(FileError::Kind::WriteFailed, name + ": " + (synced ? ErrnoText() : syncError));
+  if (!synced || !closed) {
+    throw FileError(FileError::Kind::WriteFailed, name + ": " + (synced ? ErrnoText() : syncError));
+  }
 }
 
 /// Writes `text` into a file without a name in the folder of `path` (O_TMPFILE) and only

@@ -112,7 +112,8 @@ TEST(GameFolders, TheSaveFileGoesToThePlayersDataFolderWhenTheDataFolderCannotBe
   // save, naming the place it should be.
   std::ofstream(root / "file") << "in the way";
   std::string why;
-  EXPECT_EQ(SaveFilePlace(readOnly, (root / "file").string(), "", &why), (root / "file" / "plinkerton" / "l1hs.dat").string());
+  EXPECT_EQ(SaveFilePlace(readOnly, (root / "file").string(), "", &why),
+            (root / "file" / "plinkerton" / "l1hs.dat").string());
   EXPECT_NE(why.find("Not a directory"), std::string::npos) << why;
   // A relative variable or home would put the table under the current folder: the home the
   // system knows is taken instead.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -96,22 +97,29 @@ Folders FindGameFolders(const FolderSearch& search) {
   return found;
 }
 
-std::string SaveFilePlace(const std::string& dataFolder, const std::string& xdgDataHome, const std::string& home) {
+std::string SaveFilePlace(const std::string& dataFolder, const std::string& xdgDataHome, const std::string& home,
+                          std::string* why) {
   const std::string inData = (fs::path(dataFolder) / save_codes::kFileName).string();
   if (CanWriteIn(dataFolder)) return inData;
   fs::path base;
   if (fs::path(xdgDataHome).is_absolute()) {
     base = xdgDataHome;
   } else {
-    std::string homeFolder = home;
+    // As with the variable, a home that is not an absolute path would put the table under
+    // whatever the current folder happens to be.
+    std::string homeFolder = fs::path(home).is_absolute() ? home : "";
     if (homeFolder.empty()) {
       if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr) homeFolder = user->pw_dir;
     }
-    if (homeFolder.empty()) return inData;
+    if (!fs::path(homeFolder).is_absolute()) {
+      if (why != nullptr) *why = "no home folder to keep the save file in";
+      return inData;
+    }
     base = fs::path(homeFolder) / ".local" / "share";
   }
   const fs::path folder = base / "plinkerton";
-  if (!MakeFolder(folder)) return inData;
+  // When it cannot be made, the table still belongs there: the game says why it cannot save.
+  if (!MakeFolder(folder) && why != nullptr) *why = "cannot make " + folder.string() + ": " + std::strerror(errno);
   return (folder / save_codes::kFileName).string();
 }
 

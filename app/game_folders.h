@@ -34,8 +34,11 @@ Folders FindGameFolders(const FolderSearch& search);
 
 /// The save file: l1hs.dat in the Data folder while the program can write there; else in
 /// "plinkerton" under `xdgDataHome` (under `home`/.local/share when that is not an
-/// absolute path), made on the way. When neither can be made, the Data folder's, so that
-/// the game says why it cannot save.
-std::string SaveFilePlace(const std::string& dataFolder, const std::string& xdgDataHome, const std::string& home);
+/// absolute path; the user's home from the system when `home` is not one either), made on
+/// the way. When that folder cannot be made the file is still named there, and `why` says
+/// what went wrong; with no absolute home at all, the Data folder's. Either way the game
+/// then says why it cannot save.
+std::string SaveFilePlace(const std::string& dataFolder, const std::string& xdgDataHome, const std::string& home,
+                          std::string* why = nullptr);
 
 }  // namespace plink

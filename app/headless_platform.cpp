@@ -5,7 +5,7 @@
 namespace plink {
 
 void HeadlessPlatform::ShowMessage(const std::string& text) {
-  messages_.push_back(text);
+  if (keep_) messages_.push_back(text);
   if (echo_) std::fprintf(stderr, "message: %s\n", text.c_str());
 }
 

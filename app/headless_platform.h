@@ -12,10 +12,14 @@ namespace plink {
 class HeadlessPlatform : public Platform {
  public:
   /// With `echo`, every message is also written to standard error as "message: TEXT".
-  explicit HeadlessPlatform(bool echo = false) : echo_(echo) {}
+  /// Without `keep` (the command line, where nobody looks at them afterwards), messages and
+  /// sounds are not kept: a long replay's memory stays flat.
+  explicit HeadlessPlatform(bool echo = false, bool keep = true) : echo_(echo), keep_(keep) {}
 
   void ShowMessage(const std::string& text) override;
-  void PlaySound(const std::string& path) override { sounds_.push_back(path); }
+  void PlaySound(const std::string& path) override {
+    if (keep_) sounds_.push_back(path);
+  }
   Point ScreenSize() const override { return {1920, 1080}; }
 
   const std::vector<std::string>& messages() const { return messages_; }
@@ -27,6 +31,7 @@ class HeadlessPlatform : public Platform {
 
  private:
   bool echo_;
+  bool keep_;
   std::vector<std::string> messages_;
   std::vector<std::string> sounds_;
 };

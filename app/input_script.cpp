@@ -48,6 +48,22 @@ constexpr Verb kVerbs[] = {
     {"touch move", InputEvent::Type::TouchMove}, {"touch up", InputEvent::Type::TouchUp},
 };
 
+/// A line as it may be shown on a terminal: control bytes as \xNN, so that a bad line
+/// cannot move the cursor or change the terminal's colours.
+std::string Printable(const std::string& line) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string shown;
+  for (const char ch : line) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || c == 0x7F) {
+      shown += {'\\', 'x', kHex[c >> 4], kHex[c & 0xF]};
+    } else {
+      shown.push_back(ch);
+    }
+  }
+  return shown;
+}
+
 }  // namespace
 
 InputScriptReader::InputScriptReader(std::istream& in, std::string name) : in_(in), name_(std::move(name)) {}
@@ -69,7 +85,7 @@ bool InputScriptReader::Next(InputEvent& out) {
     }
     if (!line_.empty() && line_.back() == '\r') line_.pop_back();
     auto fail = [&](const std::string& why) {
-      throw InputScriptError(name_ + ":" + std::to_string(number_) + ": " + why + ": " + line_);
+      throw InputScriptError(name_ + ":" + std::to_string(number_) + ": " + why + ": " + Printable(line_));
     };
     // Control characters could not be written back as the same line (a text ending in a
     // carriage return would lose it), and no player types them.

@@ -70,6 +70,7 @@ class InputFile {
   const InputEvent* Peek();
   /// Takes the event Peek returned.
   void Pop() { next_.reset(); }
+  const std::string& path() const { return path_; }
 
  private:
   std::string path_;

@@ -1,7 +1,5 @@
 #include "app/live_app.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include "app/window_manager.h"
 #include "foundation/form.h"
 #include "foundation/keys.h"
+#include "foundation/output_file.h"
 #include "foundation/timer.h"
 
 namespace plink {
@@ -23,6 +22,9 @@ int ShiftOf(Uint16 mod) {
   return ((mod & KMOD_SHIFT) != 0 ? kShiftMask : 0) | ((mod & KMOD_CTRL) != 0 ? kCtrlMask : 0) |
          ((mod & KMOD_ALT) != 0 ? kAltMask : 0);
 }
+
+/// The exit status of a game whose recording could not be written, as for any output file.
+constexpr int kOutputFailed = 2;
 
 }  // namespace
 
@@ -53,17 +55,16 @@ LiveApp::LiveApp(const Folders& folders, std::unique_ptr<InputFile> replay, cons
   platform_.SetReplaying(NextReplayed() != nullptr);
 
   if (!recordFile.empty()) {
-    record_.open(recordFile, std::ios::binary);
-    if (!record_) throw std::runtime_error("Cannot write " + recordFile);
-    record_ << "# Plinkerton input: logical milliseconds, event\n";
+    record_.emplace(OutputFile::Open(recordFile, replay_ ? replay_->path() : ""));
+    Record("# Plinkerton input: logical milliseconds, event\n");
     session_.onInput = [this](const InputEvent& e) {
       // An input file holds a day of play at most; what comes later could not be replayed.
       if (e.time > kLatestInputTime) {
-        if (record_.is_open()) std::fprintf(stderr, "plinkerton: the recording ends after a day of play\n");
-        record_.close();
+        if (record_) std::fprintf(stderr, "plinkerton: the recording ends after a day of play\n");
+        EndRecording();
         return;
       }
-      record_ << FormatInputEvent(e) << '\n' << std::flush;
+      Record(FormatInputEvent(e) + "\n");
     };
   }
   SDL_StartTextInput();
@@ -286,9 +287,8 @@ void LiveApp::SyncWindow() {
     const std::string assets = session_.env().AssetFolder();
     if (!def.cursor.empty() && !cursors_.contains(form)) {
       SDL_Cursor* cursor = nullptr;
-      if (SDL_Surface* image = IMG_Load((assets + std::string(def.cursor)).c_str())) {
-        cursor = SDL_CreateColorCursor(image, def.cursorHotSpot.x, def.cursorHotSpot.y);
-        SDL_FreeSurface(image);
+      if (const SurfacePtr image = LoadCheckedPicture(assets + std::string(def.cursor))) {
+        cursor = SDL_CreateColorCursor(image.get(), def.cursorHotSpot.x, def.cursorHotSpot.y);
       }
       cursors_.emplace(form, cursor);
     }
@@ -352,6 +352,35 @@ void LiveApp::SaveScreenshot() {
   }
 }
 
+void LiveApp::Record(const std::string& text) {
+  if (!record_) return;
+  try {
+    record_->Write(text);
+    record_->Flush();  // a crash keeps what was played
+  } catch (const OutputError& e) {
+    // The game goes on; the player is told now, and the exit status tells a script.
+    std::fprintf(stderr, "plinkerton: %s; the recording stops here\n", e.what());
+    record_.reset();
+    recordFailed_ = true;
+  }
+}
+
+void LiveApp::EndRecording() {
+  if (!record_) return;
+  try {
+    record_->Close();
+  } catch (const OutputError& e) {
+    std::fprintf(stderr, "plinkerton: %s\n", e.what());
+    recordFailed_ = true;
+  }
+  record_.reset();
+}
+
+int LiveApp::Status() const {
+  if (recordFailed_ && session_.Status() == ExitStatus::Normal) return kOutputFailed;
+  return static_cast<int>(session_.Status());
+}
+
 void LiveApp::Begin() {
   start_ = SDL_GetTicks64();
   session_.Start();
@@ -365,6 +394,7 @@ int LiveApp::Run() {
     const bool got = wait < 0 ? SDL_WaitEvent(&ev) != 0 : SDL_WaitEventTimeout(&ev, wait) != 0;
     Advance(got ? &ev : nullptr);
   }
+  EndRecording();
   return Status();
 }
 

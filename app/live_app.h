@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "app/quiet_timers.h"
 #include "app/sdl_platform.h"
 #include "app/session.h"
+#include "foundation/output_file.h"
 
 namespace plink {
 
@@ -44,7 +46,8 @@ class LiveApp {
   /// any other input waiting.
   void Advance(const SDL_Event* first);
   bool Finished() const { return session_.Finished(); }
-  int Status() const { return static_cast<int>(session_.Status()); }
+  /// The exit status: the game's own, or 2 when a recording asked for could not be written.
+  int Status() const;
   /// The game is paused (by the player, or the window lost the keyboard).
   bool Paused() const { return session_.Paused(); }
   /// The window lost the keyboard (or the page was hidden): the game pauses, as it asks.
@@ -86,6 +89,9 @@ class LiveApp {
   /// Gives the window the icon of the window it shows, once the first frame is on screen.
   void ShowIcon();
   void SaveScreenshot();
+  /// Writes to the recording; a failure is said at once and stops it.
+  void Record(const std::string& text);
+  void EndRecording();
   /// The next replayed event, or nullptr once the replay is over.
   const InputEvent* NextReplayed();
 
@@ -100,7 +106,8 @@ class LiveApp {
   std::map<const Form*, std::unique_ptr<SDL_Cursor, SdlDeleter>> cursors_;
   std::map<const Form*, std::vector<SurfacePtr>> icons_;  ///< each window's icon at its sizes
   std::unique_ptr<InputFile> replay_;
-  std::ofstream record_;
+  std::optional<OutputFile> record_;  ///< while the recording goes on
+  bool recordFailed_ = false;         ///< a write failed: the exit status says so
 
   Uint64 start_ = 0;
   int64_t lag_ = 0;

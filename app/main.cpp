@@ -3,8 +3,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
+#include <optional>
 
 #include "app/game_folders.h"
 #include "app/headless_platform.h"
@@ -12,6 +12,7 @@
 #include "app/live_app.h"
 #include "app/options.h"
 #include "app/session.h"
+#include "foundation/output_file.h"
 #include "foundation/seq_file.h"
 
 namespace {
@@ -31,19 +32,21 @@ std::string ProgramFolder() {
   return folder;
 }
 
-int RunHeadless(const plink::Folders& folders, plink::InputFile& events, const std::string& recordFile) {
+int RunHeadless(const plink::Folders& folders, plink::InputFile& events, const std::string& recordFile,
+                const std::string& replayFile) {
   // Nobody keeps a replay's save file: it is still replaced whole, but not waited on.
   plink::SetWriteDurability(plink::WriteDurability::Unsynced);
-  plink::HeadlessPlatform platform(/*echo=*/true);
+  plink::HeadlessPlatform platform(/*echo=*/true, /*keep=*/false);
   plink::Session session(platform, folders);
-  std::ofstream record;
+  std::optional<plink::OutputFile> record;
   if (!recordFile.empty()) {
-    record.open(recordFile, std::ios::binary);
-    if (!record) {
-      std::fprintf(stderr, "plinkerton: cannot write %s\n", recordFile.c_str());
+    try {
+      record.emplace(plink::OutputFile::Open(recordFile, replayFile));
+    } catch (const plink::OutputError& e) {
+      std::fprintf(stderr, "plinkerton: %s\n", e.what());
       return kUsageError;
     }
-    session.onInput = [&record](const plink::InputEvent& e) { record << plink::FormatInputEvent(e) << '\n'; };
+    session.onInput = [&record](const plink::InputEvent& e) { record->Write(plink::FormatInputEvent(e) + "\n"); };
   }
   session.Start();
   try {
@@ -52,7 +55,8 @@ int RunHeadless(const plink::Folders& folders, plink::InputFile& events, const s
       session.Deliver(*e);
       events.Pop();
     }
-  } catch (const std::runtime_error& error) {  // a malformed line (read from a pipe), a shot not written
+    if (record) record->Close();
+  } catch (const std::runtime_error& error) {  // a malformed line (read from a pipe), an output file not written
     std::fprintf(stderr, "plinkerton: %s\n", error.what());
     return kUsageError;
   }
@@ -85,7 +89,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "plinkerton: %s", e.what());
     return kFailure;
   }
-  folders.save = plink::SaveFilePlace(folders.data, Variable("XDG_DATA_HOME"), Variable("HOME"));
+  std::string noPlace;
+  folders.save = plink::SaveFilePlace(folders.data, Variable("XDG_DATA_HOME"), Variable("HOME"), &noPlace);
+  if (!noPlace.empty()) std::fprintf(stderr, "plinkerton: %s\n", noPlace.c_str());
+  plink::RemoveStaleTemporaries(folders.save);  // left by a run that crashed while saving
 
   // The input file is read as it is played; a malformed line is found before play starts.
   std::unique_ptr<plink::InputFile> replay;
@@ -100,11 +107,14 @@ int main(int argc, char** argv) {
   }
 
   try {
-    if (options.headless) return RunHeadless(folders, *replay, options.recordFile);
+    if (options.headless) return RunHeadless(folders, *replay, options.recordFile, options.replayFile);
     plink::LiveApp app(folders, std::move(replay), options.recordFile);
     const int status = app.Run();
     SDL_Quit();
     return status;
+  } catch (const plink::OutputError& e) {  // the recording cannot be opened
+    std::fprintf(stderr, "plinkerton: %s\n", e.what());
+    return kUsageError;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "plinkerton: %s\n", e.what());
     return kFailure;

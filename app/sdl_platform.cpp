@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
+
+#include "app/sound_file.h"
 
 namespace plink {
 
@@ -50,7 +53,7 @@ bool MixerLibrary::Open() {
   // The page links SDL_mixer in: there is nothing to load.
   OpenAudio = &Mix_OpenAudio;
   CloseAudio = &Mix_CloseAudio;
-  LoadWAV = &Mix_LoadWAV;
+  LoadWAV_RW = &Mix_LoadWAV_RW;
   FreeChunk = &Mix_FreeChunk;
   PlayChannel = &Mix_PlayChannel;
   HaltChannel = &Mix_HaltChannel;
@@ -62,7 +65,7 @@ bool MixerLibrary::Open() {
   }
   if (handle == nullptr) return false;
   if (Find(handle, "Mix_OpenAudio", OpenAudio) && Find(handle, "Mix_CloseAudio", CloseAudio) &&
-      Find(handle, "Mix_LoadWAV", LoadWAV) && Find(handle, "Mix_FreeChunk", FreeChunk) &&
+      Find(handle, "Mix_LoadWAV_RW", LoadWAV_RW) && Find(handle, "Mix_FreeChunk", FreeChunk) &&
       Find(handle, "Mix_PlayChannel", PlayChannel) && Find(handle, "Mix_HaltChannel", HaltChannel) &&
       Find(handle, "Mix_Playing", Playing)) {
     return true;
@@ -171,12 +174,27 @@ void SdlPlatform::ShowMessage(const std::string& text) {
   if (onModal) onModal(static_cast<int64_t>(SDL_GetTicks64() - start));
 }
 
+Mix_Chunk* SdlPlatform::LoadChunk(const std::string& path) {
+  // The file is checked and read here, so the mixer only ever decodes bytes in memory.
+  std::string why;
+  const std::optional<std::string> bytes = ReadSoundFile(path, MixerFormat{}, why);
+  if (!bytes) {
+    std::fprintf(stderr, "plinkerton: Cannot play the sound %s\n", why.c_str());
+    return nullptr;
+  }
+  Mix_Chunk* chunk = mixer_.LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+  if (chunk == nullptr) {
+    std::fprintf(stderr, "plinkerton: Cannot play the sound %s: %s\n", path.c_str(), SDL_GetError());
+  }
+  return chunk;
+}
+
 void SdlPlatform::PlaySound(const std::string& path) {
   ++effects_;
   if (!OpenDevice()) return;
   auto found = sounds_.find(path);
   if (found == sounds_.end()) {
-    Mix_Chunk* chunk = mixer_.LoadWAV(path.c_str());  // nullptr for a missing file: kept, and silent
+    Mix_Chunk* chunk = LoadChunk(path);
     found = sounds_.emplace(path, std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk, {mixer_.FreeChunk})).first;
   }
   mixer_.HaltChannel(-1);

@@ -20,7 +20,7 @@ namespace plink {
 struct MixerLibrary {
   decltype(&Mix_OpenAudio) OpenAudio = nullptr;
   decltype(&Mix_CloseAudio) CloseAudio = nullptr;
-  decltype(&Mix_LoadWAV) LoadWAV = nullptr;
+  decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
   decltype(&Mix_FreeChunk) FreeChunk = nullptr;
   decltype(&Mix_PlayChannel) PlayChannel = nullptr;
   decltype(&Mix_HaltChannel) HaltChannel = nullptr;
@@ -71,6 +71,9 @@ class SdlPlatform : public Platform {
     void operator()(Mix_Chunk* c) const { free(c); }
   };
 
+  /// A sound file, checked and decoded; nullptr (said on standard error) when it cannot be.
+  Mix_Chunk* LoadChunk(const std::string& path);
+
   SDL_Window* window_ = nullptr;
   bool replaying_ = false;
   MixerLibrary mixer_;
@@ -86,6 +89,7 @@ class SdlPlatform : public Platform {
   Uint64 idleAt_ = 0;        ///< real time when the sound playing has been heard
   std::thread closing_;      ///< lets the device go; joined before the mixer is used again
   uint64_t effects_ = 0;
+  /// Each sound file once: nullptr for one that is missing or refused (silent).
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> sounds_;
 };
 

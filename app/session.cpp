@@ -1,12 +1,12 @@
 #include "app/session.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include "app/pause_banner.h"
 #include "foundation/form.h"
 #include "foundation/json_writer.h"
 #include "foundation/keys.h"
+#include "foundation/output_file.h"
 
 namespace plink {
 
@@ -115,9 +115,7 @@ void Session::Deliver(const InputEvent& e) {
       std::string why;
       if (!Renderer::SavePng(Render(), e.text, &why)) throw std::runtime_error("Cannot write " + e.text + ": " + why);
     } else {
-      std::ofstream out(e.text, std::ios::binary);
-      out << DumpJson();
-      if (!out.flush()) throw std::runtime_error("Cannot write " + e.text);
+      WriteOutputFile(e.text, DumpJson());
     }
     return;
   }

@@ -1,14 +1,25 @@
 #include "app/window_icon.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_syswm.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "foundation/layout.h"
+#include "foundation/picture.h"
 
 namespace plink {
+
+SurfacePtr LoadCheckedPicture(const std::string& path) {
+  try {
+    return SurfacePtr(LoadPictureFile(path));
+  } catch (const PictureError& e) {
+    std::fprintf(stderr, "plinkerton: %s\n", e.what());
+    return nullptr;
+  }
+}
 
 std::vector<SurfacePtr> LoadIconSizes(const std::string& folder, std::string_view icon) {
   std::vector<SurfacePtr> sizes;
@@ -19,11 +30,13 @@ std::vector<SurfacePtr> LoadIconSizes(const std::string& folder, std::string_vie
   if (dot != std::string_view::npos && digits < dot) {
     const std::string stem(icon.substr(0, digits)), extension(icon.substr(dot));
     for (const int size : kIconSizes) {
-      if (SDL_Surface* s = IMG_Load((folder + stem + std::to_string(size) + extension).c_str())) sizes.emplace_back(s);
+      const std::string file = folder + stem + std::to_string(size) + extension;
+      if (std::error_code error; !std::filesystem::exists(file, error)) continue;  // a size not made
+      if (SurfacePtr s = LoadCheckedPicture(file)) sizes.push_back(std::move(s));
     }
   }
   if (sizes.empty()) {
-    if (SDL_Surface* s = IMG_Load((folder + std::string(icon)).c_str())) sizes.emplace_back(s);
+    if (SurfacePtr s = LoadCheckedPicture(folder + std::string(icon))) sizes.push_back(std::move(s));
   }
   return sizes;
 }

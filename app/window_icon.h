@@ -11,9 +11,13 @@ struct SDL_Window;
 
 namespace plink {
 
+/// A picture of the window's own (an icon, the cursor), read through the same checks as
+/// the game's pictures; nullptr, said on standard error, when it cannot be used.
+SurfacePtr LoadCheckedPicture(const std::string& path);
+
 /// The icon a window definition names ("icon32.png") with its other sizes from the same
-/// folder ("icon16.png" ... "icon256.png"), smallest first; the sizes that are missing are
-/// left out.
+/// folder ("icon16.png" ... "icon256.png"), smallest first; the sizes that are missing or
+/// refused by LoadCheckedPicture are left out.
 std::vector<SurfacePtr> LoadIconSizes(const std::string& folder, std::string_view icon);
 
 /// Gives the window its icon. SDL takes one picture (the one nearest 32 pixels is what it

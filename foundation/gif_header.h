@@ -5,6 +5,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace plink {
 
@@ -20,5 +21,11 @@ struct GifSize {
 std::optional<GifSize> ReadGifSize(std::istream& in);
 /// The same for a file; nothing when it cannot be opened.
 std::optional<GifSize> ReadGifSize(const std::string& path);
+
+/// The size of the picture a whole GIF file decodes to, checked as far as the end of its
+/// first image's data: nothing, with the reason in `why`, when the blocks in front of the
+/// image are not all GIF blocks (the decoder would skip stray bytes and find an image the
+/// header check never saw) or the file ends before the image's last sub-block.
+std::optional<GifSize> CheckGif(std::string_view bytes, std::string& why);
 
 }  // namespace plink

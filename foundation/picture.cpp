@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
-#include "foundation/gif_header.h"
+#include "foundation/data_file.h"
+#include "foundation/picture_file.h"
 
 namespace plink {
 
@@ -20,7 +22,60 @@ void SetBlending(SDL_Surface* decoded) {
   if (decoded->format->BitsPerPixel != 8) SDL_SetSurfaceBlendMode(decoded, SDL_BLENDMODE_BLEND);
 }
 
+std::string TooLarge(int width, int height) {
+  return std::to_string(width) + " x " + std::to_string(height) + " pixels is larger than any picture the game shows";
+}
+
+/// A picture file's bytes and what its header says they decode to.
+struct CheckedPicture {
+  PictureHeader header;
+  std::string bytes;
+};
+
+/// Reads a picture file and checks its header: PictureError when the file cannot be read
+/// (nothing waits on a pipe, nothing larger than kLargestPictureFile is read), is no GIF
+/// or PNG, is damaged in front of its pixels or claims more than kLargestPicture.
+CheckedPicture ReadPicture(const std::string& file) {
+  const std::string cannot = "Cannot load the picture " + file + ": ";
+  CheckedPicture c;
+  try {
+    c.bytes = ReadDataFile(file, kLargestPictureFile);
+  } catch (const FileError& e) {
+    throw PictureError("Cannot load the picture " + std::string(e.what()));
+  }
+  std::string why;
+  const std::optional<PictureHeader> header = ReadPictureHeader(c.bytes, why);
+  if (!header) throw PictureError(cannot + why);
+  if (header->width > kLargestPicture || header->height > kLargestPicture) {
+    throw PictureError(cannot + TooLarge(header->width, header->height));
+  }
+  if (header->width < 1 || header->height < 1) throw PictureError(cannot + "a picture without pixels");
+  c.header = *header;
+  return c;
+}
+
+/// Decodes checked bytes with the decoder of the kind their header names, so no other
+/// decoder guesses at them; PictureError when they do not make the picture promised.
+SDL_Surface* Decode(const CheckedPicture& c, const std::string& file) {
+  const std::string cannot = "Cannot load the picture " + file + ": ";
+  SDL_RWops* bytes = SDL_RWFromConstMem(c.bytes.data(), static_cast<int>(c.bytes.size()));
+  if (bytes == nullptr) throw PictureError(cannot + SDL_GetError());
+  SDL_Surface* decoded = c.header.kind == PictureHeader::Kind::Gif ? IMG_LoadGIF_RW(bytes) : IMG_LoadPNG_RW(bytes);
+  SDL_RWclose(bytes);
+  if (decoded == nullptr) throw PictureError(cannot + IMG_GetError());
+  if (decoded->w != c.header.width || decoded->h != c.header.height) {
+    const std::string why = "it decodes to " + std::to_string(decoded->w) + " x " + std::to_string(decoded->h) +
+                            " pixels, not the size its header says";
+    SDL_FreeSurface(decoded);
+    throw PictureError(cannot + why);
+  }
+  SetBlending(decoded);
+  return decoded;
+}
+
 }  // namespace
+
+SDL_Surface* LoadPictureFile(const std::string& path) { return Decode(ReadPicture(path), path); }
 
 Image::Image(std::string name, SDL_Surface* surface)
     : name_(std::move(name)), surface_(surface), width_(surface->w), height_(surface->h) {}
@@ -33,11 +88,15 @@ Image::~Image() { SDL_FreeSurface(surface_); }
 SDL_Surface* Image::surface() const {
   if (surface_ != nullptr || file_.empty()) return surface_;
   const std::string file = std::exchange(file_, std::string());  // one try only
-  surface_ = IMG_Load(file.c_str());
-  if (surface_ == nullptr) {
-    std::fprintf(stderr, "plinkerton: Cannot load the picture %s: %s\n", file.c_str(), IMG_GetError());
-  } else {
-    SetBlending(surface_);
+  try {
+    // Checked again: the file may have changed since it was measured.
+    const CheckedPicture c = ReadPicture(file);
+    if (c.header.width != width_ || c.header.height != height_) {
+      throw PictureError("Cannot load the picture " + file + ": it changed size since it was first read");
+    }
+    surface_ = Decode(c, file);
+  } catch (const PictureError& e) {
+    std::fprintf(stderr, "plinkerton: %s\n", e.what());
   }
   return surface_;
 }
@@ -46,14 +105,6 @@ const std::string& Picture::name() const {
   static const std::string kNone;
   return image_ ? image_->name() : kNone;
 }
-
-namespace {
-
-std::string TooLarge(int width, int height) {
-  return std::to_string(width) + " x " + std::to_string(height) + " pixels is larger than any picture the game shows";
-}
-
-}  // namespace
 
 PictureStore::PictureStore(std::vector<std::string> roots) : folders_(std::move(roots)) {
   for (const std::string& r : folders_) {
@@ -81,29 +132,16 @@ Picture PictureStore::Load(const std::string& path) {
   const std::string key = Normal(path);
   if (auto found = cache_.find(key); found != cache_.end()) return found->second;
 
-  const std::string cannot = "Cannot load the picture " + key + ": ";
-  // A folder, a pipe or a device is no picture (and reading a pipe would wait for ever).
-  if (std::error_code error; std::filesystem::exists(key, error) && !std::filesystem::is_regular_file(key, error)) {
-    throw PictureError(cannot + "not a picture file");
+  const CheckedPicture checked = ReadPicture(key);
+  // A GIF is measured now and decoded when it is first drawn: most are never drawn in a
+  // short run. Its bytes are not kept meanwhile.
+  if (checked.header.kind == PictureHeader::Kind::Gif) {
+    const auto image =
+        std::make_shared<const Image>(RelativeName(key), key, checked.header.width, checked.header.height);
+    return cache_.emplace(key, image).first->second;
   }
-  // A GIF says its size in its header: that is all the game needs until it is drawn, and
-  // the decoder makes the whole picture at once, so a picture too large is refused here.
-  if (const auto size = ReadGifSize(key)) {
-    if (size->width > kLargestPicture || size->height > kLargestPicture) {
-      throw PictureError(cannot + TooLarge(size->width, size->height));
-    }
-    return cache_.emplace(key, std::make_shared<const Image>(RelativeName(key), key, size->width, size->height))
-        .first->second;
-  }
-  SDL_Surface* decoded = IMG_Load(key.c_str());
-  if (decoded == nullptr) throw PictureError(cannot + IMG_GetError());
-  if (decoded->w > kLargestPicture || decoded->h > kLargestPicture) {  // another kind of picture
-    const std::string why = TooLarge(decoded->w, decoded->h);
-    SDL_FreeSurface(decoded);
-    throw PictureError(cannot + why);
-  }
-  SetBlending(decoded);
-  return cache_.emplace(key, std::make_shared<const Image>(RelativeName(key), decoded)).first->second;
+  const auto image = std::make_shared<const Image>(RelativeName(key), Decode(checked, key));
+  return cache_.emplace(key, image).first->second;
 }
 
 size_t PictureStore::decoded_count() const {

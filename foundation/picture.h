@@ -72,6 +72,10 @@ class PictureError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// Reads, checks and decodes one picture file, as the store does: for the pictures that are
+/// not the game's (the window icons, the cursor). Throws PictureError. The caller frees it.
+SDL_Surface* LoadPictureFile(const std::string& path);
+
 /// Loads picture files once and hands out shared pictures afterwards.
 class PictureStore {
  public:
@@ -81,8 +85,9 @@ class PictureStore {
 
   /// "" gives the empty picture. Backslashes in the path are folder separators, except in
   /// the root folder it starts with. Throws PictureError when the file is missing, not a
-  /// picture, or larger than kLargestPicture. A GIF is only measured here; other kinds of
-  /// picture are decoded at once.
+  /// regular file, not a GIF or PNG, damaged in front of its pixels (a GIF is checked to the
+  /// end of its image data), or larger than kLargestPicture. A GIF is only measured here;
+  /// a PNG is decoded at once.
   Picture Load(const std::string& path);
   /// Pictures loaded so far, and how many of them have had their pixels decoded.
   size_t loaded_count() const { return cache_.size(); }

@@ -16,6 +16,7 @@
 #include "foundation/bundled_fonts.h"
 #endif
 #include "foundation/form.h"
+#include "foundation/output_file.h"
 
 namespace plink {
 
@@ -631,9 +632,43 @@ std::vector<uint8_t> Renderer::ToRgba(SDL_Surface* frame) {
   return rgba;
 }
 
+namespace {
+
+/// The PNG of a frame, made in memory: the file is then written like every output file.
+bool EncodePng(SDL_Surface* frame, std::string& png, std::string& error) {
+  SDL_RWops* into = SDL_AllocRW();
+  if (into == nullptr) {
+    error = SDL_GetError();
+    return false;
+  }
+  into->hidden.unknown.data1 = &png;
+  into->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  into->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  into->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  into->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  into->close = [](SDL_RWops*) { return 0; };
+  const bool made = IMG_SavePNG_RW(frame, into, 0) == 0;
+  if (!made) error = IMG_GetError();
+  SDL_FreeRW(into);
+  return made;
+}
+
+}  // namespace
+
 bool Renderer::SavePng(SDL_Surface* frame, const std::string& path, std::string* error) {
-  if (IMG_SavePNG(frame, path.c_str()) == 0) return true;
-  if (error != nullptr) *error = IMG_GetError();
+  std::string png, why;
+  if (EncodePng(frame, png, why)) {
+    try {
+      WriteOutputFile(path, png);
+      return true;
+    } catch (const OutputError& e) {
+      why = e.reason();
+    }
+  }
+  if (error != nullptr) *error = why;
   return false;
 }
 

@@ -74,7 +74,8 @@ class Renderer {
   void Forget() { last_ = {}; }
   /// The frame's pixels as RGBA bytes, row by row.
   static std::vector<uint8_t> ToRgba(SDL_Surface* frame);
-  /// Writes the frame as a PNG file; false (with the reason) when it cannot.
+  /// Writes the frame as a PNG file, as an OutputFile (a pipe nothing reads is refused, not
+  /// waited on); false (with the reason) when it cannot.
   static bool SavePng(SDL_Surface* frame, const std::string& path, std::string* error = nullptr);
 
   FontBook& fonts() { return fonts_; }

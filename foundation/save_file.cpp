@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundation/file_lock.h"
 #include "foundation/json_writer.h"
 #include "foundation/seq_file.h"
 
@@ -24,6 +25,44 @@ std::string_view ModesMarker(int level) { return kModesMarkers[static_cast<size_
 std::string SecretsCode(int level) {
   level = std::clamp(level, 0, 7);
   return level == 0 ? "0" : std::to_string(kSecretsCodes[static_cast<size_t>(level - 1)]);
+}
+
+std::string NameAsEntered(std::string_view name) {
+  size_t end = 0;
+  for (size_t characters = 0; characters < kLongestName && end < name.size(); ++characters) {
+    const auto lead = static_cast<unsigned char>(name[end++]);
+    const size_t extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    for (size_t i = 0; i < extra && end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80; ++i) {
+      ++end;
+    }
+  }
+  return std::string(name.substr(0, end));
+}
+
+StoredTable MergeTables(const StoredTable& mine, const StoredTable& base, const StoredTable& theirs) {
+  StoredTable merged = theirs;
+  if (mine.ModesUnlocked != base.ModesUnlocked) merged.ModesUnlocked = mine.ModesUnlocked;
+  if (mine.SecretsUnlocked != base.SecretsUnlocked) merged.SecretsUnlocked = mine.SecretsUnlocked;
+  std::array<bool, 3> inBase{};  // each entry of the base matches one entry of mine at most
+  for (size_t i = 0; i < mine.scores.size(); ++i) {
+    bool known = false;
+    for (size_t j = 0; j < base.scores.size() && !known; ++j) {
+      if (!inBase[j] && base.scores[j] == mine.scores[i] && base.names[j] == mine.names[i]) known = inBase[j] = true;
+    }
+    if (known) continue;
+    // A score this window entered: into the file's table the way a new score goes in.
+    for (size_t at = 0; at < merged.scores.size(); ++at) {
+      if (mine.scores[i] <= merged.scores[at]) continue;
+      for (size_t k = merged.scores.size() - 1; k > at; --k) {
+        merged.scores[k] = merged.scores[k - 1];
+        merged.names[k] = merged.names[k - 1];
+      }
+      merged.scores[at] = mine.scores[i];
+      merged.names[at] = mine.names[i];
+      break;
+    }
+  }
+  return merged;
 }
 
 int16_t SecretsLevelOf(int64_t code) {
@@ -81,7 +120,7 @@ void ReadTable(SeqReader& in, HighScoreTable& t) {
   t.SecretsUnlocked = SecretsLevelOf(in.ReadNumber());
   for (size_t i = 0; i < kEntries.size(); ++i) {
     t.*kEntries[i].score = in.ReadNumber();
-    t.*kEntries[i].name = in.ReadString();
+    t.*kEntries[i].name = NameAsEntered(in.ReadString());
     if (in.ReadString() != CheckValue(static_cast<int>(i), t.*kEntries[i].score)) throw Damaged{};
   }
 }
@@ -109,13 +148,65 @@ void WriteSettings(SeqWriter& out, const SecretSettings& s) {
 
 /// The one place the file is written. A file in the way that the last read could not read
 /// stays as it is without another word; any other failure is reported.
-void Save(const SeqWriter& out, const HighScoreTable& t, const std::string& path, const ShowMessage& show) {
+bool Save(const SeqWriter& out, const HighScoreTable& t, const std::string& path, const ShowMessage& show) {
   try {
     out.SaveAtomically(path);
+    return true;
   } catch (const FileError& e) {
-    if (e.kind() == FileError::Kind::Unreadable && t.SaveFileUnreadable) return;
+    if (e.kind() == FileError::Kind::Unreadable && t.SaveFileUnreadable) return false;
     show(std::string(kUnwritableMessage) + e.what());
+    return false;
   }
+}
+
+StoredTable Snapshot(const HighScoreTable& t) {
+  StoredTable s{t.ModesUnlocked, t.SecretsUnlocked, {}, {}};
+  for (size_t i = 0; i < kEntries.size(); ++i) {
+    s.scores[i] = t.*kEntries[i].score;
+    s.names[i] = t.*kEntries[i].name;
+  }
+  return s;
+}
+
+void Apply(HighScoreTable& t, const StoredTable& s) {
+  t.ModesUnlocked = s.ModesUnlocked;
+  t.SecretsUnlocked = s.SecretsUnlocked;
+  for (size_t i = 0; i < kEntries.size(); ++i) {
+    t.*kEntries[i].score = s.scores[i];
+    t.*kEntries[i].name = s.names[i];
+  }
+}
+
+/// The levels and the table a file's text holds, as a reader that starts afresh takes
+/// them; nothing when it is not a whole table.
+std::optional<StoredTable> Decode(SeqReader in) {
+  try {
+    HighScoreTable fresh;
+    ReadTable(in, fresh);
+    return Snapshot(fresh);
+  } catch (const FileError&) {
+  } catch (const Damaged&) {
+  }
+  return std::nullopt;
+}
+
+/// Writes the table and the window's own lines, under the lock, merged first with what
+/// another copy of the game wrote since this window last read or wrote the file.
+template <typename WriteRest>
+void WriteMerged(HighScoreTable& t, const std::string& path, const ShowMessage& show, WriteRest writeRest) {
+  const FileLock lock(path);
+  if (t.LastStored) {
+    std::optional<StoredTable> theirs;
+    try {
+      theirs = Decode(SeqReader::Open(path));
+    } catch (const FileError&) {
+    }
+    if (theirs && *theirs != *t.LastStored) Apply(t, MergeTables(Snapshot(t), *t.LastStored, *theirs));
+  }
+  SeqWriter out;
+  WriteTable(out, t);
+  writeRest(out);
+  if (Save(out, t, path, show)) t.LastStored = Decode(SeqReader(out.contents()));
 }
 
 void DefaultTable(HighScoreTable& t) {
@@ -145,7 +236,8 @@ void ResetFile(HighScoreTable& t, bool secretsAsNumber, const std::string& path,
   out.Write("2");
   for (int i = 0; i < 5; ++i) out.Write("");
   for (int i = 0; i < 6; ++i) out.Write("0");
-  Save(out, t, path, show);
+  const FileLock lock(path);
+  t.LastStored = Save(out, t, path, show) ? Decode(SeqReader(out.contents())) : std::nullopt;
   DefaultTable(t);
 }
 
@@ -175,9 +267,11 @@ template <typename Variables, typename ReadRest>
 void ReadWith(Variables& v, const std::string& path, const ShowMessage& show, ReadRest readRest) {
   try {
     SeqReader in = SeqReader::Open(path);
+    const SeqReader whole = in;
     v.SaveFileUnreadable = false;
     ReadTable(in, v);
     readRest(in);
+    v.LastStored = Decode(whole);
     return;
   } catch (const FileError& e) {
     if (e.kind() == FileError::Kind::Missing) {
@@ -235,13 +329,12 @@ void WriteSaveFile(TitleSaveVariables& v, const std::string& path, const ShowMes
   v.LastScore = 0;
   v.EnteredName.clear();
 
-  SeqWriter out;
-  WriteTable(out, v);
-  WriteSettings(out, v);
-  out.Write(v.GameMode);
-  for (int i = 0; i < 5; ++i) out.Write("0");
-  out.WriteNumber(v.ChallengeNumber);
-  Save(out, v, path, show);
+  WriteMerged(v, path, show, [&v](SeqWriter& out) {
+    WriteSettings(out, v);
+    out.Write(v.GameMode);
+    for (int i = 0; i < 5; ++i) out.Write("0");
+    out.WriteNumber(v.ChallengeNumber);
+  });
 }
 
 void ReadSaveFile(PlaySaveVariables& v, const std::string& path, const ShowMessage& show) {
@@ -266,17 +359,16 @@ void ResetSaveFile(PlaySaveVariables& v, const std::string& path, const ShowMess
 }
 
 void WriteSaveFile(PlaySaveVariables& v, const std::string& path, const ShowMessage& show) {
-  SeqWriter out;
-  WriteTable(out, v);
-  WriteSettings(out, v);
-  out.Write("");
-  out.WriteNumber(v.ReturnAction);
-  out.WriteNumber(v.Score);
-  out.WriteNumber(v.Hits);
-  out.WriteNumber(v.HostagesShot);
-  out.WriteNumber(v.Misses);
-  out.Write("0");
-  Save(out, v, path, show);
+  WriteMerged(v, path, show, [&v](SeqWriter& out) {
+    WriteSettings(out, v);
+    out.Write("");
+    out.WriteNumber(v.ReturnAction);
+    out.WriteNumber(v.Score);
+    out.WriteNumber(v.Hits);
+    out.WriteNumber(v.HostagesShot);
+    out.WriteNumber(v.Misses);
+    out.Write("0");
+  });
 }
 
 }  // namespace plink

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,29 @@ std::string SecretsCode(int level);
 /// The secrets level a stored code number stands for; 0 for any other number.
 int16_t SecretsLevelOf(int64_t code);
 
+/// The longest name the table keeps: what the name entry takes. A longer one in the file
+/// (the check values cover only the scores) is cut to it when read.
+inline constexpr size_t kLongestName = 12;
+/// `name` cut to kLongestName characters (UTF-8; a character is at most four bytes).
+std::string NameAsEntered(std::string_view name);
+
+/// The levels and the table as one copy of the game stored them: what a write compares to
+/// tell its own changes from those another copy made meanwhile.
+struct StoredTable {
+  int16_t ModesUnlocked = 0;
+  int16_t SecretsUnlocked = 0;
+  std::array<int64_t, 3> scores{};
+  std::array<std::string, 3> names{};
+  bool operator==(const StoredTable&) const = default;
+};
+
+/// What to write when the file (`theirs`) changed since this window last read or wrote it
+/// (`base`): a level this window changed is its own (an unlock, the code that locks them
+/// again), one it did not is the file's; the scores this window entered since are entered
+/// into the file's table as a new score is (an equal score goes below), so no copy's new
+/// score is lost to another's write.
+StoredTable MergeTables(const StoredTable& mine, const StoredTable& base, const StoredTable& theirs);
+
 /// The part of a window's state that both windows keep in the file.
 struct HighScoreTable {
   int16_t ModesUnlocked = 0;
@@ -66,6 +90,9 @@ struct HighScoreTable {
   /// folder) and has said so. The window plays on with the default table and its writes
   /// leave that file alone without saying so again.
   bool SaveFileUnreadable = false;
+  /// Not in the file: the levels and the table as the file held them when this window
+  /// last read or wrote it; nothing before then.
+  std::optional<StoredTable> LastStored;
 };
 
 /// The seven secret settings as stored: "On", "Off" or empty, and a number of credits.
@@ -112,7 +139,10 @@ void DumpVariables(JsonWriter& out, const SecretSettings& settings);
 /// How a save procedure tells the player something: a modal message box.
 using ShowMessage = std::function<void(const std::string&)>;
 
-/// The three procedures of each window. A missing file is created with the default
+/// The three procedures of each window. Each write takes a lock beside the file (FileLock)
+/// and reads the file again first: when another copy of the game wrote it meanwhile, the
+/// two are merged (MergeTables) and the window's table becomes the merged one. The seven
+/// settings and lines 20 to 26 are always the writing window's own. A missing file is created with the default
 /// content without a word (first run); a damaged one is reported, then reset; a file that
 /// cannot be written is reported, and the game goes on with what it has in memory. A file
 /// that cannot be read is reported once ("Cannot read the high scores: ...") and never

@@ -1,6 +1,7 @@
 #include "foundation/seq_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,7 +9,10 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
+
+#include "foundation/data_file.h"
 
 namespace plink {
 
@@ -53,32 +57,100 @@ int CreateBeside(const std::string& path, std::string& name) {
   return -1;
 }
 
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+/// Writes all of `text` to `fd`: "" when done, else why not.
+std::string WriteAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return ErrnoText();
+    if (n == 0) return "nothing written";
+    done += static_cast<size_t>(n);
+  }
+  return "";
+}
+
+/// Writes all of `text`, flushes it to the disk when the durability asks for it and closes
+/// `fd`; FileError naming `name` when any of that fails (the descriptor is closed anyway).
+void WriteFlushClose(int fd, const std::string& text, const std::string& name) {
+  if (const std::string why = WriteAll(fd, text); !why.empty()) {
+    ::close(fd);
+    throw FileError(FileError::Kind::WriteFailed, name + ": " + why);
+  }
+  const bool synced = gDurability == WriteDurability::Unsynced || ::fsync(fd) == 0;
+  const std::string syncError = synced ? "" : ErrnoText();
+  const bool closed = ::close(fd) == 0;
+  if (!synced || !closed) {
+    throw FileError(FileError::Kind::WriteFailed, name + ": " + (synced ? ErrnoText() : syncError));
+  }
+}
+
+/// Writes `text` into a file without a name in the folder of `path` (O_TMPFILE) and only
+/// names it, beside `path`, once it is whole: a crash before then leaves nothing behind.
+/// False when the file system has no such files (or no /proc to name one by): the caller
+/// then writes a named one.
+bool WriteUnnamed(const std::string& path, const std::string& text, std::string& temp) {
+#ifdef O_TMPFILE
+  const int fd = ::open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  if (const std::string why = WriteAll(fd, text); !why.empty()) {
+    ::close(fd);
+    throw FileError(FileError::Kind::WriteFailed, path + ": " + why);
+  }
+  if (gDurability == WriteDurability::Synced && ::fsync(fd) != 0) {
+    const std::string why = ErrnoText();
+    ::close(fd);
+    throw FileError(FileError::Kind::WriteFailed, path + ": " + why);
+  }
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  const std::string stem = path + "." + std::to_string(::getpid()) + "-";
+  for (int n = 0; n < 1000; ++n) {
+    temp = stem + std::to_string(n) + ".new";
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      if (::close(fd) != 0) {
+        const std::string why = ErrnoText();
+        ::unlink(temp.c_str());
+        throw FileError(FileError::Kind::WriteFailed, temp + ": " + why);
+      }
+      return true;
+    }
+    if (errno != EEXIST) break;
+  }
+  ::close(fd);
+  return false;
+#else
+  (void)path;
+  (void)text;
+  (void)temp;
+  return false;
+#endif
+}
+
+/// The same through a file created under its temporary name.
+void WriteNamed(const std::string& path, const std::string& text, std::string& temp) {
+  const int fd = CreateBeside(path, temp);
+  if (fd < 0) throw FileError(FileError::Kind::WriteFailed, path + ": " + ErrnoText());
+  try {
+    WriteFlushClose(fd, text, temp);
+  } catch (const FileError&) {
+    ::unlink(temp.c_str());
+    throw;
+  }
+}
+
 }  // namespace
 
 SeqReader::SeqReader(std::string contents, std::string name)
     : text_(std::move(contents)), name_(std::move(name)) {}
 
 SeqReader SeqReader::Open(const std::string& path) {
-  // Non-blocking, so a pipe in the file's place is refused instead of waiting for a writer.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    const bool missing = errno == ENOENT;
-    throw FileError(missing ? FileError::Kind::Missing : FileError::Kind::OpenFailed, path + ": " + ErrnoText());
-  }
-  const FileCloser closer{fd};
-  if (std::string why = NotARegularFile(fd); !why.empty()) {
-    throw FileError(FileError::Kind::OpenFailed, path + ": " + why);
-  }
-  std::string all;
-  char buffer[16384];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw FileError(FileError::Kind::OpenFailed, path + ": " + ErrnoText());
-    if (n == 0) break;
-    all.append(buffer, static_cast<size_t>(n));
-  }
-  return SeqReader(std::move(all), path);
+  return SeqReader(ReadDataFile(path, kLargestTextDataFile), path);
 }
 
 std::string SeqReader::ReadString() {
@@ -147,31 +219,43 @@ void SeqWriter::SaveAtomically(const std::string& path) const {
   }
 
   std::string temp;
-  const int fd = CreateBeside(path, temp);
-  if (fd < 0) throw FileError(FileError::Kind::WriteFailed, temp + ": " + ErrnoText());
-  auto fail = [&temp](const std::string& why) {
-    ::unlink(temp.c_str());
-    return FileError(FileError::Kind::WriteFailed, temp + ": " + why);
-  };
-  size_t done = 0;
-  while (done < text_.size()) {
-    const ssize_t n = ::write(fd, text_.data() + done, text_.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const std::string why = n < 0 ? ErrnoText() : "nothing written";
-      ::close(fd);
-      throw fail(why);
-    }
-    done += static_cast<size_t>(n);
-  }
-  const bool synced = gDurability == WriteDurability::Unsynced || ::fsync(fd) == 0;
-  const std::string syncError = synced ? "" : ErrnoText();
-  const bool closed = ::close(fd) == 0;
-  if (!synced || !closed) throw fail(synced ? ErrnoText() : syncError);
+  if (!WriteUnnamed(path, text_, temp)) WriteNamed(path, text_, temp);
   if (std::rename(temp.c_str(), path.c_str()) != 0) {
     const std::string why = ErrnoText();
     ::unlink(temp.c_str());
     throw FileError(FileError::Kind::WriteFailed, path + ": " + why);
+  }
+  // The rename itself is only kept once the folder is on the disk too.
+  if (gDurability == WriteDurability::Synced) {
+    const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+      ::fsync(folder);
+      ::close(folder);
+    }
+  }
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  const std::string prefix = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1) + ".";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    // NAME.<pid>-<n>.new, as CreateBeside names them.
+    if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - 4, 4, ".new") != 0) {
+      continue;
+    }
+    const std::string_view middle = std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4);
+    const size_t dash = middle.find('-');
+    int64_t pid = 0, n = 0;
+    if (dash == std::string_view::npos || !ParseWholeNumber(middle.substr(0, dash), pid) ||
+        !ParseWholeNumber(middle.substr(dash + 1), n) || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) {
+      continue;
+    }
+    // A writer that is still running may be about to rename its file; a finished one never will.
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    std::filesystem::remove(entry.path(), error);
   }
 }
 

@@ -13,7 +13,8 @@ namespace plink {
 class FileError : public std::runtime_error {
  public:
   /// Unreadable: a write found a file in its place that it cannot read, and left it alone.
-  enum class Kind { OpenFailed, Missing, EndOfFile, NotANumber, Overflow, WriteFailed, Unreadable };
+  /// TooLarge: a file larger than any of its kind, refused by its size before it is read.
+  enum class Kind { OpenFailed, Missing, EndOfFile, NotANumber, Overflow, WriteFailed, Unreadable, TooLarge };
   FileError(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
   Kind kind() const { return kind_; }
 
@@ -27,7 +28,8 @@ class SeqReader {
  public:
   explicit SeqReader(std::string contents, std::string name = "");
   /// Reads the whole file; a missing file is FileError::Kind::Missing, anything else that
-  /// cannot be read (no permission, a folder, a pipe or a device) is OpenFailed.
+  /// cannot be read (no permission, a folder, a pipe or a device) is OpenFailed, and a file
+  /// larger than kLargestTextDataFile (data_file.h) is TooLarge.
   static SeqReader Open(const std::string& path);
 
   std::string ReadString();
@@ -55,6 +57,10 @@ enum class WriteDurability { Synced, Unsynced };
 /// Set once by the program before anything is written; Synced until then.
 void SetWriteDurability(WriteDurability durability);
 
+/// Removes the temporary files that SaveAtomically left beside `path` in runs that ended
+/// before their rename (a crash, a power cut): those whose process is gone.
+void RemoveStaleTemporaries(const std::string& path);
+
 /// Collects lines and writes them out in one go.
 class SeqWriter {
  public:
@@ -66,8 +72,10 @@ class SeqWriter {
   /// Writes the file through a temporary file in the same folder and a rename, so a
   /// crash or a full disk leaves either the old file or the new one, never half of one.
   /// Each write has a temporary file of its own, so writers running at the same time do
-  /// not trip over each other: the last complete write wins. A file in the way that this
-  /// program cannot read is left as it is (FileError::Kind::Unreadable).
+  /// not trip over each other: the last complete write wins. Where the file system allows,
+  /// the temporary file has no name until it is whole, so a crash while writing leaves
+  /// nothing behind; a synced write flushes the folder after the rename too. A file in the
+  /// way that this program cannot read is left as it is (FileError::Kind::Unreadable).
   void SaveAtomically(const std::string& path) const;
 
  private:

@@ -10,7 +10,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 case "$seconds" in ""|*[!0-9]*|0) echo "usage: fuzz.sh [SECONDS], SECONDS > 0" >&2; exit 2 ;; esac
-targets=(save_file_fuzz seq_file_fuzz gif_header_fuzz input_script_fuzz scene_part_fuzz)
+targets=(save_file_fuzz seq_file_fuzz gif_header_fuzz picture_size_fuzz sound_file_fuzz input_script_fuzz scene_part_fuzz)
+# Inputs up to 64 KB: room for a long name, a large colour table, a sound that claims more
+# than it holds; libFuzzer would otherwise keep to the size of the largest seed.
+max_len=65536
 bash scripts/setup.sh clang libclang-rt-14-dev
 build=build-fuzz
 cmake --preset fuzz >/dev/null
@@ -26,7 +29,7 @@ for target in "${targets[@]}"; do
   log="$build/logs/$target.log"
   echo "== $target for ${seconds}s"
   if ! TMPDIR="$scratch" "$build/fuzz/$target" "$corpus" fuzz/seeds -max_total_time="$seconds" \
-      -timeout=10 -artifact_prefix="$build/findings/$target-" -print_final_stats=1 >"$log" 2>&1; then
+      -timeout=10 -max_len="$max_len" -rss_limit_mb=1024 -artifact_prefix="$build/findings/$target-" -print_final_stats=1 >"$log" 2>&1; then
     failed+=("$target")
     tail -n 40 "$log"
   fi

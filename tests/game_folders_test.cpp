@@ -1,7 +1,9 @@
 #include "app/game_folders.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -133,9 +135,23 @@ TEST(GameFolders, TheSaveFileGoesToThePlayersDataFolderWhenTheDataFolderCannotBe
     ASSERT_EQ(stat(c.place.parent_path().c_str(), &made), 0);
     EXPECT_EQ(made.st_mode & 0777, 0700u);
   }
-  // When that cannot be made either, the Data folder's: the game then says it cannot save.
+  // When that cannot be made, still there, with the reason: the game then says it cannot
+  // save, naming the place it should be.
   std::ofstream(root / "file") << "in the way";
-  EXPECT_EQ(SaveFilePlace(readOnly, (root / "file").string(), ""), readOnly + "/l1hs.dat");
+  std::string why;
+  EXPECT_EQ(SaveFilePlace(readOnly, (root / "file").string(), "", &why),
+            (root / "file" / "plinkerton" / "l1hs.dat").string());
+  EXPECT_NE(why.find("Not a directory"), std::string::npos) << why;
+  // A relative variable or home would put the table under the current folder: the home the
+  // system knows is taken instead.
+  const std::string systemHome = getpwuid(getuid())->pw_dir;
+  for (const std::string& home : {std::string("relative/home"), std::string(".")}) {
+    SCOPED_TRACE(home);
+    why.clear();
+    const std::string place = SaveFilePlace(readOnly, "relative/xdg", home, &why);
+    EXPECT_TRUE(fs::path(place).is_absolute()) << place;
+    EXPECT_EQ(place.rfind(systemHome, 0), 0u) << place;
+  }
 }
 
 TEST(GameFolders, ThatTheTableCannotBeSavedIsSaidOnceARun) {

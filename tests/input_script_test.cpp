@@ -117,7 +117,6 @@ TEST(InputScript, NamesTheLineAtFaultAndWhy) {
       {"5 focus out\n5 focus in\n9 click 1 2\n", "game.txt:3: the time moves on while the game is paused"},
       {"5 pause\n5 continue\n5 focus out\n8 quit\n", "game.txt:4: the time moves on while the game is paused"},
       {"# fine\n1 text " + std::string(kLongestInputLine, 'a') + "\n", "game.txt:2: the line is longer than"},
-      {"1 text abc\r\r\n", "game.txt:1: the line holds a control character"},
       {"1 pad\n", "game.txt:1: unknown event \"pad \""},
       {"1 pad press a\n", "game.txt:1: unknown event \"pad press\""},
       {"1 pad axis leftz 5\n", "game.txt:1: unknown pad axis \"leftz\""},
@@ -136,7 +135,11 @@ TEST(InputScript, NamesTheLineAtFaultAndWhy) {
       // The pad's Start pauses and continues, and a pad pulled out pauses.
       {"5 pad removed\n6 pad added\n", "game.txt:2: the time moves on while the game is paused"},
       {"5 pad down start\n5 pad up start\n7 pad axis leftx 0\n", "game.txt:3: the time moves on while the game"},
-      {std::string("1 shot a\0b.png\n", 15), "game.txt:1: the line holds a control character"},
+      {"1 text abc\r\r\n", "game.txt:1: the line holds a control character: 1 text abc\\x0d"},
+      {std::string("1 shot a\0b.png\n", 15), "game.txt:1: the line holds a control character: 1 shot a\\x00b.png"},
+      // Shown escaped: raw, the bytes would act on the terminal the message goes to.
+      {"1 text \x1b[2J\x1b]0;title\x07\n",
+       "game.txt:1: the line holds a control character: 1 text \\x1b[2J\\x1b]0;title\\x07"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 40));

@@ -114,14 +114,15 @@ TEST(PictureStore, PicturesLargerThanTheGameShowsAreRefusedBeforeDecoding) {
 TEST(PictureStore, AGifIsDecodedOnlyWhenItsPixelsAreFirstNeeded) {
   const auto dir = test::ScratchFolder();
   std::ofstream(dir / "small.gif", std::ios::binary) << Gif(10, 10, 4, 3);
-  // The header promises a picture, the file ends before its pixel data.
+  std::ofstream(dir / "later.gif", std::ios::binary) << Gif(10, 10, 4, 3);
+  // The header promises a picture, the file ends before its pixel data: refused at once.
   std::ofstream(dir / "cut.gif", std::ios::binary) << Gif(10, 10, 4, 3).substr(0, 29);
   PictureStore store({dir.string()});
   const Picture small = store.Load((dir / "small.gif").string());
-  const Picture cut = store.Load((dir / "cut.gif").string());
+  const Picture later = store.Load((dir / "later.gif").string());
+  EXPECT_THROW(store.Load((dir / "cut.gif").string()), PictureError);
   EXPECT_EQ(small.width(), 4);
   EXPECT_EQ(small.height(), 3);
-  EXPECT_EQ(cut.width(), 4);
   EXPECT_EQ(store.decoded_count(), 0u);
 
   SDL_Surface* pixels = small.image()->surface();
@@ -131,9 +132,11 @@ TEST(PictureStore, AGifIsDecodedOnlyWhenItsPixelsAreFirstNeeded) {
   EXPECT_EQ(small.image()->surface(), pixels);  // decoded once, kept
   EXPECT_EQ(store.Load((dir / "small.gif").string()).image()->surface(), pixels);
   EXPECT_EQ(store.decoded_count(), 1u);
-  // A damaged picture found when it is drawn shows nothing rather than stopping the game.
-  EXPECT_EQ(cut.image()->surface(), nullptr);
-  EXPECT_EQ(cut.image()->surface(), nullptr);
+  // A picture damaged or changed after it was measured, found when it is drawn, shows
+  // nothing rather than stopping the game.
+  std::ofstream(dir / "later.gif", std::ios::binary) << Gif(10, 10, 400, 3);
+  EXPECT_EQ(later.image()->surface(), nullptr);
+  EXPECT_EQ(later.image()->surface(), nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "tests/test_support.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -457,6 +458,142 @@ TEST_F(SaveFileTest, ConcurrentWritersNeverFailAndReadersNeverSeeHalfAFile) {
   ReadSaveFile(last, path_, Recorder());
   EXPECT_TRUE(messages_.empty());
   EXPECT_TRUE(last.HighScore1Name == "Title" || last.HighScore1Name == "Play") << last.HighScore1Name;
+}
+
+TEST_F(SaveFileTest, NamesAreCutToWhatTheNameEntryTakesAndAHugeFileIsDamaged) {
+  // The check values cover only the scores: a name of any length passes them.
+  std::vector<std::string> lines = ValidLines(1, 2);
+  lines[4] = std::string(100000, 'A');
+  lines[7] = "\xC3\xA9" + std::string(100000, '\x80');  // one character, then stray bytes
+  lines[10] = "Zo\xC3\xAB the Magnificent";
+  WriteLines(lines);
+  TitleSaveVariables t;
+  ReadSaveFile(t, path_, Recorder());
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(t.HighScore1Name, std::string(kLongestName, 'A'));
+  EXPECT_EQ(t.HighScore2Name.size(), 2u + 11u);  // é and eleven stray bytes, each a character
+  EXPECT_EQ(t.HighScore3Name, "Zo\xC3\xAB the Magn");
+
+  // A file larger than any save file is refused by its size, not read, and reset.
+  std::ofstream(path_, std::ios::binary) << save_codes::kHeader << "\r\n";
+  fs::resize_file(path_, uintmax_t{1} << 30);
+  PlaySaveVariables p;
+  ReadSaveFile(p, path_, Recorder());
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0], save_codes::kDamagedMessage);
+  EXPECT_LT(fs::file_size(path_), 1000u);
+  EXPECT_EQ(p.HighScore1, 10000);
+}
+
+TEST_F(SaveFileTest, TemporariesOfACrashedWriteAreRemovedAndNoneAreLeftByAWrite) {
+  // A process that is gone: a child that has ended and been reaped.
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  ASSERT_GT(gone, 0);
+  waitpid(gone, nullptr, 0);
+  const std::string stale = path_ + "." + std::to_string(gone) + "-0.new";
+  const std::string running = path_ + "." + std::to_string(getpid()) + "-3.new";
+  const std::string other = (dir_ / "l1hs.dat.backup").string();
+  for (const std::string& f : {stale, running, other}) std::ofstream(f) << "half a table";
+  RemoveStaleTemporaries(path_);
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(running));  // a writer that still runs may be about to rename it
+  EXPECT_TRUE(fs::exists(other));    // not one of the game's
+  fs::remove(running);
+  fs::remove(other);
+
+  TitleSaveVariables t;
+  ReadSaveFile(t, path_, Recorder());
+  WriteSaveFile(t, path_, Recorder());
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST(SaveMerge, AWriteKeepsWhatAnotherCopyWroteMeanwhile) {
+  auto table = [](int modes, int secrets, std::array<int64_t, 3> scores, std::array<std::string, 3> names) {
+    return StoredTable{static_cast<int16_t>(modes), static_cast<int16_t>(secrets), scores, names};
+  };
+  const StoredTable base = table(0, 0, {10000, 5000, 2500}, {"Sonic", "Tails", "Knuckles"});
+  struct Case {
+    const char* what;
+    StoredTable mine, theirs, merged;
+  };
+  const Case cases[] = {
+      {"each entered a score: both stay", table(0, 0, {10000, 7000, 5000}, {"Sonic", "Me", "Tails"}),
+       table(0, 0, {10000, 6000, 5000}, {"Sonic", "You", "Tails"}),
+       table(0, 0, {10000, 7000, 6000}, {"Sonic", "Me", "You"})},
+      {"an equal score goes below", table(0, 0, {10000, 6000, 5000}, {"Sonic", "Me", "Tails"}),
+       table(0, 0, {10000, 6000, 5000}, {"Sonic", "You", "Tails"}),
+       table(0, 0, {10000, 6000, 6000}, {"Sonic", "You", "Me"})},
+      {"mine does not make the table", table(0, 0, {10000, 5000, 3000}, {"Sonic", "Tails", "Me"}),
+       table(0, 0, {20000, 9000, 8000}, {"A", "B", "C"}), table(0, 0, {20000, 9000, 8000}, {"A", "B", "C"})},
+      {"two new scores of mine", table(0, 0, {30000, 20000, 10000}, {"Me", "Me", "Sonic"}),
+       table(0, 0, {25000, 10000, 5000}, {"You", "Sonic", "Tails"}),
+       table(0, 0, {30000, 25000, 20000}, {"Me", "You", "Me"})},
+      {"levels: an unlock of mine and one of theirs", table(2, 0, {10000, 5000, 2500}, {"Sonic", "Tails", "Knuckles"}),
+       table(0, 3, {10000, 5000, 2500}, {"Sonic", "Tails", "Knuckles"}),
+       table(2, 3, {10000, 5000, 2500}, {"Sonic", "Tails", "Knuckles"})},
+      {"levels: what I did not change is theirs", base, table(1, 4, {10000, 5000, 2500}, {"Sonic", "Tails", "Knuckles"}),
+       table(1, 4, {10000, 5000, 2500}, {"Sonic", "Tails", "Knuckles"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(MergeTables(c.mine, base, c.theirs), c.merged);
+  }
+  // The code that locks everything again is a change of mine, and stays one.
+  const StoredTable unlocked = table(2, 7, {10000, 5000, 2500}, {"Sonic", "Tails", "Knuckles"});
+  const StoredTable locked = table(0, 0, {10000, 5000, 2500}, {"Sonic", "Tails", "Knuckles"});
+  const StoredTable theirs = table(2, 7, {10000, 9000, 5000}, {"Sonic", "You", "Tails"});
+  EXPECT_EQ(MergeTables(locked, unlocked, theirs), table(0, 0, {10000, 9000, 5000}, {"Sonic", "You", "Tails"}));
+}
+
+TEST_F(SaveFileTest, TwoCopiesOfTheGameEachEnteringAScoreLoseNeither) {
+  // Two processes, as two copies of the game: each reads the table when its title window
+  // loads, then both enter a new score at the same moment.
+  constexpr int kRounds = 10;
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE(round);
+    fs::remove(path_);
+    {
+      TitleSaveVariables first;
+      ReadSaveFile(first, path_, Recorder());
+    }
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    std::vector<pid_t> copies;
+    for (int copy = 0; copy < 2; ++copy) {
+      const pid_t pid = fork();
+      if (pid == 0) {
+        close(go[1]);
+        TitleSaveVariables t;
+        bool said = false;
+        ReadSaveFile(t, path_, [&said](const std::string&) { said = true; });
+        char ready = 0;
+        if (read(go[0], &ready, 1) != 0) _exit(3);  // the start: the parent closes its end
+        t.LastScore = copy == 0 ? 7000 : 6000;
+        t.EnteredName = copy == 0 ? "First" : "Second";
+        WriteSaveFile(t, path_, [&said](const std::string&) { said = true; });
+        _exit(said ? 2 : 0);
+      }
+      ASSERT_GT(pid, 0);
+      copies.push_back(pid);
+    }
+    close(go[0]);
+    usleep(20000);  // both have read the table
+    close(go[1]);
+    for (const pid_t pid : copies) {
+      int status = 0;
+      ASSERT_EQ(waitpid(pid, &status, 0), pid);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    TitleSaveVariables after;
+    ReadSaveFile(after, path_, Recorder());
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(after.HighScore1, 10000);
+    EXPECT_EQ(after.HighScore2, 7000);
+    EXPECT_EQ(after.HighScore2Name, "First");
+    EXPECT_EQ(after.HighScore3, 6000);
+    EXPECT_EQ(after.HighScore3Name, "Second");
+  }
 }
 
 }  // namespace

@@ -43,8 +43,8 @@ std::string WhyNotAssets(const std::string& folder) {
 }
 
 /// The first of the places that is right; FolderError naming them all when none is.
-std::string FirstRight(const std::vector<Tried>& places, std::string (*whyNot)(const std::string&), const std::string& what,
-                       const std::string& hint) {
+std::string FirstRight(const std::vector<Tried>& places, std::string (*whyNot)(const std::string&),
+                       const std::string& what, const std::string& hint) {
   std::string text = "cannot find " + what + "; tried:\n";
   for (const Tried& t : places) {
     const std::string why = whyNot(t.place);
@@ -109,7 +109,8 @@ std::string SaveFilePlace(const std::string& dataFolder, const std::string& xdgD
     // whatever the current folder happens to be.
     std::string homeFolder = fs::path(home).is_absolute() ? home : "";
     if (homeFolder.empty()) {
-      if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr) homeFolder = user->pw_dir;
+      if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr)
+        homeFolder = user->pw_dir;
     }
     if (!fs::path(homeFolder).is_absolute()) {
       if (why != nullptr) *why = "no home folder to keep the save file in";

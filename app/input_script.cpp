@@ -38,14 +38,25 @@ struct Verb {
   InputEvent::Type type;
 };
 constexpr Verb kVerbs[] = {
-    {"move", InputEvent::Type::Move}, {"click", InputEvent::Type::Click}, {"key", InputEvent::Type::Key},
-    {"text", InputEvent::Type::Text}, {"shot", InputEvent::Type::Shot},   {"dump", InputEvent::Type::Dump},
-    {"quit", InputEvent::Type::Quit},   {"pause", InputEvent::Type::Pause}, {"continue", InputEvent::Type::Continue},
-    {"focus out", InputEvent::Type::FocusOut}, {"focus in", InputEvent::Type::FocusIn},
-    {"pad axis", InputEvent::Type::PadAxis}, {"pad down", InputEvent::Type::PadDown},
-    {"pad up", InputEvent::Type::PadUp}, {"pad added", InputEvent::Type::PadAdded},
-    {"pad removed", InputEvent::Type::PadRemoved}, {"touch down", InputEvent::Type::TouchDown},
-    {"touch move", InputEvent::Type::TouchMove}, {"touch up", InputEvent::Type::TouchUp},
+    {"move", InputEvent::Type::Move},
+    {"click", InputEvent::Type::Click},
+    {"key", InputEvent::Type::Key},
+    {"text", InputEvent::Type::Text},
+    {"shot", InputEvent::Type::Shot},
+    {"dump", InputEvent::Type::Dump},
+    {"quit", InputEvent::Type::Quit},
+    {"pause", InputEvent::Type::Pause},
+    {"continue", InputEvent::Type::Continue},
+    {"focus out", InputEvent::Type::FocusOut},
+    {"focus in", InputEvent::Type::FocusIn},
+    {"pad axis", InputEvent::Type::PadAxis},
+    {"pad down", InputEvent::Type::PadDown},
+    {"pad up", InputEvent::Type::PadUp},
+    {"pad added", InputEvent::Type::PadAdded},
+    {"pad removed", InputEvent::Type::PadRemoved},
+    {"touch down", InputEvent::Type::TouchDown},
+    {"touch move", InputEvent::Type::TouchMove},
+    {"touch up", InputEvent::Type::TouchUp},
 };
 
 /// A line as it may be shown on a terminal: control bytes as \xNN, so that a bad line
@@ -90,7 +101,8 @@ bool InputScriptReader::Next(InputEvent& out) {
     // Control characters could not be written back as the same line (a text ending in a
     // carriage return would lose it), and no player types them.
     for (const char ch : line_) {
-      if ((static_cast<unsigned char>(ch) < 0x20 && ch != '\t') || ch == 0x7F) fail("the line holds a control character");
+      if ((static_cast<unsigned char>(ch) < 0x20 && ch != '\t') || ch == 0x7F)
+        fail("the line holds a control character");
     }
     std::string_view rest = line_;
     const std::string_view timeWord = NextWord(rest);
@@ -233,24 +245,15 @@ std::string FormatInputEvent(const InputEvent& e) {
     case InputEvent::Type::Click:
     case InputEvent::Type::TouchDown:
     case InputEvent::Type::TouchMove:
-    case InputEvent::Type::TouchUp:
-      line += " " + std::to_string(e.x) + " " + std::to_string(e.y);
-      break;
-    case InputEvent::Type::PadAxis:
-      line += " " + e.text + " " + std::to_string(e.x);
-      break;
+    case InputEvent::Type::TouchUp: line += " " + std::to_string(e.x) + " " + std::to_string(e.y); break;
+    case InputEvent::Type::PadAxis: line += " " + e.text + " " + std::to_string(e.x); break;
     case InputEvent::Type::PadDown:
-    case InputEvent::Type::PadUp:
-      line += " " + e.text;
-      break;
+    case InputEvent::Type::PadUp: line += " " + e.text; break;
     case InputEvent::Type::Key:
     case InputEvent::Type::Text:
     case InputEvent::Type::Shot:
-    case InputEvent::Type::Dump:
-      line += " " + e.text;
-      break;
-    default:
-      break;
+    case InputEvent::Type::Dump: line += " " + e.text; break;
+    default: break;
   }
   return line;
 }

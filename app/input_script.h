@@ -18,8 +18,25 @@ struct InputEvent {
   /// The pad events are the gamepad's state as the player changed it (a pad unplugged
   /// pauses the game, its Start pauses and continues); touches are in client pixels.
   enum class Type {
-    Move, Click, Key, Text, Shot, Dump, Quit, Pause, Continue, FocusOut, FocusIn,
-    PadAxis, PadDown, PadUp, PadAdded, PadRemoved, TouchDown, TouchMove, TouchUp
+    Move,
+    Click,
+    Key,
+    Text,
+    Shot,
+    Dump,
+    Quit,
+    Pause,
+    Continue,
+    FocusOut,
+    FocusIn,
+    PadAxis,
+    PadDown,
+    PadUp,
+    PadAdded,
+    PadRemoved,
+    TouchDown,
+    TouchMove,
+    TouchUp
   };
   int64_t time = 0;
   Type type = Type::Move;

@@ -37,7 +37,8 @@ LiveApp::LiveApp(const Folders& folders, std::unique_ptr<InputFile> replay, cons
   // loop reads the pad itself, often enough for a player and no more (kPadReadMs).
   SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
   // Without a game controller subsystem the game is played with the mouse alone.
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) std::fprintf(stderr, "plinkerton: no gamepads: %s\n", SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    std::fprintf(stderr, "plinkerton: no gamepads: %s\n", SDL_GetError());
   // X11 puts a window surface on the screen by itself; left to choose, SDL would put an
   // OpenGL renderer behind it (a software rasteriser on many machines: 60 MB and more CPU
   // per frame than the game). Other systems keep SDL's own choice.
@@ -172,9 +173,7 @@ void LiveApp::HandleEvent(const SDL_Event& ev) {
       Deliver(e);
       break;
     }
-    case SDL_KEYDOWN:
-      HandleKey(ev.key, live);
-      break;
+    case SDL_KEYDOWN: HandleKey(ev.key, live); break;
     case SDL_KEYUP:
       if (ev.key.keysym.sym == SDLK_p) dropText_ = false;
       break;
@@ -188,16 +187,11 @@ void LiveApp::HandleEvent(const SDL_Event& ev) {
     case SDL_CONTROLLERDEVICEREMOVED:
     case SDL_CONTROLLERAXISMOTION:
     case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP:
-      HandlePad(ev, live);
-      break;
+    case SDL_CONTROLLERBUTTONUP: HandlePad(ev, live); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-      HandleTouch(ev, live);
-      break;
-    default:
-      break;
+    case SDL_FINGERUP: HandleTouch(ev, live); break;
+    default: break;
   }
 }
 
@@ -220,14 +214,9 @@ void LiveApp::HandleKey(const SDL_KeyboardEvent& pressed, bool live) {
   const int shift = ShiftOf(pressed.keysym.mod);
   const LiveKeyAction action = ActionOfKey(code, shift, pressed.repeat != 0, session_.Paused(), session_.Typing());
   switch (action) {
-    case LiveKeyAction::FullScreen:
-      ToggleFullScreen();
-      return;
-    case LiveKeyAction::Screenshot:
-      SaveScreenshot();
-      return;
-    default:
-      break;
+    case LiveKeyAction::FullScreen: ToggleFullScreen(); return;
+    case LiveKeyAction::Screenshot: SaveScreenshot(); return;
+    default: break;
   }
   if (!live) return;  // a replay is playing: it gives the game its keys
   // The letter of a P that paused or went on with the game is not typed, nor its repeats.

@@ -17,7 +17,8 @@ bool EditingKey(int code) {
 LiveKeyAction ActionOfKey(int code, int shift, bool repeat, bool paused, bool typing) {
   const bool alt = (shift & kAltMask) != 0, ctrl = (shift & kCtrlMask) != 0;
   // The window's keys act once a press, and their repeats are swallowed too.
-  if (code == key::kF11 || (alt && code == key::kReturn)) return repeat ? LiveKeyAction::Ignore : LiveKeyAction::FullScreen;
+  if (code == key::kF11 || (alt && code == key::kReturn))
+    return repeat ? LiveKeyAction::Ignore : LiveKeyAction::FullScreen;
   if (code == key::kF12) return repeat ? LiveKeyAction::Ignore : LiveKeyAction::Screenshot;
   const bool plainP = code == 'P' && !alt && !ctrl;
   if (code == key::kPause || (plainP && (paused || !typing))) {

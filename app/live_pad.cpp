@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "app/live_app.h"
-#include "app/pause_banner.h"
 #include "app/pad_pointer.h"
+#include "app/pause_banner.h"
 
 namespace plink {
 
@@ -81,8 +81,7 @@ void LiveApp::HandlePad(const SDL_Event& ev, bool live) {
       e.type = ev.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::Type::PadDown : InputEvent::Type::PadUp;
       break;
     }
-    default:
-      return;
+    default: return;
   }
   Deliver(e);
 }
@@ -112,9 +111,7 @@ void LiveApp::HandleTouch(const SDL_Event& ev, bool live) {
       finger_ = touch.fingerId;
       e.type = InputEvent::Type::TouchDown;
       break;
-    case SDL_FINGERMOTION:
-      e.type = InputEvent::Type::TouchMove;
-      break;
+    case SDL_FINGERMOTION: e.type = InputEvent::Type::TouchMove; break;
     default:
       fingerDown_ = false;
       e.type = InputEvent::Type::TouchUp;

@@ -53,7 +53,8 @@ std::string UsageText() {
          "\n"
          "Input file: one event per line, '#' comments and blank lines ignored, times in\n"
          "logical milliseconds since the start, never decreasing, at most " +
-         std::to_string(kLatestInputTime) + " (a day):\n"
+         std::to_string(kLatestInputTime) +
+         " (a day):\n"
          "  T move X Y    T click X Y    T key NAME (S, F11, Return, Alt+O ...)\n"
          "  T text STRING T shot FILE.png   T dump FILE.json   T quit\n"
          "  T pause       T continue        T focus out        T focus in\n"

@@ -7,11 +7,22 @@ namespace plink {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kAxes = {"leftx", "lefty", "rightx", "righty", "lefttrigger",
-                                                   "righttrigger"};
-constexpr std::array<std::string_view, 15> kButtons = {
-    "a",           "b",           "x",          "y",           "back",     "guide",  "start", "leftstick",
-    "rightstick",  "leftshoulder", "rightshoulder", "dpup",    "dpdown",   "dpleft", "dpright"};
+constexpr std::array<std::string_view, 6> kAxes = {"leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
+constexpr std::array<std::string_view, 15> kButtons = {"a",
+                                                       "b",
+                                                       "x",
+                                                       "y",
+                                                       "back",
+                                                       "guide",
+                                                       "start",
+                                                       "leftstick",
+                                                       "rightstick",
+                                                       "leftshoulder",
+                                                       "rightshoulder",
+                                                       "dpup",
+                                                       "dpdown",
+                                                       "dpleft",
+                                                       "dpright"};
 
 /// A trigger's press and release, with some play between them so a trigger resting half
 /// way does not fire again and again.
@@ -67,8 +78,7 @@ PadPress PadInput::Take(const InputEvent& e, int64_t now, bool typing) {
       if (down && e.text == "start") press = PadPress::Start;
       break;
     }
-    default:
-      return PadPress::None;
+    default: return PadPress::None;
   }
   Schedule(now);
   return press;

@@ -17,8 +17,8 @@ int StickSpeed(int value) {
 int DpadSpeed(int64_t heldMs) {
   if (heldMs < pad::kDpadDelayMs) return 0;
   const int64_t ramp = std::min<int64_t>(heldMs - pad::kDpadDelayMs, pad::kDpadRampMs);
-  return static_cast<int>(pad::kSlowest + (pad::kFastest - pad::kSlowest) * ramp * ramp / pad::kDpadRampMs /
-                                              pad::kDpadRampMs);
+  return static_cast<int>(pad::kSlowest +
+                          (pad::kFastest - pad::kSlowest) * ramp * ramp / pad::kDpadRampMs / pad::kDpadRampMs);
 }
 
 void PadPointer::SetStick(bool vertical, int value) { stick_[vertical ? 1 : 0] = value; }

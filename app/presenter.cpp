@@ -41,9 +41,7 @@ int Presenter::Watch(void* presenter, SDL_Event* event) {
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-      ++self->generation_;
-      break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: ++self->generation_; break;
     default:  // exposed: the pixels are still there, they are only sent again
       break;
   }

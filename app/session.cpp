@@ -11,7 +11,9 @@
 namespace plink {
 
 Session::Session(Platform& platform, const Folders& folders)
-    : env_(platform, folders.data, folders.assets, folders.save), loop_(env_), program_(std::make_unique<Program>(env_)) {
+    : env_(platform, folders.data, folders.assets, folders.save),
+      loop_(env_),
+      program_(std::make_unique<Program>(env_)) {
   loop_.inputTickTime = [this] { return pad_.NextStep(); };
   loop_.onInputTick = [this] { PadTick(); };
 }
@@ -95,16 +97,11 @@ void Session::Handle(const InputEvent& e) {
     case InputEvent::Type::PadDown:
     case InputEvent::Type::PadUp:
     case InputEvent::Type::PadAdded:
-    case InputEvent::Type::PadRemoved:
-      HandlePad(e);
-      break;
+    case InputEvent::Type::PadRemoved: HandlePad(e); break;
     case InputEvent::Type::TouchDown:
     case InputEvent::Type::TouchMove:
-    case InputEvent::Type::TouchUp:
-      HandleTouch(e);
-      break;
-    default:
-      break;
+    case InputEvent::Type::TouchUp: HandleTouch(e); break;
+    default: break;
   }
 }
 
@@ -137,8 +134,7 @@ void Session::Deliver(const InputEvent& e) {
       pad_.Take(e, e.time, false);
       loop_.SetPaused(true);
       return;
-    case InputEvent::Type::Quit:
-      break;
+    case InputEvent::Type::Quit: break;
     default:
       if (e.type == InputEvent::Type::PadDown && e.text == "start") {
         AdvanceTo(e.time);

@@ -53,12 +53,8 @@ void Session::HandlePad(const InputEvent& e) {
         Synthesize(InputEvent::Type::Click, at.x, at.y);
       }
       break;
-    case PadPress::Reload:
-      ClickMagazine();
-      break;
-    case PadPress::Sound:
-      Synthesize(InputEvent::Type::Key, 0, 0, "S");
-      break;
+    case PadPress::Reload: ClickMagazine(); break;
+    case PadPress::Sound: Synthesize(InputEvent::Type::Key, 0, 0, "S"); break;
     case PadPress::Up:
     case PadPress::Down:
     case PadPress::Left:
@@ -77,8 +73,7 @@ void Session::HandlePad(const InputEvent& e) {
         }
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -153,8 +148,7 @@ void Session::HandleTouch(const InputEvent& e) {
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -41,7 +41,7 @@ struct WebHost {
   std::unique_ptr<plink::LiveApp> app;
   std::string savePath;
   FileStamp saved;
-  long timer = 0;        ///< the browser timeout of the next step; 0 when none
+  long timer = 0;         ///< the browser timeout of the next step; 0 when none
   bool stepSoon = false;  ///< that timeout is an immediate one (input arrived)
 };
 
@@ -61,7 +61,11 @@ void Finish() {
   const int status = host.app->Status();
   host.app.reset();
   SDL_Quit();
-  EM_ASM({ if (Module.plinkEnded) Module.plinkEnded($0); }, status);
+  EM_ASM(
+      {
+        if (Module.plinkEnded) Module.plinkEnded($0);
+      },
+      status);
 }
 
 /// Sends a save that changed since the last step to IndexedDB. The game replaced the file
@@ -75,7 +79,9 @@ void PersistSave() {
 
 /// The browser's sound runs only while a sound plays: left running, it would call the mixer
 /// some forty times a second to mix silence, the page's main cost at rest.
-void FollowSound() { EM_ASM({ Module.plinkSound($0); }, Mix_Playing(-1) > 0 ? 1 : 0); }
+void FollowSound() {
+  EM_ASM({ Module.plinkSound($0); }, Mix_Playing(-1) > 0 ? 1 : 0);
+}
 
 /// A sound ended (told from inside the mixer): a step soon lets the sound stop.
 void SoundEnded(int /*channel*/);
@@ -97,10 +103,14 @@ void Step(void* /*unused*/) {
   } catch (const std::exception& e) {
     std::fprintf(stderr, "plinkerton: %s\n", e.what());
     host.app.reset();
-    EM_ASM({ if (Module.plinkEnded) Module.plinkEnded(1); });
+    EM_ASM({
+      if (Module.plinkEnded) Module.plinkEnded(1);
+    });
     return;
   }
-  EM_ASM({ if (Module.plinkStepped) Module.plinkStepped(); });
+  EM_ASM({
+    if (Module.plinkStepped) Module.plinkStepped();
+  });
 }
 
 }  // namespace
@@ -162,7 +172,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "plinkerton: %s\n", e.what());
     return 1;
   }
-  EM_ASM({ if (Module.plinkStarted) Module.plinkStarted(); });
+  EM_ASM({
+    if (Module.plinkStarted) Module.plinkStarted();
+  });
   // The runtime lives on after main returns: the browser calls Step from now on.
   return 0;
 }

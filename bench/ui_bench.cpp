@@ -27,14 +27,26 @@ constexpr int kPictures = 12, kLabels = 10, kTimers = 11;
 constexpr auto kRows = [] {
   std::array<LayoutRow, kPictures + kLabels> rows{};
   for (int i = 0; i < kLabels; ++i) {
-    rows[static_cast<size_t>(i)] = {.name = "lblText", .kind = ElementKind::Label, .left = 40.0 + 60 * i,
-                                    .top = 20.0 + 40 * i, .width = 300, .height = 40, .caption = "Score: 12345",
-                                    .foreColor = Color::Hex(0xFFFF00), .font = "Arial", .fontSize = 14.25,
+    rows[static_cast<size_t>(i)] = {.name = "lblText",
+                                    .kind = ElementKind::Label,
+                                    .left = 40.0 + 60 * i,
+                                    .top = 20.0 + 40 * i,
+                                    .width = 300,
+                                    .height = 40,
+                                    .caption = "Score: 12345",
+                                    .foreColor = Color::Hex(0xFFFF00),
+                                    .font = "Arial",
+                                    .fontSize = 14.25,
                                     .bold = true};
   }
   for (int i = 0; i < kPictures; ++i) {
-    rows[static_cast<size_t>(kLabels + i)] = {.name = "imgGuy", .kind = ElementKind::Picture, .left = 53.0 + 50 * i,
-                                              .top = 100, .width = 163, .height = 249, .picture = "guy.png"};
+    rows[static_cast<size_t>(kLabels + i)] = {.name = "imgGuy",
+                                              .kind = ElementKind::Picture,
+                                              .left = 53.0 + 50 * i,
+                                              .top = 100,
+                                              .width = 163,
+                                              .height = 249,
+                                              .picture = "guy.png"};
   }
   return rows;
 }();
@@ -82,8 +94,8 @@ struct World {
     }
     for (int i = 0; i < kTimers; ++i) {
       gTimerNames[static_cast<size_t>(i)] = "tmr" + std::to_string(i);
-      gTimers[static_cast<size_t>(i)] = {.name = gTimerNames[static_cast<size_t>(i)], .interval = 50 + 50 * i,
-                                         .enabled = true};
+      gTimers[static_cast<size_t>(i)] = {
+          .name = gTimerNames[static_cast<size_t>(i)], .interval = 50 + 50 * i, .enabled = true};
     }
     def = {.picture = "back.png", .rows = gRows, .timers = gTimers};
     env = std::make_unique<Environment>(platform, (root / "Data").string(), (root / "assets").string());
@@ -138,8 +150,8 @@ void BM_OneSecondOfTimers(benchmark::State& state) {
   EventLoop loop(*w.env);
   const int64_t before = w.fired;
   for (auto _ : state) loop.RunTimersUntil(w.env->clock().Now() + 1000);
-  state.counters["firings"] = benchmark::Counter(static_cast<double>(w.fired - before),
-                                                 benchmark::Counter::kAvgIterations);
+  state.counters["firings"] =
+      benchmark::Counter(static_cast<double>(w.fired - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_OneSecondOfTimers)->Unit(benchmark::kMicrosecond);
 

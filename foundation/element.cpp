@@ -46,8 +46,7 @@ void AppendUtf8(std::string& text, int code) {
 
 }  // namespace
 
-Element::Element(Form& form, std::string name, ElementKind kind)
-    : form_(form), name_(std::move(name)), kind_(kind) {
+Element::Element(Form& form, std::string name, ElementKind kind) : form_(form), name_(std::move(name)), kind_(kind) {
   form.Register(*this);
 }
 

@@ -39,9 +39,8 @@ void Form::CreateElements() {
     timer->Reset(row.interval, row.enabled);
   }
   BackColor = definition_.backColor;
-  Picture = definition_.picture.empty()
-                ? plink::Picture()
-                : env_.pictures().Load(env_.AssetFolder() + std::string(definition_.picture));
+  Picture = definition_.picture.empty() ? plink::Picture()
+                                        : env_.pictures().Load(env_.AssetFolder() + std::string(definition_.picture));
   focus_ = nullptr;
   for (Element* e : drawOrder_) {
     if (focus_ == nullptr && e->Kind() == ElementKind::TextBox) focus_ = static_cast<TextBox*>(e);

@@ -14,11 +14,11 @@ struct NamedKey {
 
 // Letters, digits and F1..F12 are computed; the rest are listed.
 constexpr std::array<NamedKey, 24> kNamedKeys = {{
-    {"Backspace", 8},   {"Tab", 9},        {"Return", 13},   {"Keypad Enter", 13}, {"Left Shift", 16},
-    {"Right Shift", 16}, {"Left Ctrl", 17}, {"Right Ctrl", 17}, {"Left Alt", 18},    {"Right Alt", 18},
-    {"Pause", 19},      {"CapsLock", 20},  {"Escape", 27},   {"Space", 32},        {"PageUp", 33},
-    {"PageDown", 34},   {"End", 35},       {"Home", 36},     {"Left", 37},         {"Up", 38},
-    {"Right", 39},      {"Down", 40},      {"Insert", 45},   {"Delete", 46},
+    {"Backspace", 8},    {"Tab", 9},        {"Return", 13},     {"Keypad Enter", 13}, {"Left Shift", 16},
+    {"Right Shift", 16}, {"Left Ctrl", 17}, {"Right Ctrl", 17}, {"Left Alt", 18},     {"Right Alt", 18},
+    {"Pause", 19},       {"CapsLock", 20},  {"Escape", 27},     {"Space", 32},        {"PageUp", 33},
+    {"PageDown", 34},    {"End", 35},       {"Home", 36},       {"Left", 37},         {"Up", 38},
+    {"Right", 39},       {"Down", 40},      {"Insert", 45},     {"Delete", 46},
 }};
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -93,10 +93,8 @@ int ControlCharacterOfKey(int code) {
     case key::kBackspace:
     case key::kTab:
     case key::kReturn:
-    case key::kEscape:
-      return code;
-    default:
-      return 0;
+    case key::kEscape: return code;
+    default: return 0;
   }
 }
 

@@ -26,8 +26,8 @@ struct LayoutRow {
   bool bold = false;
   bool italic = false;
   Align align = Align::Left;
-  bool autoSize = false;  ///< labels: one line, as wide as its caption, from the left edge
-  bool oneLine = false;   ///< labels: never broken; a longer caption grows past the edges
+  bool autoSize = false;          ///< labels: one line, as wide as its caption, from the left edge
+  bool oneLine = false;           ///< labels: never broken; a longer caption grows past the edges
   std::string_view picture = "";  ///< a built-in picture, relative to the asset folder
   bool stretch = false;
   // rectangles

@@ -15,9 +15,7 @@ namespace {
 /// Enough to write a long recording in few calls.
 constexpr size_t kGather = 64 * 1024;
 
-[[noreturn]] void Refuse(const std::string& path, const std::string& why) {
-  throw OutputError(path, why);
-}
+[[noreturn]] void Refuse(const std::string& path, const std::string& why) { throw OutputError(path, why); }
 
 }  // namespace
 
@@ -33,8 +31,8 @@ OutputFile OutputFile::Open(const std::string& path, const std::string& notThis)
   struct stat info {};
   if (::fstat(fd, &info) != 0) out.Fail(std::strerror(errno));
   if (!S_ISREG(info.st_mode) && !S_ISCHR(info.st_mode) && !S_ISFIFO(info.st_mode)) out.Fail("not a file");
-  if (struct stat other {}; !notThis.empty() && ::stat(notThis.c_str(), &other) == 0 && other.st_dev == info.st_dev &&
-                            other.st_ino == info.st_ino) {
+  if (struct stat other{}; !notThis.empty() && ::stat(notThis.c_str(), &other) == 0 && other.st_dev == info.st_dev &&
+                           other.st_ino == info.st_ino) {
     ::close(std::exchange(out.fd_, -1));  // nothing written, nothing emptied
     Refuse(path, "it is " + notThis + ", the file being read");
   }

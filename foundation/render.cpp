@@ -271,15 +271,15 @@ SurfacePtr Renderer::NewFrame() {
 
 SDL_Surface* Renderer::Text(const TextStyle& style, const std::string& text, Color color, int wrapWidth, int align) {
   const uint32_t rgb = static_cast<uint32_t>(color.r << 16 | color.g << 8 | color.b);
-  auto key = std::make_tuple(text, style.FontName, style.FontSize, style.FontBold, style.FontItalic, rgb, wrapWidth,
-                             align);
+  auto key =
+      std::make_tuple(text, style.FontName, style.FontSize, style.FontBold, style.FontItalic, rgb, wrapWidth, align);
   if (auto found = texts_.find(key); found != texts_.end()) return found->second.get();
   if (texts_.size() > 400) texts_.clear();  // captions change slowly; keep the recent ones
 
   TTF_Font* font = fonts_.Get(style);
   const SDL_Color fg{color.r, color.g, color.b, 255};
-  SDL_Surface* rendered = wrapWidth > 0 ? WordWrapped(font, text, fg, wrapWidth, align)
-                                        : TTF_RenderUTF8_Blended(font, text.c_str(), fg);
+  SDL_Surface* rendered =
+      wrapWidth > 0 ? WordWrapped(font, text, fg, wrapWidth, align) : TTF_RenderUTF8_Blended(font, text.c_str(), fg);
   if (rendered == nullptr) return nullptr;
   return texts_.emplace(std::move(key), SurfacePtr(rendered)).first->second.get();
 }
@@ -334,7 +334,8 @@ std::vector<Rect> Renderer::DrawChanges(const Form& form, SDL_Surface* frame) {
     if (c.appeared == nullptr) continue;
     const Rect extent = c.appeared->extent;
     bool inFront = true;
-    for (const Drawn& d : now) inFront = inFront && (d.order >= c.appeared->order || Intersect(d.extent, extent).w == 0);
+    for (const Drawn& d : now)
+      inFront = inFront && (d.order >= c.appeared->order || Intersect(d.extent, extent).w == 0);
     if (inFront) over.push_back(c.appeared);
   }
   std::vector<Rect> damage;
@@ -465,8 +466,8 @@ void Renderer::DrawElement(const Form& form, const Element& e, SDL_Surface* fram
   if (!e.Visible || area.w == 0) return;
   // What lies wholly outside the area being drawn is passed by, except a label that keeps
   // its caption on one line, which can draw past its own rectangle.
-  const bool oneLine = e.Kind() == ElementKind::Label &&
-                       (static_cast<const Label&>(e).AutoSize || static_cast<const Label&>(e).OneLine);
+  const bool oneLine =
+      e.Kind() == ElementKind::Label && (static_cast<const Label&>(e).AutoSize || static_cast<const Label&>(e).OneLine);
   if (!oneLine && Intersect(area, limit).w == 0) return;
   ClipTo clip(frame, area, limit);
   switch (e.Kind()) {
@@ -496,7 +497,7 @@ void Renderer::DrawElement(const Form& form, const Element& e, SDL_Surface* fram
       }
       if (l.Opaque) Fill(frame, e.Bounds(), l.BackColor);
       if (l.Caption.empty()) break;
-      const int align = l.Alignment == Align::Center ? TTF_WRAPPED_ALIGN_CENTER
+      const int align = l.Alignment == Align::Center  ? TTF_WRAPPED_ALIGN_CENTER
                         : l.Alignment == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                       : TTF_WRAPPED_ALIGN_LEFT;
       // The lines are as wide as the label; a word wider than that is cut at its edge.

@@ -130,7 +130,7 @@ class Renderer {
     uint64_t surroundings = 0;
     std::vector<Drawn> elements;
   };
-  LastDrawn last_;  ///< what the frame shows, for DrawChanges
+  LastDrawn last_;                                     ///< what the frame shows, for DrawChanges
   std::map<const SDL_Surface*, Converted> converted_;  ///< the backgrounds on screen lately
   std::map<std::tuple<std::string, std::string, double, bool, bool, uint32_t, int, int>, SurfacePtr> texts_;
 };

@@ -33,8 +33,7 @@ inline constexpr std::array<CheckConstants, 3> kCheck = {{
 }};
 
 /// The modes level (0, 1, 2) is stored as one of these markers.
-inline constexpr std::array<std::string_view, 3> kModesMarkers = {
-    "QX7L-PLNK-0R", "MZ4T-PLNK-1V", "JW9C-PLNK-2K"};
+inline constexpr std::array<std::string_view, 3> kModesMarkers = {"QX7L-PLNK-0R", "MZ4T-PLNK-1V", "JW9C-PLNK-2K"};
 
 /// The secrets levels 1..7 are stored as these code numbers; level 0 as "0".
 inline constexpr std::array<int16_t, 7> kSecretsCodes = {4817, 2953, 7361, 1598, 6024, 3745, 8190};

@@ -146,18 +146,14 @@ void WriteNamed(const std::string& path, const std::string& text, std::string& t
 
 }  // namespace
 
-SeqReader::SeqReader(std::string contents, std::string name)
-    : text_(std::move(contents)), name_(std::move(name)) {}
+SeqReader::SeqReader(std::string contents, std::string name) : text_(std::move(contents)), name_(std::move(name)) {}
 
-SeqReader SeqReader::Open(const std::string& path) {
-  return SeqReader(ReadDataFile(path, kLargestTextDataFile), path);
-}
+SeqReader SeqReader::Open(const std::string& path) { return SeqReader(ReadDataFile(path, kLargestTextDataFile), path); }
 
 std::string SeqReader::ReadString() {
   if (AtEnd()) throw FileError(FileError::Kind::EndOfFile, name_ + ": ends too soon");
   const size_t start = pos_;
-  while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != '\r' &&
-         text_[pos_] != '\n') {
+  while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != '\r' && text_[pos_] != '\n') {
     ++pos_;
   }
   std::string_view field(text_.data() + start, pos_ - start);

@@ -23,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Decoding a large picture only costs time here; the game refuses those by their size.
   if (header->width == 0 || header->height == 0 || int64_t{header->width} * header->height > 512 * 512) return 0;
   SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* decoded =
-      header->kind == plink::PictureHeader::Kind::Gif ? IMG_LoadGIF_RW(in) : IMG_LoadPNG_RW(in);
+  SDL_Surface* decoded = header->kind == plink::PictureHeader::Kind::Gif ? IMG_LoadGIF_RW(in) : IMG_LoadPNG_RW(in);
   SDL_RWclose(in);
   if (decoded == nullptr) return 0;
   if (decoded->w != header->width || decoded->h != header->height) std::abort();

@@ -22,11 +22,11 @@ struct Challenge {
   std::string_view secret;  ///< the secret it unlocks, as the settings screen names it
   std::string_view task;    ///< what it asks for, as the settings screen tells it
   Counts counts;
-  int16_t counterGoal;  ///< won when the counter reaches it (0: not by the counter)
-  int64_t scoreToBeat;  ///< won when the score passes it (0: not by the score); the HUD counts down to it
-  int16_t lives;        ///< at the start; -1 as the mode has them
-  int16_t credits;      ///< at the start; -1 as the settings have them
-  int16_t bullets;      ///< at the start and after every reload; -1 a full magazine
+  int16_t counterGoal;       ///< won when the counter reaches it (0: not by the counter)
+  int64_t scoreToBeat;       ///< won when the score passes it (0: not by the score); the HUD counts down to it
+  int16_t lives;             ///< at the start; -1 as the mode has them
+  int16_t credits;           ///< at the start; -1 as the settings have them
+  int16_t bullets;           ///< at the start and after every reload; -1 a full magazine
   const char* counterTitle;  ///< lblTitleScore's caption over the counter; nullptr leaves it
   bool startsAtTheBoss;      ///< straight into the lair, for counterGoal rounds of the code game
   bool endsBeforeTheBoss;    ///< won by reaching the boss
@@ -39,8 +39,8 @@ inline constexpr std::array<Challenge, 7> kChallenges = {{
      "Shots:", false, false, false},
     {"Auto Reload", "Beat 200,000 points in Normal mode.", Counts::Nothing, 0, 200000, -1, -1, -1, nullptr, false,
      false, false},
-    {"Credit Select", "Repeat the boss code 10 times with 5 lives.", Counts::BossCodes, 10, 0, 5, 0, -1, "Right:",
-     true, false, false},
+    {"Credit Select", "Repeat the boss code 10 times with 5 lives.", Counts::BossCodes, 10, 0, 5, 0, -1, "Right:", true,
+     false, false},
     {"Shoot Hostages Mode", "You must score 25 gun shots with just 1 life.", Counts::GunShots, 25, 0, 1, 0, -1,
      "Shots:", false, false, false},
     {"God Mode", "Complete Normal mode (no boss) with 3 bullets at a time.", Counts::Nothing, 0, 0, -1, 1, 3, nullptr,
@@ -54,13 +54,13 @@ inline constexpr std::array<Challenge, 7> kChallenges = {{
 /// The challenge of a ChallengeNumber (1 to 7); nullptr for 0 (no challenge) or any other number.
 constexpr const Challenge* Find(int number) {
   return number >= 1 && number <= static_cast<int>(kChallenges.size()) ? &kChallenges[static_cast<size_t>(number - 1)]
-                                                                          : nullptr;
+                                                                       : nullptr;
 }
 
 /// Whether a hit on `hitArea` counts towards the challenge.
 constexpr bool CountsHit(const Challenge* c, int hitArea) {
-  return c != nullptr && ((c->counts == Counts::HeadShots && hitArea == 4) ||
-                          (c->counts == Counts::GunShots && hitArea == 3));
+  return c != nullptr &&
+         ((c->counts == Counts::HeadShots && hitArea == 4) || (c->counts == Counts::GunShots && hitArea == 3));
 }
 
 /// Whether the challenge counts boss codes repeated (every round then asks for five lights).

@@ -10,9 +10,9 @@ namespace plink {
 
 void MainWindow::ShowDebugPanel(bool show) {
   tmrHitCheck.Enabled = show;
-  for (Element* e : std::initializer_list<Element*>{&lblMousePos, &cmdHit, &cmdGod, &cmdCredit, &cmdKill, &cmdOff,
-                                                    &lblGuyNumber, &lblStats1, &lblStats2, &lblStats3, &lblStats4,
-                                                    &lblStats5, &lblStats6}) {
+  for (Element* e :
+       std::initializer_list<Element*>{&lblMousePos, &cmdHit, &cmdGod, &cmdCredit, &cmdKill, &cmdOff, &lblGuyNumber,
+                                       &lblStats1, &lblStats2, &lblStats3, &lblStats4, &lblStats5, &lblStats6}) {
     e->Visible = show;
   }
 }

@@ -36,7 +36,7 @@ void MainWindow::UpdateHud() {
   lblCredits.Caption = Credits < 1 ? "x 0" : "x " + std::to_string(Credits);
 
   if (challenge != nullptr && ((challenge->counterGoal > 0 && ChallengeCounter() >= challenge->counterGoal) ||
-                                (challenge->scoreToBeat > 0 && Score > challenge->scoreToBeat))) {
+                               (challenge->scoreToBeat > 0 && Score > challenge->scoreToBeat))) {
     CompleteChallenge();
   }
 }

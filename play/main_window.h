@@ -306,8 +306,7 @@ class MainWindow : public Form, public PlaySaveVariables {
   Shape& Clipping(int slot, int n) { return *clippings_[static_cast<size_t>(slot)][static_cast<size_t>(n - 1)]; }
 
   const std::array<PictureBox*, 4> guyPictures_{&imgGuy1, &imgGuy2, &imgGuy3, &imgGuy4};
-  const std::array<ElementArray<PictureBox>*, 4> guyFrames_{&imgGuy1Frame, &imgGuy2Frame, &imgGuy3Frame,
-                                                             &imgGuy4Frame};
+  const std::array<ElementArray<PictureBox>*, 4> guyFrames_{&imgGuy1Frame, &imgGuy2Frame, &imgGuy3Frame, &imgGuy4Frame};
   const std::array<std::array<Shape*, 5>, 4> clippings_{{
       {&shpGuy1Clipping1, &shpGuy1Clipping2, &shpGuy1Clipping3, &shpGuy1Clipping4, &shpGuy1Clipping5},
       {&ShpGuy2Clipping1, &ShpGuy2Clipping2, &ShpGuy2Clipping3, &shpGuy2Clipping4, &shpGuy2Clipping5},

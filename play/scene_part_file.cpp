@@ -53,7 +53,8 @@ void MainWindow::ReadScenePart(int slot) {
     DamagedFile(PartFileName, e.what());
   }
   // Names from a data file stay inside the Data folder.
-  for (const std::string* name : {&g.DataName, &g.FramePicture1, &g.FramePicture2, &g.FramePicture3, &g.FramePicture4}) {
+  for (const std::string* name :
+       {&g.DataName, &g.FramePicture1, &g.FramePicture2, &g.FramePicture3, &g.FramePicture4}) {
     if (!StaysInside(*name)) DamagedFile(PartFileName, "the name \"" + *name + "\" leads outside the Data folder");
   }
 }

@@ -20,9 +20,22 @@ constexpr PullIn kPull14[] = {{1, 1}, {2, 1}, {3, 1}, {5, 1}, {6, 1}, {7, 1}};
 constexpr PullIn kPull16[] = {{1, 1}, {2, 1}, {4, 1}, {5, 1}, {7, 1}, {8, 1}, {9, 1}, {11, 1}, {12, 1}, {14, 1}};
 
 constexpr std::array<Background, kBackgrounds> kTable = {{
-    {11, kPull1, 3},  {5, kPull2, 1},   {5, kPull2, 2},   {3, kPull4, 2},  {4, kPull5, 2},  {4, kPull4, 3},
-    {1, {}, 4},       {13, kPull8, 2},  {3, kPull9, 3},   {12, kPull10, 1}, {3, kPull11, 1}, {4, kPull12, 3},
-    {12, kPull13, 2}, {9, kPull14, 1},  {3, kPull4, 4},   {15, kPull16, 0},
+    {11, kPull1, 3},
+    {5, kPull2, 1},
+    {5, kPull2, 2},
+    {3, kPull4, 2},
+    {4, kPull5, 2},
+    {4, kPull4, 3},
+    {1, {}, 4},
+    {13, kPull8, 2},
+    {3, kPull9, 3},
+    {12, kPull10, 1},
+    {3, kPull11, 1},
+    {4, kPull12, 3},
+    {12, kPull13, 2},
+    {9, kPull14, 1},
+    {3, kPull4, 4},
+    {15, kPull16, 0},
 }};
 
 // Remix orders: the part at each position. Background 7 has one part, played at every

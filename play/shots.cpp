@@ -110,14 +110,18 @@ void MainWindow::CheckIfGuyIsHit() {
   for (AreaIndex = 1; AreaIndex <= 5; ++AreaIndex) {
     switch (AreaIndex) {
       case 1: TestArea = CoverArea; break;
-      case 2: if (GroinShotMode == 1) TestArea = GroinArea; break;
+      case 2:
+        if (GroinShotMode == 1) TestArea = GroinArea;
+        break;
       case 3: TestArea = GunArea; break;
       case 4: TestArea = HeadArea; break;
-      case 5: if (BulletProofGuys == 0) TestArea = BodyArea; break;
+      case 5:
+        if (BulletProofGuys == 0) TestArea = BodyArea;
+        break;
       default: break;
     }
-    if (HitArea == 0 && TestArea.Left < CursorX && CursorX < TestArea.Left + TestArea.Width &&
-        TestArea.Top < CursorY && CursorY < TestArea.Top + TestArea.Height) {
+    if (HitArea == 0 && TestArea.Left < CursorX && CursorX < TestArea.Left + TestArea.Width && TestArea.Top < CursorY &&
+        CursorY < TestArea.Top + TestArea.Height) {
       HitArea = AreaIndex;
     }
   }

@@ -38,8 +38,8 @@ constexpr std::array<Lesson, 10> kLessons = {{
      "number of credits and score.",
      kExplaining},
     {6, "Lesson 2 - Shoot The Targets", "Ok shoot these five targets before they shoot you...", kPointing},
-    {7, "Lesson 3 - Sound",
-     "By the way, you can press the 'S' key during game play to turn on or off the sound.", nullptr},
+    {7, "Lesson 3 - Sound", "By the way, you can press the 'S' key during game play to turn on or off the sound.",
+     nullptr},
     {8, "Lesson 4 - Hostages",
      "Sometimes people will come out with their hands up. These are hostages. Don't shoot them, but click me to "
      "watch one walk out.",

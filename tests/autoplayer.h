@@ -113,8 +113,7 @@ class AutoPlayer {
       d_.ClickOn("imgTraining");
       return;
     }
-    if (w_.PlayState == play_state::kEnded && w_.imgGuy1.Visible &&
-        w_.lblOnScreenMessage1[0].Caption == "THE END") {
+    if (w_.PlayState == play_state::kEnded && w_.imgGuy1.Visible && w_.lblOnScreenMessage1[0].Caption == "THE END") {
       d_.Advance(500);
       d_.ClickOn("imgGuy1");
       return;
@@ -155,7 +154,9 @@ class AutoPlayer {
   std::vector<int> code_;
   bool turned_ = false;
 
-  PictureBox& Guy(int s) { return *std::array<PictureBox*, 4>{&w_.imgGuy1, &w_.imgGuy2, &w_.imgGuy3, &w_.imgGuy4}[static_cast<size_t>(s)]; }
+  PictureBox& Guy(int s) {
+    return *std::array<PictureBox*, 4>{&w_.imgGuy1, &w_.imgGuy2, &w_.imgGuy3, &w_.imgGuy4}[static_cast<size_t>(s)];
+  }
   bool Target(int s) {
     const GuySlotRecord& g = w_.GuySlot[static_cast<size_t>(s)];
     return Guy(s).Visible && g.Frame >= 0 && g.Kind == 1 && w_.PlayState == play_state::kPlaying;

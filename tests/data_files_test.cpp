@@ -44,7 +44,8 @@ std::string PngHead(uint32_t w, uint32_t h) {
 
 /// A WAV of 16-bit samples: `dataBytes` of silence at `rate`.
 std::string Wav(uint32_t rate, uint16_t channels, uint32_t dataBytes, uint16_t format = 1) {
-  std::string fmt = Le16(format) + Le16(channels) + Le32(rate) + Le32(rate * channels * 2) + Le16(channels * 2) + Le16(16);
+  std::string fmt =
+      Le16(format) + Le16(channels) + Le32(rate) + Le32(rate * channels * 2) + Le16(channels * 2) + Le16(16);
   return "RIFF" + Le32(36 + dataBytes) + "WAVE" + "fmt " + Le32(16) + fmt + "data" + Le32(dataBytes) +
          std::string(dataBytes, '\0');
 }
@@ -52,14 +53,14 @@ std::string Wav(uint32_t rate, uint16_t channels, uint32_t dataBytes, uint16_t f
 /// A real GIF with one byte of its compressed pixels changed: SDL_image 2.6.3's decoder
 /// writes through a null pointer on it (found by fuzzing).
 const std::string kDamagedPixels(
-      "\x47\x49\x46\x38\x39\x61\x2b\x00\x2a\x00\xf4\x00\x00\x47\x70\x4c\x6a\x4a\x47\x64\x20\x1d\x7d\x55\x50\x7f\x56\x51"
-      "\x5e\x1e\x1b\x6c\x2e\x2a\x62\x1f\x1c\x77\x50\x4b\x61\x1f\x1c\x67\x21\x1e\x56\x1a\x17\x72\x3f\x3b\x50\x1a\x18\x55"
-      "\x19\x18\x5a\x1c\x19\x75\x41\x3d\x59\x1b\x19\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
-      "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x21\xf9\x04"
-      "\x01\x00\x00\x00\x00\x2c\x00\x00\x00\x00\x2b\x00\x2a\x00\x00\x05\x49\x20\x20\x8e\x64\x69\x9e\x68\xaa\xae\x6c\xeb"
-      "\xbe\x70\x2c\xcf\x74\x6d\xdf\x2b\x82\xc7\x44\xb2\xc3\x90\xc2\xef\x65\x78\x0c\x5d\x82\xc5\xb1\x75\x70\x2c\x57\x03"
-      "\xc5\xe1\xa9\x62\x44\x1a\x54\x55\x20\xfe\xed\x7a\xbf\xe0\xb0\x78\x4c\x2e\x9b\xcf\xe8\xb4\x7a\xcd\x6e\xbb\xdf\xf0"
-      "\xb8\x7c\x4e\x97\x85\x00\x00\x3b",
+    "\x47\x49\x46\x38\x39\x61\x2b\x00\x2a\x00\xf4\x00\x00\x47\x70\x4c\x6a\x4a\x47\x64\x20\x1d\x7d\x55\x50\x7f\x56\x51"
+    "\x5e\x1e\x1b\x6c\x2e\x2a\x62\x1f\x1c\x77\x50\x4b\x61\x1f\x1c\x67\x21\x1e\x56\x1a\x17\x72\x3f\x3b\x50\x1a\x18\x55"
+    "\x19\x18\x5a\x1c\x19\x75\x41\x3d\x59\x1b\x19\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+    "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x21\xf9\x04"
+    "\x01\x00\x00\x00\x00\x2c\x00\x00\x00\x00\x2b\x00\x2a\x00\x00\x05\x49\x20\x20\x8e\x64\x69\x9e\x68\xaa\xae\x6c\xeb"
+    "\xbe\x70\x2c\xcf\x74\x6d\xdf\x2b\x82\xc7\x44\xb2\xc3\x90\xc2\xef\x65\x78\x0c\x5d\x82\xc5\xb1\x75\x70\x2c\x57\x03"
+    "\xc5\xe1\xa9\x62\x44\x1a\x54\x55\x20\xfe\xed\x7a\xbf\xe0\xb0\x78\x4c\x2e\x9b\xcf\xe8\xb4\x7a\xcd\x6e\xbb\xdf\xf0"
+    "\xb8\x7c\x4e\x97\x85\x00\x00\x3b",
     204);
 
 enum class Kind { Picture, Sound, TextData };
@@ -77,9 +78,7 @@ std::string Refusal(Kind kind, const std::string& path) {
         std::string why;
         return ReadSoundFile(path, MixerFormat{}, why) ? "" : why;
       }
-      case Kind::TextData:
-        SeqReader::Open(path);
-        return "";
+      case Kind::TextData: SeqReader::Open(path); return "";
     }
   } catch (const std::exception& e) {
     return e.what();
@@ -129,7 +128,8 @@ TEST(DataFiles, EveryKindIsARegularFileOfBoundedSizeCheckedBeforeItIsDecoded) {
       {"a GIF of 40000 x 40000", Kind::Picture, file("wide.gif", Gif(40000, 40000)), "larger than any picture"},
       {"PNG data of 30000 x 30000 in a .gif", Kind::Picture, file("png.gif", PngHead(30000, 30000)),
        "larger than any picture"},
-      {"a PNG without its header", Kind::Picture, file("headless.png", PngHead(10, 10).substr(0, 20)), "size cannot be read"},
+      {"a PNG without its header", Kind::Picture, file("headless.png", PngHead(10, 10).substr(0, 20)),
+       "size cannot be read"},
       {"a GIF cut in its image data", Kind::Picture, file("cut.gif", Gif(4, 3).substr(0, 33)), "cut short"},
       {"a GIF cut after its descriptor", Kind::Picture, file("cut2.gif", Gif(4, 3).substr(0, 29)), "cut short"},
       {"a GIF whose compressed pixels crash the decoder", Kind::Picture, file("lzw.gif", kDamagedPixels),
@@ -142,8 +142,8 @@ TEST(DataFiles, EveryKindIsARegularFileOfBoundedSizeCheckedBeforeItIsDecoded) {
       {"a sound that is a pipe", Kind::Sound, fifo("pipe.wav"), "not a regular file"},
       {"a sound of 1 GB", Kind::Sound, sparse("huge.wav", Wav(44100, 2, 16), gigabyte), "larger than"},
       {"1 MB of sound at 1 Hz", Kind::Sound, file("slow.wav", Wav(1, 1, 1 << 20)), "once converted"},
-      {"a sound that claims more samples than it holds", Kind::Sound, file("claims.wav", Wav(44100, 2, 64).substr(0, 60)),
-       "cut short"},
+      {"a sound that claims more samples than it holds", Kind::Sound,
+       file("claims.wav", Wav(44100, 2, 64).substr(0, 60)), "cut short"},
       {"a compressed WAV", Kind::Sound, file("adpcm.wav", Wav(44100, 2, 64, 2)), "compressed"},
       {"an Ogg file", Kind::Sound, file("music.wav", "OggS" + std::string(100, '\0')), "not a WAV"},
 

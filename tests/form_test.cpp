@@ -15,23 +15,60 @@ namespace plink {
 namespace {
 
 constexpr std::array<LayoutRow, 10> kRows = {{
-    {.name = "lblNote", .kind = ElementKind::Label, .left = 100, .top = 100, .width = 100, .height = 30,
-     .caption = "Hello", .foreColor = Color::Hex(0xFFFF00)},
-    {.name = "shpFrame", .kind = ElementKind::Rectangle, .left = 90, .top = 90, .width = 140, .height = 60,
+    {.name = "lblNote",
+     .kind = ElementKind::Label,
+     .left = 100,
+     .top = 100,
+     .width = 100,
+     .height = 30,
+     .caption = "Hello",
+     .foreColor = Color::Hex(0xFFFF00)},
+    {.name = "shpFrame",
+     .kind = ElementKind::Rectangle,
+     .left = 90,
+     .top = 90,
+     .width = 140,
+     .height = 60,
      .borderColor = Color::Hex(0xFF0000)},
     {.name = "imgTop", .kind = ElementKind::Picture, .left = 100, .top = 100, .width = 20, .height = 20},
-    {.name = "imgUnder", .kind = ElementKind::Picture, .left = 100, .top = 100, .width = 80, .height = 80,
+    {.name = "imgUnder",
+     .kind = ElementKind::Picture,
+     .left = 100,
+     .top = 100,
+     .width = 80,
+     .height = 80,
      .picture = "green.png"},
     {.name = "imgParked", .kind = ElementKind::Picture, .left = 800, .top = 100, .width = 40, .height = 40},
-    {.name = "cmdOk", .kind = ElementKind::Button, .left = 300, .top = 300, .width = 60, .height = 25,
+    {.name = "cmdOk",
+     .kind = ElementKind::Button,
+     .left = 300,
+     .top = 300,
+     .width = 60,
+     .height = 25,
      .caption = "&Ok"},
     {.name = "txtName", .kind = ElementKind::TextBox, .left = 300, .top = 350, .width = 129, .height = 33},
-    {.name = "imgAmmo(0)", .kind = ElementKind::Picture, .left = 0, .top = 600, .width = 81, .height = 81,
+    {.name = "imgAmmo(0)",
+     .kind = ElementKind::Picture,
+     .left = 0,
+     .top = 600,
+     .width = 81,
+     .height = 81,
      .picture = "green.png"},
-    {.name = "imgAmmo(1)", .kind = ElementKind::Picture, .left = 0, .top = 700, .width = 81, .height = 81,
+    {.name = "imgAmmo(1)",
+     .kind = ElementKind::Picture,
+     .left = 0,
+     .top = 700,
+     .width = 81,
+     .height = 81,
      .picture = "blue.png"},
-    {.name = "lblHidden", .kind = ElementKind::Label, .left = 0, .top = 0, .width = 50, .height = 20,
-     .visible = false, .caption = "x"},
+    {.name = "lblHidden",
+     .kind = ElementKind::Label,
+     .left = 0,
+     .top = 0,
+     .width = 50,
+     .height = 20,
+     .visible = false,
+     .caption = "x"},
 }};
 constexpr std::array<TimerRow, 2> kTimers = {{
     {.name = "tmrA", .interval = 100, .enabled = true},
@@ -147,11 +184,10 @@ TEST_F(FormTest, ClicksGoToTheFrontMostElementThatTakesThem) {
     const char* expect;  // "" for nothing
   };
   const Case cases[] = {
-      {{110, 110}, "imgTop"},    // the label and the rectangle in front take no clicks
-      {{125, 110}, "imgUnder"},  // beside imgTop; imgUnder took its picture's 30 x 20
-      {{140, 110}, ""},          // only the label and the rectangle here
-      {{330, 310}, "cmdOk"},
-      {{795, 110}, ""},          // outside the client area, on a parked element
+      {{110, 110}, "imgTop"},                      // the label and the rectangle in front take no clicks
+      {{125, 110}, "imgUnder"},                    // beside imgTop; imgUnder took its picture's 30 x 20
+      {{140, 110}, ""},                            // only the label and the rectangle here
+      {{330, 310}, "cmdOk"},    {{795, 110}, ""},  // outside the client area, on a parked element
       {{-1, 110}, ""},
   };
   for (const Case& c : cases) {
@@ -233,14 +269,20 @@ TEST_F(FormTest, TheTextBoxEditsAtItsCaret) {
   key("Delete");  // nothing after the caret
   key("Right");
   f.KeyPress('!');
-  EXPECT_EQ(f.txtName.Text, "\xC3\xA9" "Bb!");
+  EXPECT_EQ(f.txtName.Text,
+            "\xC3\xA9"
+            "Bb!");
   key("Home");
   key("Right");
   key("Delete");  // the B after the é
-  EXPECT_EQ(f.txtName.Text, "\xC3\xA9" "b!");
+  EXPECT_EQ(f.txtName.Text,
+            "\xC3\xA9"
+            "b!");
   EXPECT_EQ(f.txtName.Caret(), 1u);
   for (int i = 0; i < 20; ++i) f.KeyPress('a');  // at most 12 characters, typed in the middle
-  EXPECT_EQ(f.txtName.Text, "\xC3\xA9" "aaaaaaaaab!");
+  EXPECT_EQ(f.txtName.Text,
+            "\xC3\xA9"
+            "aaaaaaaaab!");
   f.KeyDown(KeyCodeFromName("Home"), kAltMask);  // not an editing key with Alt
   EXPECT_EQ(f.txtName.Caret(), 10u);
   f.txtName.Text = "Al";  // changed by the game: the caret stays within it

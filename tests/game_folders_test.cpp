@@ -44,7 +44,8 @@ TEST(GameFolders, TheDataFolderIsSearchedInOrder) {
   EXPECT_EQ(f.assets, (installed / "assets").string());
   // The variable before that, the option before everything, each taken as it is named.
   EXPECT_EQ(FindGameFolders({"", (root / "theirs").string(), bin}).data, (root / "theirs").string());
-  EXPECT_EQ(FindGameFolders({root.string() + "/mine/", (root / "theirs").string(), bin}).data, root.string() + "/mine/");
+  EXPECT_EQ(FindGameFolders({root.string() + "/mine/", (root / "theirs").string(), bin}).data,
+            root.string() + "/mine/");
   // A build: Data and the pictures beside the program come first.
   MakeData(program / "Data");
   MakeAssets(program / "assets");
@@ -64,7 +65,8 @@ TEST(GameFolders, TheDataFolderIsSearchedInOrder) {
   MakeData(installed / "Data" / "graphics");  // one level too deep
   fs::remove(installed / "Data" / "l1bg1pt1.dat");
   const Case cases[] = {
-      {{(root / "none").string(), (root / "theirs").string(), bin}, {(root / "none").string() + " (--data): not there"}},
+      {{(root / "none").string(), (root / "theirs").string(), bin},
+       {(root / "none").string() + " (--data): not there"}},
       {{(root / "empty").string(), "", bin}, {(root / "empty").string() + " (--data): not the game's Data folder"}},
       {{"", (root / "none").string(), bin}, {(root / "none").string() + " (PLINKERTON_DATA): not there"}},
       {{"", "", bin},

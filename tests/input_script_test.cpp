@@ -153,7 +153,9 @@ TEST(InputScript, NamesTheLineAtFaultAndWhy) {
   // The limits themselves are fine.
   EXPECT_EQ(ParseInputScript("5 pause\n5 continue\n9 pause\n9 continue\n10 quit\n").size(), 5u);
   EXPECT_EQ(ParseInputScript("5 pad down start\n5 pad up start\n5 pad down start\n9 pad removed\n9 continue\n"
-                             "10 quit\n").size(), 6u);
+                             "10 quit\n")
+                .size(),
+            6u);
   const auto edge = ParseInputScript("0 click 2147483647 -2147483648\n86400000 quit\n");
   ASSERT_EQ(edge.size(), 2u);
   EXPECT_EQ(edge[0].x, 2147483647);
@@ -220,8 +222,8 @@ TEST(Keys, NamesCodesAndChords) {
     const char* name;
     int code;
   };
-  const Case cases[] = {{"S", 83}, {"s", 83}, {"7", 55}, {"F1", 112}, {"F12", 123}, {"Return", 13},
-                        {"backspace", 8}, {"Space", 32}, {"Left", 37}, {"F13", 0}, {"Nope", 0}};
+  const Case cases[] = {{"S", 83},        {"s", 83},     {"7", 55},    {"F1", 112}, {"F12", 123}, {"Return", 13},
+                        {"backspace", 8}, {"Space", 32}, {"Left", 37}, {"F13", 0},  {"Nope", 0}};
   for (const Case& c : cases) EXPECT_EQ(KeyCodeFromName(c.name), c.code) << c.name;
   int code = 0, shift = 0;
   ASSERT_TRUE(ParseKeyChord("Shift+Alt+O", code, shift));

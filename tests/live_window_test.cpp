@@ -5,8 +5,8 @@
 
 #include <cstring>
 #include <filesystem>
-#include <iterator>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/headless_platform.h"
@@ -27,10 +27,9 @@ TEST(Presenter, ThePictureKeepsItsShapeInAnyWindow) {
     Rect area;
   };
   const Case cases[] = {
-      {794, 538, {0, 0, 794, 538}},
-      {1588, 1076, {0, 0, 1588, 1076}},   // twice the size, no bars
-      {1280, 800, {50, 0, 1180, 800}},    // wider: bars at the sides
-      {794, 1000, {0, 231, 794, 538}},    // taller: bars above and below
+      {794, 538, {0, 0, 794, 538}},    {1588, 1076, {0, 0, 1588, 1076}},  // twice the size, no bars
+      {1280, 800, {50, 0, 1180, 800}},                                    // wider: bars at the sides
+      {794, 1000, {0, 231, 794, 538}},                                    // taller: bars above and below
       {397, 269, {0, 0, 397, 269}},
   };
   for (const Case& c : cases) {
@@ -71,7 +70,8 @@ TEST_F(PresenterWindow, AtOneToOneTheWindowShowsTheFrameExactly) {
   Presenter presenter(window_);
   SurfacePtr frame = Renderer::NewFrame();
   for (int y = 0; y < kClientHeight; ++y) {
-    for (int x = 0; x < kClientWidth; ++x) PixelAt(frame.get(), x, y) = static_cast<Uint32>(x * 7919 + y * 104729) & 0xFFFFFF;
+    for (int x = 0; x < kClientWidth; ++x)
+      PixelAt(frame.get(), x, y) = static_cast<Uint32>(x * 7919 + y * 104729) & 0xFFFFFF;
   }
   presenter.Show(frame.get(), false);
   SDL_Rect spot{700, 500, 30, 20};
@@ -177,8 +177,8 @@ TEST_F(PresenterWindow, TheMouseGoesWhereThePadPutTheCrossHairAtAnyScale) {
 TEST_F(PresenterWindow, ScaledOnlyWhatChangedIsScaledAgainAndTheWindowShowsTheFrameScaledWhole) {
   // After every partial update the window must hold the pixels of the same frame scaled
   // whole into a second window: at the edges, in one-pixel changes, in changes side by side.
-  const Rect changes[] = {{0, 0, 1, 1},    {793, 537, 1, 1}, {700, 500, 94, 38}, {0, 300, 794, 2},
-                          {397, 0, 1, 538}, {120, 80, 90, 120}, {209, 80, 3, 120}, {5, 5, 30, 1}};
+  const Rect changes[] = {{0, 0, 1, 1},     {793, 537, 1, 1},   {700, 500, 94, 38}, {0, 300, 794, 2},
+                          {397, 0, 1, 538}, {120, 80, 90, 120}, {209, 80, 3, 120},  {5, 5, 30, 1}};
   const Point sizes[] = {{1280, 800}, {1000, 700}, {501, 399}, {3000, 2000}};
   for (const Point size : sizes) {
     SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
@@ -189,7 +189,8 @@ TEST_F(PresenterWindow, ScaledOnlyWhatChangedIsScaledAgainAndTheWindowShowsTheFr
     Presenter whole(other);
     SurfacePtr frame = Renderer::NewFrame();
     for (int y = 0; y < kClientHeight; ++y) {
-      for (int x = 0; x < kClientWidth; ++x) PixelAt(frame.get(), x, y) = static_cast<Uint32>(x * 7919 + y * 104729) & 0xFFFFFF;
+      for (int x = 0; x < kClientWidth; ++x)
+        PixelAt(frame.get(), x, y) = static_cast<Uint32>(x * 7919 + y * 104729) & 0xFFFFFF;
     }
     presenter.Show(frame.get(), false);
     Uint32 colour = 0x123456;
@@ -255,7 +256,8 @@ TEST_F(PresenterWindow, ResizedAwayAndBackTheWindowIsDrawnWholeEachTime) {
   bool fresh = false;
   ASSERT_TRUE(game.Present(drawn, fresh));
   EXPECT_TRUE(fresh);
-  const Point sizes[] = {{1000, 700}, {1280, 800}, {kClientWidth, kClientHeight + 1}, {kClientWidth / 2, kClientHeight / 2}};
+  const Point sizes[] = {
+      {1000, 700}, {1280, 800}, {kClientWidth, kClientHeight + 1}, {kClientWidth / 2, kClientHeight / 2}};
   int wrong = 0, stale = 0;
   for (int round = 0; round < 60; ++round) {
     const Point away = sizes[round % std::size(sizes)];

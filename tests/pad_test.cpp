@@ -19,10 +19,16 @@ TEST(PadStick, TheDeadZoneAndTheCurve) {
     int speed;  ///< pixels a second
   };
   const Case cases[] = {
-      {0, 0},          {pad::kStickDeadZone, 0},  {-pad::kStickDeadZone, 0},  // at rest, worn sticks too
-      {8001, 12},      {-8001, -12},                                           // just out: a crawl
-      {14000, 30},     {20000, 160},              {26000, 514},               // the cube
-      {32767, 1320},   {-32768, -1320},                                        // full tilt both ways
+      {0, 0},
+      {pad::kStickDeadZone, 0},
+      {-pad::kStickDeadZone, 0},  // at rest, worn sticks too
+      {8001, 12},
+      {-8001, -12},  // just out: a crawl
+      {14000, 30},
+      {20000, 160},
+      {26000, 514},  // the cube
+      {32767, 1320},
+      {-32768, -1320},  // full tilt both ways
   };
   for (const Case& c : cases) EXPECT_EQ(StickSpeed(c.value), c.speed) << c.value;
   for (int v = pad::kStickDeadZone; v < pad::kStickFull; v += 97) {

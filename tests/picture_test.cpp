@@ -36,8 +36,13 @@ std::optional<GifSize> SizeOf(const std::string& bytes) {
 
 TEST(GifHeader, SizeIsWhatTheDecoderMakes) {
   // A graphic control extension and a comment in two sub-blocks before the image.
-  const std::string extensions = std::string("\x21\xF9\x04\x01\x00\x00\x00\x00", 8) +
-                                 std::string("\x21\xFE\x03" "abc" "\x02" "de" "\x00", 10);
+  const std::string extensions = std::string("\x21\xF9\x04\x01\x00\x00\x00\x00", 8) + std::string(
+                                                                                          "\x21\xFE\x03"
+                                                                                          "abc"
+                                                                                          "\x02"
+                                                                                          "de"
+                                                                                          "\x00",
+                                                                                          10);
   struct Case {
     const char* what;
     std::string bytes;

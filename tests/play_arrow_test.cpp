@@ -33,8 +33,9 @@ TEST_F(Arrow, TheArrowBlinksWhereItPoints) {
   const int64_t start = d().Now();
   std::vector<int> shown;
   for (int i = 0; i < 4; ++i) {
-    shown.push_back(m.imgArrow.Picture == m.imgArrowLeft[0].Picture ? 0
-                    : m.imgArrow.Picture == m.imgArrowLeft[1].Picture ? 1 : -1);
+    shown.push_back(m.imgArrow.Picture == m.imgArrowLeft[0].Picture   ? 0
+                    : m.imgArrow.Picture == m.imgArrowLeft[1].Picture ? 1
+                                                                      : -1);
     d().session().AdvanceTo(m.tmrArrow.Deadline());
   }
   EXPECT_EQ(shown, (std::vector<int>{0, 1, 0, 1}));
@@ -98,8 +99,7 @@ TEST_F(Arrow, RemixMovesOnAtOnce) {
   EXPECT_FALSE(w().tmrArrow.Enabled);
   EXPECT_TRUE(w().RemixChoice == 1 || w().RemixChoice == 2);
   Ticks(1);
-  EXPECT_EQ(w().GuySlot[0].DataName,
-            "l1bg10pt" + std::to_string(w().RemixChoice == 1 ? 4 : 1) + ".dat");
+  EXPECT_EQ(w().GuySlot[0].DataName, "l1bg10pt" + std::to_string(w().RemixChoice == 1 ? 4 : 1) + ".dat");
 }
 
 }  // namespace

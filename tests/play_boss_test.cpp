@@ -51,14 +51,17 @@ class Boss : public PlayTest {
   }
 
   std::array<PictureBox*, 4> Targets() { return {&w().imgTarget1, &w().imgTarget2, &w().imgTarget3, &w().imgTarget4}; }
-  void ClickCorner(int corner) { d().Click(kCorner[static_cast<size_t>(corner)].x + 20, kCorner[static_cast<size_t>(corner)].y + 21); }
+  void ClickCorner(int corner) {
+    d().Click(kCorner[static_cast<size_t>(corner)].x + 20, kCorner[static_cast<size_t>(corner)].y + 21);
+  }
   static Point At(const PictureBox& p) { return {p.Left, p.Top}; }
 
   /// Ticks to the start of the input of the next code, counting its display steps.
   int ToTheInput() {
     int steps = 0;
     EXPECT_TRUE(TickUntil([&] {
-      if (w().BossPhase >= 2 && w().BossPhase <= 6 && w().imgTarget1.Picture.name() != "graphics/targetbad.gif") ++steps;
+      if (w().BossPhase >= 2 && w().BossPhase <= 6 && w().imgTarget1.Picture.name() != "graphics/targetbad.gif")
+        ++steps;
       return w().BossPhase == 10;
     }));
     return steps;
@@ -204,7 +207,8 @@ TEST_F(Boss, DisplayStepsPlaceTheTargetsByTheTableAndNeverLightACornerTwiceInARo
       ASSERT_LE(pick, 4);
       EXPECT_NE(pick, last);
       for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(At(*Targets()[static_cast<size_t>(k)]), kCorner[static_cast<size_t>(placement[static_cast<size_t>(pick)][static_cast<size_t>(k)])]);
+        EXPECT_EQ(At(*Targets()[static_cast<size_t>(k)]),
+                  kCorner[static_cast<size_t>(placement[static_cast<size_t>(pick)][static_cast<size_t>(k)])]);
         EXPECT_TRUE(Targets()[static_cast<size_t>(k)]->Visible);
       }
       EXPECT_EQ(w().BossCode[static_cast<size_t>(w().BossPhase - 1)], pick);
@@ -483,8 +487,8 @@ TEST_F(Ending, SparksBurstInTurnThenTheFlashChangesColourOverTheFallenLair) {
     uint32_t rgb;
   };
   int at = 30;
-  for (const Colour c : {Colour{33, 0xFFFF00}, Colour{36, 0xFF0000}, Colour{39, 0xFF8000}, Colour{42, 0xFFFF00},
-                         Colour{64, 0xFF0000}}) {
+  for (const Colour c :
+       {Colour{33, 0xFFFF00}, Colour{36, 0xFF0000}, Colour{39, 0xFF8000}, Colour{42, 0xFFFF00}, Colour{64, 0xFF0000}}) {
     EndingTicks(c.tick - at);
     at = c.tick;
     EXPECT_EQ(flash.FillColor, Color::Hex(c.rgb)) << c.tick;

@@ -11,10 +11,13 @@ class DebugPanel : public PlayTest {
  protected:
   void StartDebugGame(const std::function<void(TitleSaveVariables&)>& more = {},
                       const std::map<std::pair<int, int>, test::FixturePart>& parts = {}) {
-    StartGame("Normal", 0, [&](TitleSaveVariables& t) {
-      t.DebugModeSetting = "On";
-      if (more) more(t);
-    }, parts);
+    StartGame(
+        "Normal", 0,
+        [&](TitleSaveVariables& t) {
+          t.DebugModeSetting = "On";
+          if (more) more(t);
+        },
+        parts);
   }
 
   std::vector<Element*> Panel() {

@@ -8,9 +8,9 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
-#include <functional>
 #include <utility>
 
 #include "app/session.h"
@@ -94,7 +94,8 @@ inline std::filesystem::path SharedFixturePictures() {
     }
     // The cut scene, the ending, the code game's targets and the instructor's pictures.
     for (int f = 1; f <= 4; ++f) {
-      WritePicture(graphics / ("l1bg19pt1fr" + std::to_string(f) + ".gif"), 120, 200, 0x600060 + static_cast<uint32_t>(f));
+      WritePicture(graphics / ("l1bg19pt1fr" + std::to_string(f) + ".gif"), 120, 200,
+                   0x600060 + static_cast<uint32_t>(f));
     }
     WritePicture(graphics / "l1bg18pt1fr1.gif", 150, 100, 0x806000);
     WritePicture(graphics / "thejail.gif", 680, 440, 0x303030);

@@ -90,9 +90,9 @@ TEST_F(Hud, ChallengesAreMetAtTheirGoals) {
     const char* display;
   };
   const Case cases[] = {
-      {1, 24, 0, false, "24"},   {1, 25, 0, true, "25"},         {2, 0, 150000, false, "50000"},
-      {2, 0, 250000, true, "0"}, {3, 10, 0, true, "10"},         {4, 25, 0, true, "25"},
-      {6, 49, 0, false, "49"},   {6, 50, 0, true, "50"},         {5, 0, 1234, false, "1234"},
+      {1, 24, 0, false, "24"},   {1, 25, 0, true, "25"}, {2, 0, 150000, false, "50000"},
+      {2, 0, 250000, true, "0"}, {3, 10, 0, true, "10"}, {4, 25, 0, true, "25"},
+      {6, 49, 0, false, "49"},   {6, 50, 0, true, "50"}, {5, 0, 1234, false, "1234"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("challenge " + std::to_string(c.challenge));

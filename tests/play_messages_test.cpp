@@ -24,9 +24,12 @@ TEST_F(Messages, EachHeadlineHasItsSubLine) {
     const char* subLine;
   };
   const Case cases[] = {
-      {"RELOAD", "Click Your Ammo Down The Bottom Left"}, {"GAME OVER", ""},
-      {"YOU DID IT!", "Challenge Completed"},             {"TO CONTINUE", "Click On The Arrow"},
-      {"HELLO? HELLO?", "Is Anyone Even Out There?"},     {"THE END", "Click Him To Continue"},
+      {"RELOAD", "Click Your Ammo Down The Bottom Left"},
+      {"GAME OVER", ""},
+      {"YOU DID IT!", "Challenge Completed"},
+      {"TO CONTINUE", "Click On The Arrow"},
+      {"HELLO? HELLO?", "Is Anyone Even Out There?"},
+      {"THE END", "Click Him To Continue"},
       {"reload", ""},
   };
   for (const Case& c : cases) {

@@ -86,7 +86,7 @@ TEST_F(Shots, FasterAndBetterShotsScoreMore) {
     const char* text;
   };
   const Case cases[] = {
-      {&Head, 0, 2500, "Head Shot"}, {&Head, 3, 1000, "Head Shot"}, {&Gun, 1, 3000, "Gun Shot"},
+      {&Head, 0, 2500, "Head Shot"}, {&Head, 3, 1000, "Head Shot"},  {&Gun, 1, 3000, "Gun Shot"},
       {&Body, 2, 750, ""},           {&Groin, 0, 4500, "Ouch Man!"},
   };
   for (const Case& c : cases) {

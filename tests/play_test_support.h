@@ -11,8 +11,8 @@
 #include "app/headless_driver.h"
 #include "app/program.h"
 #include "play/main_window.h"
-#include "title/title_screen.h"
 #include "tests/play_fixture.h"
+#include "title/title_screen.h"
 
 namespace plink::test {
 

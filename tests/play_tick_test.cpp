@@ -67,10 +67,10 @@ TEST_F(GuyTick, TheChainsawSoundsAndTheLaterSlotChoosesTheShot) {
   StartGame();
   EnterBackground(13);
   Run([&] { w().PartNumber = 4; });
-  Ticks(1);  // part 5, the chainsaw, in slot 0
-  Ticks(1);  // he brings part 6 into slot 1
+  Ticks(1);                                   // part 5, the chainsaw, in slot 0
+  Ticks(1);                                   // he brings part 6 into slot 1
   EXPECT_EQ(CountSounds("Chainsaw.wav"), 1);  // the noise, on every tick that finds him there
-  Ticks(3);  // slot 0 reaches his last frame and fires first
+  Ticks(3);                                   // slot 0 reaches his last frame and fires first
   EXPECT_EQ(w().IncomingFire, 2);
   EXPECT_EQ(w().Lives, 4);
   EXPECT_EQ(d().Sounds().back(), folders_.data + "/Chainsaw.wav");

@@ -135,8 +135,8 @@ TEST_F(Training, TheStepGatesTheTickTheShotsAndTheLoader) {
     bool tickRuns, shotsCount, partsLoad;
   };
   const Case cases[] = {
-      {1, false, false, true}, {2, false, false, true}, {5, false, false, true}, {6, true, true, true},
-      {7, false, false, true}, {8, false, false, true}, {9, true, true, true},   {10, true, true, false},
+      {1, false, false, true},  {2, false, false, true},  {5, false, false, true}, {6, true, true, true},
+      {7, false, false, true},  {8, false, false, true},  {9, true, true, true},   {10, true, true, false},
       {11, true, false, false}, {99, true, false, false},
   };
   for (const Case& c : cases) {

@@ -70,7 +70,9 @@ TEST_F(RealGame, TheAutoPlayerPlaysThroughTheBossToTheHighScoresInNormalAndRemix
     EXPECT_EQ(t.ModesUnlocked, 2) << "playing to the jail opens the next mode";
     EXPECT_EQ(t.HighScore1Name, "Autoplayer");
     EXPECT_EQ(t.HighScore1, m.Score);
-    RecordProperty(std::string(c.mode) + "Score", std::to_string(m.Score) + " hits " + std::to_string(m.Hits) + " misses " + std::to_string(m.Misses) + " lives " + std::to_string(m.Lives) + " credits " + std::to_string(m.Credits));
+    RecordProperty(std::string(c.mode) + "Score",
+                   std::to_string(m.Score) + " hits " + std::to_string(m.Hits) + " misses " + std::to_string(m.Misses) +
+                       " lives " + std::to_string(m.Lives) + " credits " + std::to_string(m.Credits));
   }
 }
 
@@ -165,7 +167,8 @@ TEST_F(RealGame, DISABLED_TakeTheScreenshots) {
   // A head shot: the points and the hit text.
   for (int slot = 3; slot >= 0; --slot) {
     const auto& g = m.GuySlot[static_cast<size_t>(slot)];
-    const bool shown = std::array<PictureBox*, 4>{&m.imgGuy1, &m.imgGuy2, &m.imgGuy3, &m.imgGuy4}[static_cast<size_t>(slot)]->Visible;
+    const bool shown =
+        std::array<PictureBox*, 4>{&m.imgGuy1, &m.imgGuy2, &m.imgGuy3, &m.imgGuy4}[static_cast<size_t>(slot)]->Visible;
     if (shown && g.Kind == 1 && g.Frame >= 0) {
       player.Shoot(slot);
       break;
@@ -185,7 +188,8 @@ TEST_F(RealGame, DISABLED_TakeTheScreenshots) {
   for (int tick = 0; tick < 400 && m.lblOnScreenMessage1[0].Caption != "-1 LIFE"; ++tick) {
     bool hostage = false;
     for (int s = 0; s < 4 && !hostage; ++s) {
-      PictureBox* g = std::array<PictureBox*, 4>{&m.imgGuy1, &m.imgGuy2, &m.imgGuy3, &m.imgGuy4}[static_cast<size_t>(s)];
+      PictureBox* g =
+          std::array<PictureBox*, 4>{&m.imgGuy1, &m.imgGuy2, &m.imgGuy3, &m.imgGuy4}[static_cast<size_t>(s)];
       if (g->Visible && m.GuySlot[static_cast<size_t>(s)].Kind == 2 && m.GuySlot[static_cast<size_t>(s)].Frame >= 1) {
         const auto a = test::ReadPartAreas(m.DataFolder + m.GuySlot[static_cast<size_t>(s)].DataName,
                                            m.GuySlot[static_cast<size_t>(s)].Frame);

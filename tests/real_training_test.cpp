@@ -41,7 +41,8 @@ class RealTraining : public testing::Test {
   void NextTick() { d().session().AdvanceTo(w().tmrGuys.Deadline()); }
 
   /// Plays the whole training, sparing or shooting the hostage.
-  void PlayTraining(bool shootHostage, const Look& look = [](const std::string&) {}) {
+  void PlayTraining(
+      bool shootHostage, const Look& look = [](const std::string&) {}) {
     MainWindow& m = w();
     ASSERT_TRUE(m.IsVisible()) << "the mode select did not launch the training";
     ASSERT_EQ(m.TrainingStep, 1);

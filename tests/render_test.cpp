@@ -17,27 +17,91 @@ using test::PixelAt;
 constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF, kYellow = 0xFFFF00, kGrey = 0x202020;
 
 constexpr std::array<LayoutRow, 10> kRows = {{
-    {.name = "lblOver", .kind = ElementKind::Label, .left = 20, .top = 20, .width = 200, .height = 40,
-     .caption = "WWWWWWWW", .foreColor = Color::Hex(kYellow), .font = "Arial", .fontSize = 20, .bold = true},
-    {.name = "lblWrap", .kind = ElementKind::Label, .left = 300, .top = 20, .width = 60, .height = 200,
-     .caption = "MMM MMM MMM MMM", .foreColor = Color::Hex(kYellow), .font = "Arial", .fontSize = 12},
-    {.name = "lblBox", .kind = ElementKind::Label, .left = 400, .top = 20, .width = 80, .height = 30,
-     .caption = "", .opaque = true, .backColor = Color::Hex(kBlue)},
-    {.name = "imgFront", .kind = ElementKind::Picture, .left = 100, .top = 200, .width = 60, .height = 60,
+    {.name = "lblOver",
+     .kind = ElementKind::Label,
+     .left = 20,
+     .top = 20,
+     .width = 200,
+     .height = 40,
+     .caption = "WWWWWWWW",
+     .foreColor = Color::Hex(kYellow),
+     .font = "Arial",
+     .fontSize = 20,
+     .bold = true},
+    {.name = "lblWrap",
+     .kind = ElementKind::Label,
+     .left = 300,
+     .top = 20,
+     .width = 60,
+     .height = 200,
+     .caption = "MMM MMM MMM MMM",
+     .foreColor = Color::Hex(kYellow),
+     .font = "Arial",
+     .fontSize = 12},
+    {.name = "lblBox",
+     .kind = ElementKind::Label,
+     .left = 400,
+     .top = 20,
+     .width = 80,
+     .height = 30,
+     .caption = "",
+     .opaque = true,
+     .backColor = Color::Hex(kBlue)},
+    {.name = "imgFront",
+     .kind = ElementKind::Picture,
+     .left = 100,
+     .top = 200,
+     .width = 60,
+     .height = 60,
      .picture = "red.png"},
-    {.name = "imgBack", .kind = ElementKind::Picture, .left = 130, .top = 230, .width = 60, .height = 60,
+    {.name = "imgBack",
+     .kind = ElementKind::Picture,
+     .left = 130,
+     .top = 230,
+     .width = 60,
+     .height = 60,
      .picture = "blue.png"},
-    {.name = "imgHole", .kind = ElementKind::Picture, .left = 400, .top = 200, .width = 90, .height = 90,
+    {.name = "imgHole",
+     .kind = ElementKind::Picture,
+     .left = 400,
+     .top = 200,
+     .width = 90,
+     .height = 90,
      .picture = "holed.png"},
-    {.name = "shpHatch", .kind = ElementKind::Rectangle, .left = 600, .top = 200, .width = 80, .height = 80,
-     .borderColor = Color::Hex(0xFFFFFF), .borderWidth = 4, .fillColor = Color::Hex(kRed),
+    {.name = "shpHatch",
+     .kind = ElementKind::Rectangle,
+     .left = 600,
+     .top = 200,
+     .width = 80,
+     .height = 80,
+     .borderColor = Color::Hex(0xFFFFFF),
+     .borderWidth = 4,
+     .fillColor = Color::Hex(kRed),
      .fill = FillStyle::DiagonalCross},
-    {.name = "cmdGo", .kind = ElementKind::Button, .left = 600, .top = 400, .width = 60, .height = 25,
+    {.name = "cmdGo",
+     .kind = ElementKind::Button,
+     .left = 600,
+     .top = 400,
+     .width = 60,
+     .height = 25,
      .caption = "&Go"},
-    {.name = "imgEdge", .kind = ElementKind::Picture, .left = 770, .top = 500, .width = 60, .height = 60,
+    {.name = "imgEdge",
+     .kind = ElementKind::Picture,
+     .left = 770,
+     .top = 500,
+     .width = 60,
+     .height = 60,
      .picture = "blue.png"},
-    {.name = "txtName", .kind = ElementKind::TextBox, .left = 300, .top = 480, .width = 129, .height = 33,
-     .foreColor = Color::Hex(0x000000), .backColor = Color::Hex(0xFFFFC0), .font = "Arial", .fontSize = 15.75},
+    {.name = "txtName",
+     .kind = ElementKind::TextBox,
+     .left = 300,
+     .top = 480,
+     .width = 129,
+     .height = 33,
+     .foreColor = Color::Hex(0x000000),
+     .backColor = Color::Hex(0xFFFFC0),
+     .font = "Arial",
+     .fontSize = 15.75},
 }};
 constexpr FormDefinition kDefinition = {.backColor = Color::Hex(kGrey), .rows = kRows};
 
@@ -88,12 +152,12 @@ class RenderTest : public testing::Test {
 
 TEST_F(RenderTest, EarlierRowsInFrontAndTransparencyShowsThrough) {
   const auto px = Draw();
-  EXPECT_EQ(PixelAt(px, 5, 5), kGrey);                   // the window's colour
-  EXPECT_EQ(PixelAt(px, 145, 245), kRed);                // overlap: the earlier row wins
+  EXPECT_EQ(PixelAt(px, 5, 5), kGrey);     // the window's colour
+  EXPECT_EQ(PixelAt(px, 145, 245), kRed);  // overlap: the earlier row wins
   EXPECT_EQ(PixelAt(px, 185, 285), kBlue);
-  EXPECT_EQ(PixelAt(px, 445, 245), kGrey);               // the hole in the picture
+  EXPECT_EQ(PixelAt(px, 445, 245), kGrey);  // the hole in the picture
   EXPECT_EQ(PixelAt(px, 405, 205), kBlue);
-  EXPECT_EQ(PixelAt(px, 790, 530), kBlue);               // clipped at the window's edge
+  EXPECT_EQ(PixelAt(px, 790, 530), kBlue);                  // clipped at the window's edge
   EXPECT_EQ(Count(px, {400, 20, 80, 30}, kBlue), 80 * 30);  // an opaque label without text
 
   form_->imgFront.Picture = plink::Picture();  // an empty picture shows nothing
@@ -119,45 +183,72 @@ TEST_F(RenderTest, DrawingOnlyWhatChangedGivesThePixelsOfDrawingEverything) {
       {"a picture is emptied", [&] { f.imgFront.Picture = plink::Picture(); }, true},
       {"and filled again", [&] { f.imgFront.Picture = f.imgBack.Picture; }, true},
       {"a caption changes", [&] { f.lblOver.Caption = "MM"; }, true},
-      {"a label grows with its caption", [&] {
+      {"a label grows with its caption",
+       [&] {
          f.lblOver.AutoSize = true;
          f.lblOver.Caption = "WWWWWWWWWWWWWWWWWWWW";
-       }, true},
+       },
+       true},
       {"and shrinks back", [&] { f.lblOver.Caption = "W"; }, true},
-      {"an opaque one-line label outgrows both its edges", [&] {
+      {"an opaque one-line label outgrows both its edges",
+       [&] {
          f.lblBox.OneLine = true;
          f.lblBox.Alignment = Align::Center;
          f.lblBox.Caption = "x 32002 WWWWWWWW";
-       }, true},
+       },
+       true},
       {"and fits again", [&] { f.lblBox.Caption = "x 9"; }, true},
-      {"a stretched picture under a moving one", [&] {
+      {"a stretched picture under a moving one",
+       [&] {
          f.imgBack.Stretch = true;
          f.imgBack.Width = 127;
          f.imgBack.Height = 83;
-       }, true},
-      {"the moving one touches its corner", [&] { f.imgFront.Left = 240; f.imgFront.Top = 280; }, true},
+       },
+       true},
+      {"the moving one touches its corner",
+       [&] {
+         f.imgFront.Left = 240;
+         f.imgFront.Top = 280;
+       },
+       true},
       {"the hatching is crossed", [&] { f.imgHole.Left = 620; }, true},
-      {"the text box gets its focus and text", [&] {
+      {"the text box gets its focus and text",
+       [&] {
          f.SetFocus(&f.txtName);
          f.txtName.Text = "PAUL";
-       }, true},
+       },
+       true},
       {"a button is disabled", [&] { f.cmdGo.Enabled = false; }, true},
       {"a picture goes off the window", [&] { f.imgEdge.Left = 900; }, true},
       {"the hatching hides", [&] { f.shpHatch.Visible = false; }, true},
       {"and shows again over what is behind it", [&] { f.shpHatch.Visible = true; }, true},
-      {"a text shows over a picture", [&] {
+      {"a text shows over a picture",
+       [&] {
          f.lblWrap.Visible = false;
          f.lblWrap.Left = 120;
          f.lblWrap.Top = 200;
-       }, true},
+       },
+       true},
       {"the text shows there", [&] { f.lblWrap.Visible = true; }, true},
-      {"and again while the picture moves under it", [&] {
+      {"and again while the picture moves under it",
+       [&] {
          f.lblWrap.Visible = false;
          f.imgFront.Left = 110;
          f.imgFront.Top = 210;
-       }, true},
-      {"the text shows as the picture moves back", [&] { f.lblWrap.Visible = true; f.imgFront.Left = 100; }, true},
-      {"a picture shows behind the text", [&] { f.imgHole.Visible = false; f.imgHole.Left = 100; }, true},
+       },
+       true},
+      {"the text shows as the picture moves back",
+       [&] {
+         f.lblWrap.Visible = true;
+         f.imgFront.Left = 100;
+       },
+       true},
+      {"a picture shows behind the text",
+       [&] {
+         f.imgHole.Visible = false;
+         f.imgHole.Left = 100;
+       },
+       true},
       {"the picture shows", [&] { f.imgHole.Visible = true; }, true},
       {"the window's colour changes", [&] { f.BackColor = Color::Hex(kBlue); }, false},
   };
@@ -213,7 +304,7 @@ TEST_F(RenderTest, ALargePaletteBackgroundDrawsTheSamePixelsFromItsCopy) {
   form_->imgEdge.Top = 0;
   form_->imgEdge.Picture = form_->LoadPicture((root_ / "assets" / "photo.png").string());
   const auto covered = Draw();
-  EXPECT_EQ(PixelAt(covered, 145, 245), kRed);                          // in front
+  EXPECT_EQ(PixelAt(covered, 145, 245), kRed);                         // in front
   EXPECT_EQ(PixelAt(covered, 350, 495), PixelAt(straight, 350, 495));  // the text box behind
   EXPECT_EQ(PixelAt(covered, 5, 5), PixelAt(straight, 5, 5));
 }
@@ -225,7 +316,7 @@ TEST_F(RenderTest, LabelsDrawTheirTextWrappedAndTransparent) {
   const Rect label{20, 20, 200, 40};
   const int yellow = Count(px, label, kYellow);
   EXPECT_GT(yellow, 200);
-  EXPECT_GT(Count(px, label, kRed), 200);  // the picture shows between the letters
+  EXPECT_GT(Count(px, label, kRed), 200);               // the picture shows between the letters
   EXPECT_EQ(Count(px, {220, 20, 60, 40}, kYellow), 0);  // nothing spills out of the label
 
   // Four words in a narrow label: four lines.
@@ -257,10 +348,10 @@ TEST_F(RenderTest, AWordWiderThanItsLabelIsCutAtTheRightEdgeNotBroken) {
     form_->lblWrap.Caption = "WWWWWWWWWWWW";
     const auto px = Draw();
     EXPECT_GT(Count(px, {300, 20, 60, 25}, kYellow), 20);  // one line, as far as the label goes
-    EXPECT_GT(Count(px, {300, 20, 4, 25}, kYellow), 0);     // from its left edge
-    EXPECT_GT(Count(px, {356, 20, 4, 25}, kYellow), 0);     // to its right edge
-    EXPECT_EQ(Count(px, {300, 45, 60, 175}, kYellow), 0);   // and no second line
-    EXPECT_EQ(Count(px, {360, 20, 40, 200}, kYellow), 0);   // nor past the edge
+    EXPECT_GT(Count(px, {300, 20, 4, 25}, kYellow), 0);    // from its left edge
+    EXPECT_GT(Count(px, {356, 20, 4, 25}, kYellow), 0);    // to its right edge
+    EXPECT_EQ(Count(px, {300, 45, 60, 175}, kYellow), 0);  // and no second line
+    EXPECT_EQ(Count(px, {360, 20, 40, 200}, kYellow), 0);  // nor past the edge
   }
   // Words still go to the next line at their spaces; a long one keeps a line of its own.
   form_->lblWrap.Alignment = Align::Left;
@@ -329,8 +420,8 @@ TEST_F(RenderTest, RectanglesHaveBordersAndCrossHatching) {
 
 TEST_F(RenderTest, ButtonsAndFacesLookLikeTheirKind) {
   const auto px = Draw();
-  EXPECT_EQ(PixelAt(px, 603, 403), 0xC0C0C0);                 // button face
-  EXPECT_GT(Count(px, {600, 400, 60, 25}, 0x000000), 20);      // the caption and the outline
+  EXPECT_EQ(PixelAt(px, 603, 403), 0xC0C0C0);              // button face
+  EXPECT_GT(Count(px, {600, 400, 60, 25}, 0x000000), 20);  // the caption and the outline
 
   FontBook& fonts = renderer_.fonts();
   EXPECT_NE(fonts.FileFor("Arial", false, false).find("LiberationSans-Regular"), std::string::npos);

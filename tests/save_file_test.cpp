@@ -58,12 +58,32 @@ class SaveFileTest : public testing::Test {
 
   /// A valid file with the given levels and first score, the rest default.
   std::vector<std::string> ValidLines(int modes, int secrets, int64_t score1 = 10000) const {
-    return {std::string(save_codes::kHeader), std::string(ModesMarker(modes)), SecretsCode(secrets),
-            " " + std::to_string(score1) + " ", "Amy", CheckValue(0, score1),
-            " 5000 ", "Tails", CheckValue(1, 5000),
-            " 2500 ", "Knuckles", CheckValue(2, 2500),
-            "On", "Off", " 4 ", "On", "Off", "On", "Off", "Remix",
-            " 2 ", " 12345 ", " 7 ", " 1 ", " 3 ", " 5 "};
+    return {std::string(save_codes::kHeader),
+            std::string(ModesMarker(modes)),
+            SecretsCode(secrets),
+            " " + std::to_string(score1) + " ",
+            "Amy",
+            CheckValue(0, score1),
+            " 5000 ",
+            "Tails",
+            CheckValue(1, 5000),
+            " 2500 ",
+            "Knuckles",
+            CheckValue(2, 2500),
+            "On",
+            "Off",
+            " 4 ",
+            "On",
+            "Off",
+            "On",
+            "Off",
+            "Remix",
+            " 2 ",
+            " 12345 ",
+            " 7 ",
+            " 1 ",
+            " 3 ",
+            " 5 "};
   }
 
   fs::path dir_;
@@ -403,7 +423,8 @@ TEST_F(SaveFileTest, ThingsInTheWayAreNeverWrittenThroughOrReplaced) {
       names.insert("l1hs.dat");
     } else {
       ASSERT_EQ(messages_.size(), 2u);  // one for each window
-      for (const std::string& m : messages_) EXPECT_EQ(m.rfind("Cannot read the high scores: " + path_ + ": ", 0), 0u) << m;
+      for (const std::string& m : messages_)
+        EXPECT_EQ(m.rfind("Cannot read the high scores: " + path_ + ": ", 0), 0u) << m;
       EXPECT_EQ(Snapshot(path_), before);
       EXPECT_EQ(firstRead, 10000);  // each window plays with the default table
       EXPECT_EQ(play.HighScore1, 10000);
@@ -532,7 +553,8 @@ TEST(SaveMerge, AWriteKeepsWhatAnotherCopyWroteMeanwhile) {
       {"levels: an unlock of mine and one of theirs", table(2, 0, {10000, 5000, 2500}, {"Sonic", "Tails", "Knuckles"}),
        table(0, 3, {10000, 5000, 2500}, {"Sonic", "Tails", "Knuckles"}),
        table(2, 3, {10000, 5000, 2500}, {"Sonic", "Tails", "Knuckles"})},
-      {"levels: what I did not change is theirs", base, table(1, 4, {10000, 5000, 2500}, {"Sonic", "Tails", "Knuckles"}),
+      {"levels: what I did not change is theirs", base,
+       table(1, 4, {10000, 5000, 2500}, {"Sonic", "Tails", "Knuckles"}),
        table(1, 4, {10000, 5000, 2500}, {"Sonic", "Tails", "Knuckles"})},
   };
   for (const Case& c : cases) {

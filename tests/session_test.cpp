@@ -7,8 +7,8 @@
 
 #include "app/headless_driver.h"
 #include "app/pause_banner.h"
-#include "tests/test_support.h"
 #include "tests/play_fixture.h"
+#include "tests/test_support.h"
 
 namespace plink {
 namespace {
@@ -58,8 +58,12 @@ TEST_F(SessionTest, TheSameInputGivesTheSameSaveFileDumpsAndScreenshotsByteForBy
            "3300 click 400 300\n"  // the scenery
            "3400 key S\n"
            "7000 click 100 500\n"  // the magazine
-           "10345 shot " + out + "/" + run + ".png\n"
-           "10345 dump " + out + "/" + run + ".json\n"
+           "10345 shot " +
+           out + "/" + run +
+           ".png\n"
+           "10345 dump " +
+           out + "/" + run +
+           ".json\n"
            "10400 quit\n";
   };
   Play(script("a"));

@@ -38,8 +38,8 @@ void TitleScreen::ClearPrompt(PictureBox& prompt) {
 void TitleScreen::HideHighScoreElements() {
   for (int i = 0; i < 3; ++i) lblDivedor[i].Visible = false;
   for (Label* label : {&lblHighScores1Name, &lblHighScores1Score, &lblHighScores2Name, &lblHighScores2Score,
-                       &lblHighScores3Name, &lblHighScores3Score, &lblStats1, &lblStats2, &lblStats3,
-                       &lblNewHighScore, &lblNewHighScore2, &lblNewHighScore3, &lblNewHighScore4}) {
+                       &lblHighScores3Name, &lblHighScores3Score, &lblStats1, &lblStats2, &lblStats3, &lblNewHighScore,
+                       &lblNewHighScore2, &lblNewHighScore3, &lblNewHighScore4}) {
     label->Visible = false;
   }
   txtNewHighScore.Visible = false;
@@ -212,8 +212,6 @@ void TitleScreen::imgClick2Cancel_Click() {
   }
 }
 
-void TitleScreen::tmrClick2Cancel_Timer() {
-  BlinkPrompt(imgClick2Cancel, data_names::kClickToCancel);
-}
+void TitleScreen::tmrClick2Cancel_Timer() { BlinkPrompt(imgClick2Cancel, data_names::kClickToCancel); }
 
 }  // namespace plink

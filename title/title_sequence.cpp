@@ -92,8 +92,7 @@ void TitleScreen::Form_Load() {
       LastScore = 0;
       WriteSaveFile();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -164,12 +163,8 @@ void TitleScreen::tmrTitleScreen_Timer() {
       tmrTitleScreen.Interval = 50;
       for (int i = 0; i < 5; ++i) AnimateModeButton(i);
       break;
-    case 3:
-      BlinkPrompt(imgClick2Return, data_names::kClickToReturn);
-      break;
-    default:
-      BlinkPrompt(imgClick2Start, data_names::kClickToStart);
-      break;
+    case 3: BlinkPrompt(imgClick2Return, data_names::kClickToReturn); break;
+    default: BlinkPrompt(imgClick2Start, data_names::kClickToStart); break;
   }
 }
 

@@ -14,5 +14,4 @@ inline constexpr std::array<std::string_view, 5> kModeHover = {
 inline constexpr std::string_view kRemixLocked = "Complete Normal Mode First";
 inline constexpr std::string_view kChallengesLocked = "Complete All Other Modes First";
 
-
 }  // namespace plink::title_texts

@@ -31,7 +31,8 @@ PartContent Part(int number, int x, int y, int w = 30, int h = 100, int kind = 1
 }
 
 bool Mentions(const std::vector<std::string>& findings, const std::string& what) {
-  return std::any_of(findings.begin(), findings.end(), [&](const std::string& f) { return f.find(what) != std::string::npos; });
+  return std::any_of(findings.begin(), findings.end(),
+                     [&](const std::string& f) { return f.find(what) != std::string::npos; });
 }
 
 TEST(ContentRules, NothingToShootHidesUnderAPictureInFront) {
@@ -77,8 +78,8 @@ TEST(ContentRules, APersonWhoCanBeSeenHasABodyArea) {
   const GifPicture background = Filled(200, 200, kFloor);
   struct Case {
     const char* what;
-    int shown;       // pixels of him outside his cover on frame 2
-    bool has_body;   // frame 2 keeps its body area
+    int shown;      // pixels of him outside his cover on frame 2
+    bool has_body;  // frame 2 keeps its body area
     bool faulty;
   };
   const Case cases[] = {

@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "foundation/layout.h"
+#include "foundation/scene_part_file.h"
 #include "tools/datagen/boss_art.h"
 #include "tools/datagen/content_rules.h"
 #include "tools/datagen/gif_file.h"
 #include "tools/datagen/part_table.h"
-#include "foundation/scene_part_file.h"
 
 namespace plink {
 namespace {
@@ -44,7 +44,8 @@ float Fraction(const GifPicture& pic, const Area& a, bool (*test)(uint32_t)) {
   int n = 0, hit = 0;
   // A shot counts strictly inside an area, so its border pixels are never hit.
   for (int y = a.Top + 1; y < a.Top + a.Height - 1; ++y)
-    for (int x = a.Left + 1; x < a.Left + a.Width - 1; ++x, ++n) hit += pic.Opaque(x, y) && test(pic.argb[y * pic.width + x]);
+    for (int x = a.Left + 1; x < a.Left + a.Width - 1; ++x, ++n)
+      hit += pic.Opaque(x, y) && test(pic.argb[y * pic.width + x]);
   return n ? float(hit) / n : 0;
 }
 bool AnyOpaque(uint32_t) { return true; }
@@ -97,7 +98,8 @@ TEST(Content, HitAreasLieOnWhatTheyName) {
       SCOPED_TRACE("frame " + std::to_string(k + 1));
       const GifPicture f = Picture(kGraphics + p.frames[k]);
       const FrameAreas& a = p.areas[k];
-      const std::pair<const char*, const Area*> named[] = {{"body", &a.body}, {"head", &a.head}, {"gun", &a.gun}, {"groin", &a.groin}};
+      const std::pair<const char*, const Area*> named[] = {
+          {"body", &a.body}, {"head", &a.head}, {"gun", &a.gun}, {"groin", &a.groin}};
       for (const auto& [what, area] : named) {
         SCOPED_TRACE(what);
         if (area->Empty()) {
@@ -148,7 +150,8 @@ TEST(Content, EveryPartIsFairToShoot) {
       for (int k = 0; k < 4; ++k) p.frames[size_t(k)] = Picture(kGraphics + p.file.frames[size_t(k)]);
       parts.push_back(std::move(p));
     }
-    for (const std::string& finding : art::CheckBackground(n, parts, Picture(kGraphics + "l1bg" + std::to_string(n) + ".gif")))
+    for (const std::string& finding :
+         art::CheckBackground(n, parts, Picture(kGraphics + "l1bg" + std::to_string(n) + ".gif")))
       ADD_FAILURE() << finding;
   }
 }
@@ -204,8 +207,9 @@ TEST(Content, TheBossAreaFitsTheCodeGame) {
     for (const auto& c : art::kCornerTargets) {
       EXPECT_LE(c[0] + 40, con.width);
       EXPECT_LE(c[1] + 42, con.height);
-      EXPECT_TRUE(con.Opaque(c[0] + 20, c[1] + 21) && con.Opaque(c[0] + 20, c[1] + 4) && con.Opaque(c[0] + 20, c[1] + 38) &&
-                  con.Opaque(c[0] + 3, c[1] + 21) && con.Opaque(c[0] + 37, c[1] + 21));
+      EXPECT_TRUE(con.Opaque(c[0] + 20, c[1] + 21) && con.Opaque(c[0] + 20, c[1] + 4) &&
+                  con.Opaque(c[0] + 20, c[1] + 38) && con.Opaque(c[0] + 3, c[1] + 21) &&
+                  con.Opaque(c[0] + 37, c[1] + 21));
     }
   }
   ScenePart boss = ReadScenePart(kData + "l1bg17pt2.dat");
@@ -243,7 +247,8 @@ TEST(Content, EveryNamedPictureExistsAtItsSize) {
   want.push_back({kGraphics + "modeselect.gif", 100, 100});
   want.push_back({kGraphics + "training1.gif", 97, 97});
   want.push_back({kGraphics + "training2.gif", 97, 97});
-  for (std::string t : {"targetbad", "target1", "target2", "target3", "targetnox"}) want.push_back({kGraphics + t + ".gif", 40, 42});
+  for (std::string t : {"targetbad", "target1", "target2", "target3", "targetnox"})
+    want.push_back({kGraphics + t + ".gif", 40, 42});
   for (int i = 1; i <= 9; ++i) want.push_back({kGraphics + "targetno" + std::to_string(i) + ".gif", 40, 42});
   want.push_back({kAssets + "mainwindow_bg.gif", 794, 538});
   want.push_back({kAssets + "instructor.gif", 97, 97});

@@ -29,8 +29,7 @@ class HighScoreTest : public TitleTest {
   void ExpectTable(const std::array<Entry, 3>& want) {
     TitleScreen& t = *title_;
     const std::array<const Label*, 3> names = {&t.lblHighScores1Name, &t.lblHighScores2Name, &t.lblHighScores3Name};
-    const std::array<const Label*, 3> scores = {&t.lblHighScores1Score, &t.lblHighScores2Score,
-                                                &t.lblHighScores3Score};
+    const std::array<const Label*, 3> scores = {&t.lblHighScores1Score, &t.lblHighScores2Score, &t.lblHighScores3Score};
     for (size_t i = 0; i < 3; ++i) {
       EXPECT_TRUE(names[i]->Visible) << i;
       EXPECT_EQ(names[i]->Caption, want[i].name) << i;
@@ -174,10 +173,10 @@ TEST_F(HighScoreTest, TheDumpHoldsTheWindowsVariablesByName) {
   JsonWriter out;
   title_->Dump(out);
   const std::string& json = out.str();
-  for (const char* name : {"\"TitleStage\": 3", "\"ModeButtonState\": [", "\"LastScore\": 6000",
-                           "\"SettingsShown\": 0", "\"CodeKeyCount\": 0", "\"ChallengeInRemix\": 0",
-                           "\"GameMode\": \"Normal\"", "\"GodModeSetting\": \"Off\"", "\"CreditSetting\": 2",
-                           "\"HighScore3Name\": \"Knuckles\"", "\"DataFolder\""}) {
+  for (const char* name :
+       {"\"TitleStage\": 3", "\"ModeButtonState\": [", "\"LastScore\": 6000", "\"SettingsShown\": 0",
+        "\"CodeKeyCount\": 0", "\"ChallengeInRemix\": 0", "\"GameMode\": \"Normal\"", "\"GodModeSetting\": \"Off\"",
+        "\"CreditSetting\": 2", "\"HighScore3Name\": \"Knuckles\"", "\"DataFolder\""}) {
     EXPECT_NE(json.find(name), std::string::npos) << name;
   }
 }

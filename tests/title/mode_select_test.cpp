@@ -101,8 +101,7 @@ TEST_F(TitleTest, RemixAndChallengesStayShutUntilTheirLevel) {
     OpenModeSelect();
     TitleScreen& t = *title_;
     SCOPED_TRACE(c.modes);
-    EXPECT_EQ(t.imgModeSelect[2].Picture.name(),
-              c.remixOpen ? "graphics/modeselect0.gif" : "graphics/modeselect.gif");
+    EXPECT_EQ(t.imgModeSelect[2].Picture.name(), c.remixOpen ? "graphics/modeselect0.gif" : "graphics/modeselect.gif");
     EXPECT_EQ(t.imgModeSelect[2].ToolTipText,
               c.remixOpen ? "Bad Guys Can Appear In Different Orders" : "Complete Normal Mode First");
     EXPECT_EQ(t.imgModeSelect[3].Picture.name(),

@@ -160,7 +160,9 @@ class TitleTest : public testing::Test {
   // --- common ways through the window ---
 
   /// Opens the title window at time 0.
-  void Open() { h_->loop.At(0, [this] { title_->Show(); }); }
+  void Open() {
+    h_->loop.At(0, [this] { title_->Show(); });
+  }
   /// Opens the window and goes past the intro to the mode select.
   void OpenModeSelect() {
     Open();

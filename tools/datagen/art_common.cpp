@@ -6,9 +6,7 @@
 
 namespace plink::art {
 
-static float FromSrgb(float c) {
-  return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-}
+static float FromSrgb(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
 
 Color Srgb(int r, int g, int b) { return {FromSrgb(r / 255.0f), FromSrgb(g / 255.0f), FromSrgb(b / 255.0f)}; }
 Color Hex(uint32_t rgb) { return Srgb(int(rgb >> 16) & 255, int(rgb >> 8) & 255, int(rgb) & 255); }
@@ -80,7 +78,10 @@ std::vector<uint32_t> SurfacePixels(const Surface& s) {
     for (int x = 0; x < w; ++x) {
       uint32_t p = row[x];
       uint32_t a = p >> 24;
-      if (a == 0) { out[size_t(y) * w + x] = 0; continue; }
+      if (a == 0) {
+        out[size_t(y) * w + x] = 0;
+        continue;
+      }
       // Cairo keeps colours premultiplied; the GIF writer wants them straight.
       uint32_t r = std::min(255u, ((p >> 16) & 255) * 255 / a);
       uint32_t g = std::min(255u, ((p >> 8) & 255) * 255 / a);
@@ -93,8 +94,7 @@ std::vector<uint32_t> SurfacePixels(const Surface& s) {
 
 void SaveSurfaceGif(const Surface& s, const std::string& path) {
   std::vector<uint32_t> px = SurfacePixels(s);
-  WriteGif(path, cairo_image_surface_get_width(s.get()), cairo_image_surface_get_height(s.get()),
-           px.data());
+  WriteGif(path, cairo_image_surface_get_width(s.get()), cairo_image_surface_get_height(s.get()), px.data());
 }
 
 }  // namespace plink::art

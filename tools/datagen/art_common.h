@@ -20,7 +20,12 @@ struct Color {
   Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b}; }
   Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b}; }
   Color operator*(float k) const { return {r * k, g * k, b * k}; }
-  Color& operator+=(Color o) { r += o.r; g += o.g; b += o.b; return *this; }
+  Color& operator+=(Color o) {
+    r += o.r;
+    g += o.g;
+    b += o.b;
+    return *this;
+  }
 };
 /// A colour from 0..255 sRGB components, turned linear.
 Color Srgb(int r, int g, int b);

@@ -4,12 +4,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "foundation/scene_part_file.h"
 #include "tools/datagen/art_common.h"
 #include "tools/datagen/boss_art.h"
 #include "tools/datagen/draw2d.h"
 #include "tools/datagen/gif_file.h"
 #include "tools/datagen/part_table.h"
-#include "foundation/scene_part_file.h"
 
 namespace plink::art {
 namespace {
@@ -83,7 +83,11 @@ void BackgroundSheet(const std::string& out, const std::string& data, int n) {
     for (auto& g : groups) {
       bool clash = false;
       for (int j : g) clash = clash || Overlaps(parts[i], parts[j], data);
-      if (!clash) { g.push_back(i); placed = true; break; }
+      if (!clash) {
+        g.push_back(i);
+        placed = true;
+        break;
+      }
     }
     if (!placed) groups.push_back({i});
   }
@@ -98,10 +102,12 @@ void BackgroundSheet(const std::string& out, const std::string& data, int n) {
       double ox = 5 + (k % 2) * 685, oy = 15 + gi * 890 + (k / 2) * 445;
       Put(cr, bg, ox, oy);
       for (int i : groups[gi]) PlacePart(cr, data, parts[i], k, ox, oy, true);
-      Label(cr, ox + 4, oy + 432, "background " + std::to_string(n) + "  frame " + std::to_string(k + 1) +
-                                      "   green body, yellow head, red gun, pink groin, blue cover");
+      Label(cr, ox + 4, oy + 432,
+            "background " + std::to_string(n) + "  frame " + std::to_string(k + 1) +
+                "   green body, yellow head, red gun, pink groin, blue cover");
     }
-  cairo_surface_write_to_png(sheet.get(), (out + "/sheet_bg" + (n < 10 ? "0" : "") + std::to_string(n) + ".png").c_str());
+  cairo_surface_write_to_png(sheet.get(),
+                             (out + "/sheet_bg" + (n < 10 ? "0" : "") + std::to_string(n) + ".png").c_str());
 }
 
 void BossSheet(const std::string& out, const std::string& data) {
@@ -123,7 +129,8 @@ void BossSheet(const std::string& out, const std::string& data) {
       for (int t = 0; t < 4; ++t)
         Put(cr, Load(g + kTargets[t]), ox + 95 + kCornerTargets[t][0], oy + 125 + kCornerTargets[t][1]);
     }
-    Label(cr, ox + 4, oy + 432, k < 3 ? "lair, boss frame " + std::to_string(k + 1) : "lair, code targets on the corners");
+    Label(cr, ox + 4, oy + 432,
+          k < 3 ? "lair, boss frame " + std::to_string(k + 1) : "lair, code targets on the corners");
   }
   double oy = 15 + 2 * 445;
   Put(cr, Load(g + "l1bg19.gif"), 5, oy);
@@ -139,7 +146,8 @@ void BossSheet(const std::string& out, const std::string& data) {
   Rgb(c2.get(), 0x202020);
   cairo_paint(c2.get());
   Put(c2.get(), Load(g + "thejail.gif"), 5, 15);
-  for (int k = 0; k < 4; ++k) Put(c2.get(), Load(g + "l1bg19pt1fr" + std::to_string(k + 1) + ".gif"), 690 + k * 170, 15);
+  for (int k = 0; k < 4; ++k)
+    Put(c2.get(), Load(g + "l1bg19pt1fr" + std::to_string(k + 1) + ".gif"), 690 + k * 170, 15);
   Label(c2.get(), 9, 447, "the jail");
   Label(c2.get(), 694, 280, "running boss, frames 1 to 4");
   cairo_surface_write_to_png(more.get(), (out + "/sheet_ending.png").c_str());
@@ -157,7 +165,8 @@ void UiSheet(const std::string& out, const std::string& data) {
   Put(cr, Load(g + "l1bg1.gif"), 5 + 53, 5 + 8);
   Put(cr, Load(a + "ammo6.gif"), 5 + 63, 5 + 453);
   const int lives_x[] = {176, 240, 304, 368, 432};
-  for (int i = 0; i < 5; ++i) Put(cr, Load(a + (i < 3 ? "heart_full.gif" : "heart_empty.gif")), 5 + lives_x[i], 5 + 462);
+  for (int i = 0; i < 5; ++i)
+    Put(cr, Load(a + (i < 3 ? "heart_full.gif" : "heart_empty.gif")), 5 + lives_x[i], 5 + 462);
   Put(cr, Load(a + "scorebox.gif"), 5 + 540, 5 + 462);
   Put(cr, Load(a + "arrow_right0.gif"), 5 + 680, 5 + 204);
   Put(cr, Load(g + "l1bg1pt1fr0.gif"), 5 + 53 + 188, 5 + 8 + 174);
@@ -191,9 +200,11 @@ void UiSheet(const std::string& out, const std::string& data) {
   for (int f = 0; f < 12; ++f) add(Load(g + "modeselect" + std::to_string(f) + ".gif"));
   add(Load(g + "training1.gif"));
   add(Load(g + "training2.gif"));
-  for (const char* t : {"targetbad", "target1", "target2", "target3", "targetno9", "targetno1", "targetnox"}) add(Load(g + t + ".gif"));
+  for (const char* t : {"targetbad", "target1", "target2", "target3", "targetno9", "targetno1", "targetnox"})
+    add(Load(g + t + ".gif"));
   for (int i = 0; i <= 6; ++i) add(Load(a + "ammo" + std::to_string(i) + ".gif"));
-  for (const char* n : {"arrow_up0", "arrow_up1", "arrow_down0", "arrow_down1", "arrow_left0", "arrow_left1", "arrow_right0", "arrow_right1"})
+  for (const char* n : {"arrow_up0", "arrow_up1", "arrow_down0", "arrow_down1", "arrow_left0", "arrow_left1",
+                        "arrow_right0", "arrow_right1"})
     add(Load(a + std::string(n) + ".gif"));
   for (int sz : {16, 32, 48}) add(LoadPng(a + "icon" + std::to_string(sz) + ".png"));
   for (int i = 1; i <= 4; ++i) add(Load(a + "guy" + std::to_string(i) + "_design.gif"));

@@ -1,10 +1,10 @@
 #include "tools/datagen/content.h"
 
 #include <atomic>
-#include <stdexcept>
-#include <string>
 #include <functional>
 #include <mutex>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -22,10 +22,10 @@ namespace {
 // One background: its picture, then every scene part standing in it.
 void WriteBackground(int number, const OutputDirs& out) {
   DevelopedPlace dp = DevelopPlace(number);
-  SavePixelsGif(out.graphics + data_names::Background(number), dp.render.width, dp.render.height,
-                dp.pixels);
+  SavePixelsGif(out.graphics + data_names::Background(number), dp.render.width, dp.render.height, dp.pixels);
   for (const MadePart& part : MakeBackgroundParts(dp, number)) {
-    for (const FramePicture& pic : part.pictures) SavePixelsGif(out.graphics + pic.name, pic.width, pic.height, pic.argb);
+    for (const FramePicture& pic : part.pictures)
+      SavePixelsGif(out.graphics + pic.name, pic.width, pic.height, pic.argb);
     WriteFileBytes(out.data + part.file.data_name, FormatScenePart(part.file));
   }
 }

@@ -29,7 +29,8 @@ void CheckUnder(const PartContent& part, int k, const ScreenRect& rect, const st
   const FrameAreas& a = part.file.areas[size_t(k)];
   const std::pair<const char*, const Area*> named[] = {{"head", &a.head}, {"gun", &a.gun}, {"body", &a.body}};
   for (const auto& [label, area] : named)
-    if (UnderRect(*area, part.file.x, part.file.y, rect)) out.push_back(Name(part) + Frame(k) + ": " + label + " under " + what);
+    if (UnderRect(*area, part.file.x, part.file.y, rect))
+      out.push_back(Name(part) + Frame(k) + ": " + label + " under " + what);
 }
 
 const PartContent* Find(const std::vector<PartContent>& parts, int number) {
@@ -87,7 +88,8 @@ std::vector<std::string> UnseenBodies(const PartContent& part, const GifPicture&
         seen += diff > 40;
       }
     if (seen >= kSeenPixels)
-      out.push_back(Name(part) + Frame(k) + ": seen outside his cover (" + std::to_string(seen) + " pixels) without a body area");
+      out.push_back(Name(part) + Frame(k) + ": seen outside his cover (" + std::to_string(seen) +
+                    " pixels) without a body area");
   }
   return out;
 }
@@ -99,8 +101,8 @@ std::vector<std::string> SmallTargets(const std::vector<PartContent>& parts) {
     if (p.file.kind != 1) continue;
     const Area& head = p.file.areas[3].head;
     const int tall = p.frames[3].height;
-    const std::string size = "head " + std::to_string(head.Width) + " x " + std::to_string(head.Height) +
-                             ", picture " + std::to_string(tall) + " tall";
+    const std::string size = "head " + std::to_string(head.Width) + " x " + std::to_string(head.Height) + ", picture " +
+                             std::to_string(tall) + " tall";
     if (head.Width >= kMinHead && head.Height >= kMinHead && tall >= kMinFiringHeight) continue;
     distant.push_back(Name(p));
     if (head.Width < kMinDistantHead || head.Height < kMinDistantHead)

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/scene_part_file.h"
 #include "tools/datagen/gif_file.h"
 #include "tools/datagen/on_screen_together.h"
-#include "foundation/scene_part_file.h"
 
 namespace plink::art {
 

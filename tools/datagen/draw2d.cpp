@@ -104,7 +104,10 @@ void MatteAgainst(Surface& s, uint32_t rgb) {
     uint32_t* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
     for (int x = 0; x < w; ++x) {
       uint32_t p = row[x], a = p >> 24;
-      if (a < 100) { row[x] = 0; continue; }
+      if (a < 100) {
+        row[x] = 0;
+        continue;
+      }
       if (a == 255) continue;
       // Premultiplied: adding the backdrop's share finishes the blend.
       auto ch = [&](int sh) { return std::min(255u, ((p >> sh) & 255) + ((rgb >> sh) & 255) * (255 - a) / 255); };

@@ -10,8 +10,8 @@ namespace plink::art {
 /// Sets a font: `family` is a fontconfig name such as "Bebas Neue" or "Liberation Sans".
 void Font(cairo_t* cr, const char* family, double size, bool bold = false, bool italic = false);
 /// Draws text centred on (cx, cy) with an outline and optional glow; colours are sRGB 0xRRGGBB.
-void OutlinedText(cairo_t* cr, const std::string& text, double cx, double cy, uint32_t fill,
-                  uint32_t outline, double outline_width, double glow = 0);
+void OutlinedText(cairo_t* cr, const std::string& text, double cx, double cy, uint32_t fill, uint32_t outline,
+                  double outline_width, double glow = 0);
 /// Fills the current path with a vertical metal gradient between two sRGB colours.
 void MetalFill(cairo_t* cr, double y0, double y1, uint32_t top, uint32_t bottom);
 /// A rounded rectangle path.

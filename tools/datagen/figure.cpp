@@ -23,15 +23,14 @@ struct Skeleton {
   P neck, sh[2], el[2], ha[2], hip[2], kn[2], ft[2];
   float shoulder_y = 0, hip_y = 0;
   bool has_gun = false;
-  P grip;          // where the gun is held
+  P grip;               // where the gun is held
   float gun_angle = 0;  // radians, y up, 0 = pointing to the picture's right
-  P front_hand;    // the second hand on a long gun
+  P front_hand;         // the second hand on a long gun
   bool two_hands = false;
   bool flash = false;
 };
 
 bool LongGun(Weapon w) { return w == Weapon::Shotgun || w == Weapon::Smg || w == Weapon::Chainsaw; }
-
 
 Skeleton Build(const Outfit& o, const FigurePose& pose) {
   Skeleton s;
@@ -155,7 +154,7 @@ Skeleton Build(const Outfit& o, const FigurePose& pose) {
   if (two && pose.stance != Stance::Fire) {
     // Long guns lean across the body towards the other hand.
     P d = s.ha[oh] - s.ha[g];
-    ang = std::atan2(d.y, d.x * gs) ;
+    ang = std::atan2(d.y, d.x * gs);
   }
   s.gun_angle = gs > 0 ? ang : pi - ang;
   if (two) {
@@ -205,8 +204,7 @@ struct Painter {
     float len = std::sqrt(across.x * across.x + across.y * across.y);
     if (len < 1e-6f) across = {1, 0}, len = 1;
     across = across * (half / len);
-    Pattern p(cairo_pattern_create_linear(mid.x - across.x, mid.y - across.y, mid.x + across.x,
-                                          mid.y + across.y));
+    Pattern p(cairo_pattern_create_linear(mid.x - across.x, mid.y - across.y, mid.x + across.x, mid.y + across.y));
     Stop(p.get(), 0, albedo, 0.42f);
     Stop(p.get(), 0.55, albedo, 0.9f);
     Stop(p.get(), 1, albedo, 1.18f);
@@ -258,7 +256,8 @@ void Polygon(cairo_t* cr, std::initializer_list<P> pts) {
   cairo_new_path(cr);
   bool first = true;
   for (P p : pts) {
-    if (first) cairo_move_to(cr, p.x, p.y); else cairo_line_to(cr, p.x, p.y);
+    if (first) cairo_move_to(cr, p.x, p.y);
+    else cairo_line_to(cr, p.x, p.y);
     first = false;
   }
   cairo_close_path(cr);
@@ -362,7 +361,8 @@ void MuzzleFlash(cairo_t* cr, P tip, float ang, float k) {
     float len = (i % 2 == 0) ? (i % 4 == 0 ? 0.22f : 0.14f) : 0.05f;
     float x = std::cos(a) * len, y = std::sin(a) * len * 0.7f;
     if (std::cos(a) > 0.5f) x *= 1.4f;
-    if (i == 0) cairo_move_to(cr, 0.08 + x, y); else cairo_line_to(cr, 0.08 + x, y);
+    if (i == 0) cairo_move_to(cr, 0.08 + x, y);
+    else cairo_line_to(cr, 0.08 + x, y);
   }
   cairo_close_path(cr);
   cairo_fill(cr);
@@ -378,8 +378,10 @@ void Head(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
   const int head = int(BodyPart::Head);
   // Hair or hood that hangs behind the head.
   if (o.hair_style == 4) {
-    Polygon(cr, {{h.x - s.head_rx * 1.15f, h.y + 0.02f * k}, {h.x + s.head_rx * 1.15f, h.y + 0.02f * k},
-                 {h.x + s.head_rx * 1.3f, h.y - 0.2f * k}, {h.x - s.head_rx * 1.3f, h.y - 0.2f * k}});
+    Polygon(cr, {{h.x - s.head_rx * 1.15f, h.y + 0.02f * k},
+                 {h.x + s.head_rx * 1.15f, h.y + 0.02f * k},
+                 {h.x + s.head_rx * 1.3f, h.y - 0.2f * k},
+                 {h.x - s.head_rx * 1.3f, h.y - 0.2f * k}});
     pt.Shade(o.hair, h, {1, 0}, s.head_rx, head);
   } else if (o.hair_style == 5) {
     cairo_save(cr);
@@ -442,7 +444,8 @@ void Head(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
     cairo_line_to(cr, h.x + sg * (ex + 0.022f * k), ey + 0.022f * k);
     cairo_stroke(cr);
   }
-  Polygon(cr, {{h.x, ey - 0.005f * k}, {h.x - pt.light.key_side * 0.014f * k, ey - 0.045f * k},
+  Polygon(cr, {{h.x, ey - 0.005f * k},
+               {h.x - pt.light.key_side * 0.014f * k, ey - 0.045f * k},
                {h.x + pt.light.key_side * 0.012f * k, ey - 0.047f * k}});
   pt.Solid(o.skin, 0.55f);
   cairo_fill(cr);
@@ -459,7 +462,8 @@ void Head(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
   pt.Solid(Srgb(120, 50, 45), 0.7f);
   cairo_set_line_width(cr, 0.012f * k);
   cairo_move_to(cr, h.x - 0.022f * k, ey - 0.068f * k);
-  cairo_curve_to(cr, h.x - 0.008f * k, ey - 0.062f * k, h.x + 0.008f * k, ey - 0.062f * k, h.x + 0.022f * k, ey - 0.068f * k);
+  cairo_curve_to(cr, h.x - 0.008f * k, ey - 0.062f * k, h.x + 0.008f * k, ey - 0.062f * k, h.x + 0.022f * k,
+                 ey - 0.068f * k);
   cairo_stroke(cr);
   pt.Solid(o.skin, 1.15f, 0.7f);
   cairo_set_line_width(cr, 0.006f * k);
@@ -508,7 +512,8 @@ void Head(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
     cairo_close_path(cr);
   };
   switch (o.hair_style) {
-    case 0: case 4: {
+    case 0:
+    case 4: {
       cap_path(-0.35f);
       pt.Shade(o.hair, h, {1, 0.3f}, s.head_rx, head);
       // Strands combed back from the brow.
@@ -524,8 +529,8 @@ void Head(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
       break;
     }
     case 1: {
-      Pattern p(cairo_pattern_create_radial(h.x + pt.light.key_side * 0.03f * k, h.y + 0.08f * k, 0,
-                                            h.x, h.y + 0.08f * k, 0.05f * k));
+      Pattern p(cairo_pattern_create_radial(h.x + pt.light.key_side * 0.03f * k, h.y + 0.08f * k, 0, h.x,
+                                            h.y + 0.08f * k, 0.05f * k));
       cairo_pattern_add_color_stop_rgba(p.get(), 0, 1, 1, 1, 0.35);
       cairo_pattern_add_color_stop_rgba(p.get(), 1, 1, 1, 1, 0);
       cairo_set_source(cr, p.get());
@@ -536,8 +541,10 @@ void Head(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
     case 2:
       cap_path(-0.15f);
       pt.Shade(o.hair, h, {1, 0.3f}, s.head_rx, head);
-      Polygon(cr, {{h.x - s.head_rx * 1.1f, ey + 0.042f * k}, {h.x + s.head_rx * 1.1f, ey + 0.042f * k},
-                   {h.x + s.head_rx * 0.9f, ey + 0.06f * k}, {h.x - s.head_rx * 0.9f, ey + 0.06f * k}});
+      Polygon(cr, {{h.x - s.head_rx * 1.1f, ey + 0.042f * k},
+                   {h.x + s.head_rx * 1.1f, ey + 0.042f * k},
+                   {h.x + s.head_rx * 0.9f, ey + 0.06f * k},
+                   {h.x - s.head_rx * 0.9f, ey + 0.06f * k}});
       pt.Solid(o.hair, 0.5f);
       pt.FillKeep(head);
       break;
@@ -571,10 +578,10 @@ void Head(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
 Outfit RandomOutfit(Rng& rng, bool hostage) {
   static const uint32_t kSkins[] = {0xF1C8A5, 0xE0AC87, 0xC68B62, 0x9C6644, 0x6E4630, 0xD9A27A};
   static const uint32_t kHair[] = {0x1E1A18, 0x3B2A1E, 0x5A3E28, 0x8A6A45, 0x2A2A2A, 0x777068, 0xA0522D};
-  static const uint32_t kThugJackets[] = {0x1F1F24, 0x3A3A40, 0x4B3526, 0x2E3B2A, 0x5A1E1E, 0x23304A,
-                                          0x6B5B45, 0x3F2F4F, 0x2B2B2B, 0x585E62};
-  static const uint32_t kCivilJackets[] = {0xC9C3B5, 0x7FA0C8, 0xE8E2D0, 0xB0504A, 0x9AB27A, 0xD8B27A,
-                                           0xF0F0EE, 0x8C7BB0};
+  static const uint32_t kThugJackets[] = {0x1F1F24, 0x3A3A40, 0x4B3526, 0x2E3B2A, 0x5A1E1E,
+                                          0x23304A, 0x6B5B45, 0x3F2F4F, 0x2B2B2B, 0x585E62};
+  static const uint32_t kCivilJackets[] = {0xC9C3B5, 0x7FA0C8, 0xE8E2D0, 0xB0504A,
+                                           0x9AB27A, 0xD8B27A, 0xF0F0EE, 0x8C7BB0};
   static const uint32_t kTrousers[] = {0x22252E, 0x2D3A55, 0x3C3A36, 0x4A4238, 0x1A1A1C, 0x56585C};
   Outfit o;
   o.skin = Hex(kSkins[rng.Int(0, 5)]);
@@ -607,7 +614,8 @@ namespace {
 void Line(cairo_t* cr, std::initializer_list<P> pts) {
   bool first = true;
   for (P p : pts) {
-    if (first) cairo_move_to(cr, p.x, p.y); else cairo_line_to(cr, p.x, p.y);
+    if (first) cairo_move_to(cr, p.x, p.y);
+    else cairo_line_to(cr, p.x, p.y);
     first = false;
   }
   cairo_stroke(cr);
@@ -705,8 +713,8 @@ void DrawFigureShadow(cairo_t* cr, const Outfit& o, const FigurePose& pose, cons
   FloorShade(cr, 0, 0.3f * W * k, 0.06f * k, 0.6f);
 }
 
-void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const FigureLight& light,
-                cairo_t* const* masks, bool shadow) {
+void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const FigureLight& light, cairo_t* const* masks,
+                bool shadow) {
   const Skeleton s = Build(o, pose);
   const float k = o.height / 1.8f, W = o.width;
   Painter pt{cr, masks, light};
@@ -723,8 +731,11 @@ void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const Figu
   }
   // Seat of the trousers: the groin area.
   const float hy = s.hip_y;
-  Polygon(cr, {{-0.17f * W * k, hy + 0.03f * k}, {0.17f * W * k, hy + 0.03f * k}, {0.15f * W * k, hy - 0.1f * k},
-               {0, hy - 0.15f * k}, {-0.15f * W * k, hy - 0.1f * k}});
+  Polygon(cr, {{-0.17f * W * k, hy + 0.03f * k},
+               {0.17f * W * k, hy + 0.03f * k},
+               {0.15f * W * k, hy - 0.1f * k},
+               {0, hy - 0.15f * k},
+               {-0.15f * W * k, hy - 0.1f * k}});
   pt.Shade(o.trousers, {0, hy}, {1, 0}, 0.17f * W * k, int(BodyPart::Groin));
   // Torso.
   const float sy = s.shoulder_y, shx = s.sh[1].x;
@@ -735,15 +746,16 @@ void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const Figu
   cairo_line_to(cr, shx - 0.01f * k, sy - 0.2f * k);
   cairo_curve_to(cr, 0.16f * W * k, hy + 0.15f * k, 0.17f * W * k, hy + 0.06f * k, 0.175f * W * k, hy + 0.0f);
   cairo_line_to(cr, -0.175f * W * k, hy);
-  cairo_curve_to(cr, -0.17f * W * k, hy + 0.06f * k, -0.16f * W * k, hy + 0.15f * k, -shx + 0.01f * k,
-                 sy - 0.2f * k);
+  cairo_curve_to(cr, -0.17f * W * k, hy + 0.06f * k, -0.16f * W * k, hy + 0.15f * k, -shx + 0.01f * k, sy - 0.2f * k);
   cairo_close_path(cr);
   Color torso_col = o.vest ? o.shirt : o.jacket;
   pt.Shade(torso_col, {0, (sy + hy) / 2}, {1, 0}, shx + 0.03f * k, int(BodyPart::Torso));
   if (o.vest) {
     for (float sg : {-1.0f, 1.0f}) {
-      Polygon(cr, {{sg * (shx + 0.02f * k), sy - 0.02f * k}, {sg * 0.05f * k, sy + 0.05f * k},
-                   {sg * 0.04f * k, hy + 0.02f * k}, {sg * 0.17f * W * k, hy + 0.01f * k}});
+      Polygon(cr, {{sg * (shx + 0.02f * k), sy - 0.02f * k},
+                   {sg * 0.05f * k, sy + 0.05f * k},
+                   {sg * 0.04f * k, hy + 0.02f * k},
+                   {sg * 0.17f * W * k, hy + 0.01f * k}});
       pt.Shade(o.jacket, {sg * 0.1f * k, (sy + hy) / 2}, {1, 0}, 0.1f * k);
     }
   } else {

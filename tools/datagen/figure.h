@@ -13,12 +13,12 @@ enum class Weapon { None, Pistol, Revolver, Shotgun, Smg, Chainsaw };
 /// Clothes, build and looks of one person.
 struct Outfit {
   Color skin, hair, jacket, shirt, trousers, shoes;
-  float height = 1.8f;   ///< metres
-  float width = 1.0f;    ///< build: 0.85 slim .. 1.3 heavy
-  int hair_style = 0;    ///< 0 short, 1 bald, 2 cap, 3 beanie, 4 long, 5 hood
+  float height = 1.8f;  ///< metres
+  float width = 1.0f;   ///< build: 0.85 slim .. 1.3 heavy
+  int hair_style = 0;   ///< 0 short, 1 bald, 2 cap, 3 beanie, 4 long, 5 hood
   bool sunglasses = false;
   bool beard = false;
-  bool vest = false;     ///< a sleeveless jacket over a shirt
+  bool vest = false;  ///< a sleeveless jacket over a shirt
   Weapon weapon = Weapon::Pistol;
 };
 
@@ -44,10 +44,10 @@ enum class BodyPart { Head, Torso, Groin, Gun, Count };
 /// How a person is drawn in one frame.
 struct FigurePose {
   Stance stance = Stance::StepOut;
-  float crouch = 0;      ///< 0 standing, 1 crouched low
-  int facing = 1;        ///< +1 gun hand on the picture's right, -1 on the left
-  float walk = 0;        ///< stride phase, -1..1
-  float turn = 0;        ///< 0 facing the camera, 1 seen from the side
+  float crouch = 0;  ///< 0 standing, 1 crouched low
+  int facing = 1;    ///< +1 gun hand on the picture's right, -1 on the left
+  float walk = 0;    ///< stride phase, -1..1
+  float turn = 0;    ///< 0 facing the camera, 1 seen from the side
 };
 
 /// Lighting of a person, matched to the place: `light` is the light falling on him,

@@ -56,7 +56,9 @@ void Blur(std::vector<uint32_t>& px, int w, int h, float amount) {
 
 }  // namespace
 
-void Soften(std::vector<uint32_t>& pixels, int width, int height, float softness) { Blur(pixels, width, height, softness); }
+void Soften(std::vector<uint32_t>& pixels, int width, int height, float softness) {
+  Blur(pixels, width, height, softness);
+}
 
 void ThroughTheLens(std::vector<uint32_t>& pixels, int width, int height, const FilmLook& look) {
   Blur(pixels, width, height, look.softness);
@@ -84,7 +86,8 @@ void ThroughTheLens(std::vector<uint32_t>& pixels, int width, int height, const 
 }
 
 void Print(std::vector<uint32_t>& pixels, int width, const FilmLook& look) {
-  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = Print(pixels[i], int(i % size_t(width)), int(i / size_t(width)), look);
+  for (size_t i = 0; i < pixels.size(); ++i)
+    pixels[i] = Print(pixels[i], int(i % size_t(width)), int(i / size_t(width)), look);
 }
 
 }  // namespace plink::art

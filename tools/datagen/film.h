@@ -14,11 +14,11 @@ struct FilmLook {
   Color shadows{1, 1, 1};     ///< tint of the dark tones (1 = none)
   Color highlights{1, 1, 1};  ///< tint of the bright tones
   float saturation = 0.88f;
-  float contrast = 1.06f;     ///< S-curve of the print: 1 none, 2 strong
-  float grain = 0.055f;       ///< strength of the grain in the mid tones
-  float softness = 0.55f;     ///< how much the lens blurs fine detail, 0..1
-  float fringe = 0.9f;        ///< colour fringing at the corners, pixels
-  float lift = 0.02f;         ///< how grey the blacks of the print are
+  float contrast = 1.06f;  ///< S-curve of the print: 1 none, 2 strong
+  float grain = 0.055f;    ///< strength of the grain in the mid tones
+  float softness = 0.55f;  ///< how much the lens blurs fine detail, 0..1
+  float fringe = 0.9f;     ///< colour fringing at the corners, pixels
+  float lift = 0.02f;      ///< how grey the blacks of the print are
   uint32_t seed = 1;
 };
 

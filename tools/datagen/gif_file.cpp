@@ -44,8 +44,7 @@ struct LiqResultDeleter {
 
 }  // namespace
 
-void WriteIndexedGif(const std::string& path, int width, int height,
-                     const std::vector<uint8_t>& indices,
+void WriteIndexedGif(const std::string& path, int width, int height, const std::vector<uint8_t>& indices,
                      const std::vector<PaletteColor>& palette, int transparent_index) {
   if (width <= 0 || height <= 0 || indices.size() != size_t(width) * size_t(height))
     Fail(path, "picture size and pixel count disagree");
@@ -90,8 +89,7 @@ void WriteIndexedGif(const std::string& path, int width, int height,
     Fail(path, "cannot write the image descriptor");
   std::vector<GifPixelType> line(width);
   for (int y = 0; y < height; ++y) {
-    std::copy(indices.begin() + size_t(y) * width, indices.begin() + size_t(y + 1) * width,
-              line.begin());
+    std::copy(indices.begin() + size_t(y) * width, indices.begin() + size_t(y + 1) * width, line.begin());
     if (EGifPutLine(gif.get(), line.data(), width) == GIF_ERROR) Fail(path, "cannot write pixels");
   }
   GifFileType* raw = gif.release();
@@ -118,12 +116,10 @@ void WriteGif(const std::string& path, int width, int height, const uint32_t* ar
   if (!attr) Fail(path, "cannot start the quantiser");
   liq_set_max_colors(attr.get(), 256);
   liq_set_speed(attr.get(), 6);
-  std::unique_ptr<liq_image, LiqImageDeleter> image(
-      liq_image_create_rgba(attr.get(), rgba.data(), width, height, 0));
+  std::unique_ptr<liq_image, LiqImageDeleter> image(liq_image_create_rgba(attr.get(), rgba.data(), width, height, 0));
   if (!image) Fail(path, "cannot hand the picture to the quantiser");
   liq_result* raw_result = nullptr;
-  if (liq_image_quantize(image.get(), attr.get(), &raw_result) != LIQ_OK)
-    Fail(path, "quantising failed");
+  if (liq_image_quantize(image.get(), attr.get(), &raw_result) != LIQ_OK) Fail(path, "quantising failed");
   std::unique_ptr<liq_result, LiqResultDeleter> result(raw_result);
   liq_set_dithering_level(result.get(), 0.6f);
   std::vector<uint8_t> indices(count);
@@ -135,8 +131,7 @@ void WriteGif(const std::string& path, int width, int height, const uint32_t* ar
   for (unsigned i = 0; i < pal->count; ++i) {
     palette[i] = PaletteColor{pal->entries[i].r, pal->entries[i].g, pal->entries[i].b};
     // The quantiser keeps the cleared pixels in their own entry, the least opaque one.
-    if (any_transparent && (transparent < 0 || pal->entries[i].a < pal->entries[transparent].a))
-      transparent = int(i);
+    if (any_transparent && (transparent < 0 || pal->entries[i].a < pal->entries[transparent].a)) transparent = int(i);
   }
   WriteIndexedGif(path, width, height, indices, palette, transparent);
 }
@@ -164,8 +159,7 @@ GifPicture ReadGif(const std::string& path) {
       int idx = img.RasterBits[size_t(y) * d.Width + x];
       if (idx == gcb.TransparentColor || idx >= map->ColorCount) continue;
       const GifColorType& c = map->Colors[idx];
-      pic.argb[size_t(py) * pic.width + px] =
-          0xFF000000u | (uint32_t(c.Red) << 16) | (uint32_t(c.Green) << 8) | c.Blue;
+      pic.argb[size_t(py) * pic.width + px] = 0xFF000000u | (uint32_t(c.Red) << 16) | (uint32_t(c.Green) << 8) | c.Blue;
     }
   }
   return pic;

@@ -18,8 +18,7 @@ struct PaletteColor {
 /// Writes a palette picture; `indices` holds width*height palette indices, row by row.
 /// `transparent_index` is the palette index shown as transparent, or -1 for none.
 /// Throws std::runtime_error when the file cannot be written or the input is malformed.
-void WriteIndexedGif(const std::string& path, int width, int height,
-                     const std::vector<uint8_t>& indices,
+void WriteIndexedGif(const std::string& path, int width, int height, const std::vector<uint8_t>& indices,
                      const std::vector<PaletteColor>& palette, int transparent_index);
 
 /// Quantises 0xAARRGGBB pixels (straight alpha) to 256 colours with libimagequant and

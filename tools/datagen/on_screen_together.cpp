@@ -152,7 +152,8 @@ std::set<SharedMoment> SharedMoments(int background, const std::vector<bool>& ho
   std::vector<Order> orders;
   orders.push_back({bg->parts, [](int position) { return position; }, true});
   for (int remix : {1, 2})
-    orders.push_back({bg->parts, [=](int position) { return int(scenes::RemixPart(remix, background, position)); }, true});
+    orders.push_back(
+        {bg->parts, [=](int position) { return int(scenes::RemixPart(remix, background, position)); }, true});
   if (background == 1) {
     const std::vector<int> lessons = TrainingParts();
     orders.push_back({int(lessons.size()), [lessons](int position) { return lessons[size_t(position - 1)]; }, false});

@@ -148,8 +148,9 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
         hi = std::max(hi, pc.x);
       }
     }
-    if (lo > hi) throw std::runtime_error("background " + std::to_string(plan.background) + " spot " +
-                                          std::to_string(plan.spot) + ": nothing of his cover stands in front of him");
+    if (lo > hi)
+      throw std::runtime_error("background " + std::to_string(plan.background) + " spot " + std::to_string(plan.spot) +
+                               ": nothing of his cover stands in front of him");
     const float dir = spot.step > 0 ? 1.0f : -1.0f;
     Projected home_feet = Project(cam, spot.feet);
     Vec3 edge = FloorPoint(cam, dir > 0 ? hi : lo, home_feet.y, spot.feet.y);
@@ -200,7 +201,8 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
   // The first man of the game has a fixed frame corner and is moved to clear it.
   bool fits = false;
   for (int attempt = 0; attempt < 2 && !fits; ++attempt) {
-    if (attempt == 1 && (outfit.weapon == Weapon::Shotgun || outfit.weapon == Weapon::Smg)) outfit.weapon = Weapon::Pistol;
+    if (attempt == 1 && (outfit.weapon == Weapon::Shotgun || outfit.weapon == Weapon::Smg))
+      outfit.weapon = Weapon::Pistol;
     for (float shrink : {1.0f, 0.8f, 0.6f, 0.45f, 0.3f, 0.15f, 0.0f}) {
       Vec3 from = anchor;
       measure(from, shrink);
@@ -288,8 +290,8 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
         size_t si = size_t(Y + y) * kSceneW + (X + x), fi2 = size_t(y) * W + x;
         int obj = dp.render.object[si];
         float depth = dp.render.depth[si];
-        bool is_cover = obj >= 0 && depth < pl.depth &&
-                        std::find(spot.cover.begin(), spot.cover.end(), obj) != spot.cover.end();
+        bool is_cover =
+            obj >= 0 && depth < pl.depth && std::find(spot.cover.begin(), spot.cover.end(), obj) != spot.cover.end();
         bool occluded = obj >= 0 && scene.objects[obj].occluder && depth < pl.depth - 0.3f;
         uint32_t bg = dp.pixels[si];
         // He is printed on the same film as the place: same grade, same grain.
@@ -321,7 +323,8 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
         int stride = cairo_image_surface_get_stride(ms);
         std::vector<uint8_t> m(size_t(W) * H, 0);
         for (int y = 0; y < H; ++y)
-          for (int x = 0; x < W; ++x) m[size_t(y) * W + x] = md[size_t(y) * stride + x] >= 128 && visible[size_t(y) * W + x];
+          for (int x = 0; x < W; ++x)
+            m[size_t(y) * W + x] = md[size_t(y) * stride + x] >= 128 && visible[size_t(y) * W + x];
         return InnerRect(m, W, H, fill, min_px);
       };
       float s = pl.scale;

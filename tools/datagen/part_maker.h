@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/scene_part_file.h"
 #include "tools/datagen/figure.h"
 #include "tools/datagen/place.h"
-#include "foundation/scene_part_file.h"
 
 namespace plink::art {
 

@@ -36,7 +36,9 @@ struct Candidate {
 class Placement {
  public:
   Placement(const DevelopedPlace& dp, int background)
-      : dp_(dp), background_(background), spots_(dp.place.spots),
+      : dp_(dp),
+        background_(background),
+        spots_(dp.place.spots),
         plans_(BackgroundParts(background, int(spots_.size()))) {
     std::vector<bool> hostage(plans_.size() + 1, false);
     for (const PartPlan& p : plans_) hostage[size_t(p.part)] = p.hostage;
@@ -120,7 +122,8 @@ class Placement {
     } catch (const std::runtime_error& e) {
       c.refusal = e.what();
     }
-    if (!c.refusal.empty() && refusals_.size() < 2000) refusals_ += "\n  spot " + std::to_string(spot) + ": " + c.refusal;
+    if (!c.refusal.empty() && refusals_.size() < 2000)
+      refusals_ += "\n  spot " + std::to_string(spot) + ": " + c.refusal;
     return c;
   }
 

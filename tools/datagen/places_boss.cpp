@@ -18,11 +18,11 @@ Place LairHall(bool destroyed) {
   s.exposure = 1.4f;
   s.fog = destroyed ? Srgb(90, 60, 40) : Srgb(30, 20, 25);
   s.fog_density = destroyed ? 0.06f : 0.035f;
-  int room = b.Mat(tex::ByFace(
-      tex::Lines(tex::Grimy(tex::Tiles(Srgb(70, 72, 76), Srgb(30, 30, 32), 1.0f, 1701), 1702, 0.5f), Srgb(200, 160, 20),
-                 8, 0.25f, true),
-      tex::Flat(Srgb(30, 30, 34)), tex::Grimy(tex::Corrugated(Srgb(80, 84, 90), 1703, 0.4f), 1704, 0.6f),
-      tex::Grimy(tex::Concrete(Srgb(90, 85, 80), 1705, 0.4f), 1706, 0.6f)));
+  int room = b.Mat(
+      tex::ByFace(tex::Lines(tex::Grimy(tex::Tiles(Srgb(70, 72, 76), Srgb(30, 30, 32), 1.0f, 1701), 1702, 0.5f),
+                             Srgb(200, 160, 20), 8, 0.25f, true),
+                  tex::Flat(Srgb(30, 30, 34)), tex::Grimy(tex::Corrugated(Srgb(80, 84, 90), 1703, 0.4f), 1704, 0.6f),
+                  tex::Grimy(tex::Concrete(Srgb(90, 85, 80), 1705, 0.4f), 1706, 0.6f)));
   b.Room({-16, 0, -2}, {16, 14, 26}, room);
   int steel = b.Mat(tex::Grimy(tex::Flat(Srgb(90, 95, 100)), 1707, 0.4f), 0.5f);
   int red = b.Mat(tex::Flat(Srgb(120, 20, 20)), 0.3f);
@@ -114,9 +114,10 @@ Place CutTunnel() {
   s.exposure = 1.4f;
   s.fog = Srgb(40, 20, 20);
   s.fog_density = 0.05f;
-  int room = b.Mat(tex::ByFace(tex::Grimy(tex::Concrete(Srgb(90, 88, 84), 1901), 1902, 0.6f), tex::Flat(Srgb(60, 60, 60)),
-                               tex::Grimy(tex::Concrete(Srgb(100, 98, 92), 1903), 1904, 0.6f),
-                               tex::Grimy(tex::Tiles(Srgb(170, 170, 150), Srgb(90, 90, 80), 0.3f, 1905), 1906, 0.6f)));
+  int room =
+      b.Mat(tex::ByFace(tex::Grimy(tex::Concrete(Srgb(90, 88, 84), 1901), 1902, 0.6f), tex::Flat(Srgb(60, 60, 60)),
+                        tex::Grimy(tex::Concrete(Srgb(100, 98, 92), 1903), 1904, 0.6f),
+                        tex::Grimy(tex::Tiles(Srgb(170, 170, 150), Srgb(90, 90, 80), 0.3f, 1905), 1906, 0.6f)));
   b.Room({-3, 0, -2}, {3, 3.2f, 80}, room);
   int cable = b.Mat(tex::Flat(Srgb(30, 30, 30)), 0.3f);
   for (float y : {2.2f, 2.35f, 2.5f}) b.CylZ(-2.85f, y, 0.05f, -2, 80, cable);

@@ -18,8 +18,10 @@ Place Warehouse() {
   s.exposure = 1.1f;
   p.look = FilmLook{{0.92f, 1.0f, 1.06f}, {1.05f, 1.0f, 0.9f}, 0.82f, 1.35f};
   b.Flash(1.4f);
-  int floor = b.Mat(tex::Lines(tex::Grimy(tex::Grimy(tex::Concrete(Srgb(130, 128, 122), 301, 0.35f), 302, 0.5f), 311, 0.4f),
-                               Srgb(220, 180, 30), 6, 0.12f, false), 0.3f);
+  int floor =
+      b.Mat(tex::Lines(tex::Grimy(tex::Grimy(tex::Concrete(Srgb(130, 128, 122), 301, 0.35f), 302, 0.5f), 311, 0.4f),
+                       Srgb(220, 180, 30), 6, 0.12f, false),
+            0.3f);
   int wall = b.Mat(tex::ByFace(tex::Flat({}), tex::Corrugated(Srgb(90, 95, 100), 303, 0.25f),
                                tex::Grimy(tex::Corrugated(Srgb(140, 140, 135), 304, 0.2f), 305, 0.5f),
                                tex::Grimy(tex::Brick(Srgb(120, 110, 100), Srgb(130, 125, 118), 306), 307, 0.5f)));
@@ -27,8 +29,8 @@ Place Warehouse() {
   b.Backdrop({-13, -0.1f, -3}, {13, 0, 30}, floor);
   int rack = b.Mat(tex::Flat(Srgb(210, 90, 20)), 0.3f);
   int beam = b.Mat(tex::Flat(Srgb(40, 80, 160)), 0.3f);
-  int box = b.Mat(tex::Grimy(tex::Lines(tex::Concrete(Srgb(170, 135, 90), 308, 0.15f), Srgb(200, 190, 150), 1.5f, 0.07f, true),
-                             312, 0.35f));
+  int box = b.Mat(tex::Grimy(
+      tex::Lines(tex::Concrete(Srgb(170, 135, 90), 308, 0.15f), Srgb(200, 190, 150), 1.5f, 0.07f, true), 312, 0.35f));
   int crate = b.Mat(tex::Crate(Srgb(160, 120, 70), 309));
   int door = b.Mat(tex::Corrugated(Srgb(160, 160, 150), 310, 0.12f));
   // Pallet racks along both sides.
@@ -99,8 +101,9 @@ Place LoadingDocks() {
   b.Flash(1.0f);
   int yard = b.Mat(tex::Grimy(tex::Asphalt(Srgb(70, 70, 70), 401), 402, 0.3f), 0.3f);
   // The platform: stained concrete with the dark tracks of the forklifts' tyres.
-  int concrete = b.Mat(tex::Grimy(tex::Grimy(tex::Lines(tex::Concrete(Srgb(140, 135, 125), 403), Srgb(70, 66, 60), 1.1f, 0.22f,
-                                                        false), 404, 0.6f), 422, 0.5f));
+  int concrete = b.Mat(tex::Grimy(
+      tex::Grimy(tex::Lines(tex::Concrete(Srgb(140, 135, 125), 403), Srgb(70, 66, 60), 1.1f, 0.22f, false), 404, 0.6f),
+      422, 0.5f));
   int dockface = b.Mat(tex::Grimy(tex::Concrete(Srgb(120, 118, 110), 405), 406, 0.6f));
   int doors = b.Mat(tex::Grimy(tex::Corrugated(Srgb(150, 150, 140), 407, 0.12f), 408, 0.4f));
   int wall = b.Mat(tex::Grimy(tex::Corrugated(Srgb(110, 120, 130), 409, 0.3f), 410, 0.5f));
@@ -146,8 +149,7 @@ Place LoadingDocks() {
   int drum_blue = b.Mat(tex::Grimy(tex::Corrugated(Srgb(30, 60, 130), 420, 0.12f), 421, 0.5f), 0.4f);
   for (float dx : {-0.45f, 0.3f}) b.CylY(dx - 0.1f, 12.6f, 0.3f, 0, 0.9f, drum_blue);
   // The stair up to the next floor climbs the back wall, left of the doors.
-  for (int i = 0; i < 14; ++i)
-    b.Box({-13.0f + 0.35f * i, 0, 22.6f}, {-12.6f + 0.35f * i, 0.3f * (i + 1), 24}, stair);
+  for (int i = 0; i < 14; ++i) b.Box({-13.0f + 0.35f * i, 0, 22.6f}, {-12.6f + 0.35f * i, 0.3f * (i + 1), 24}, stair);
   b.Box({-13.0f, 4.2f, 22.6f}, {-7.4f, 4.3f, 24}, stair);
   b.Person({-3.3f, 0, 7.2f}, 0.5f, {pal}, true);
   b.Person({2.9f, 0, 8.6f}, 0.7f, {fl});
@@ -216,7 +218,8 @@ Place Stairwell() {
   b.Person({1.9f, 1.0f, 5.8f}, -0.5f, {right_jamb});
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     WallSign(cr, cam, {1.6f, 6.0f, 13.95f}, 0.8f, 0.8f, "3", 0xB8B8B0, 0x202020);
-    WallSign(cr, cam, {0.0f, 5.45f, 13.95f}, 1.2f, 0.28f, "FIRE EXIT", 0x10A040, 0xFFFFFF, 1.0, "Liberation Sans", true);
+    WallSign(cr, cam, {0.0f, 5.45f, 13.95f}, 1.2f, 0.28f, "FIRE EXIT", 0x10A040, 0xFFFFFF, 1.0, "Liberation Sans",
+             true);
   };
   return p;
 }
@@ -259,13 +262,15 @@ Place Office() {
     const int cell = int(std::floor(sf.u / 1.2f));
     const float h = Hash(cell, 1, 619);
     const float nx = u - (0.25f + 0.4f * h), ny = sf.p.y - (0.75f + 0.2f * Hash(cell, 2, 619));
-    if (std::fabs(nx) < 0.05f && std::fabs(ny) < 0.06f && std::fabs(sf.n.z) > 0.5f) return Srgb(220, 215, 190) * (0.9f + 0.1f * h);
+    if (std::fabs(nx) < 0.05f && std::fabs(ny) < 0.06f && std::fabs(sf.n.z) > 0.5f)
+      return Srgb(220, 215, 190) * (0.9f + 0.1f * h);
     return c;
   });
   int trim = b.Mat(tex::Flat(Srgb(150, 150, 150)), 0.4f);
   int desk = b.Mat(tex::Planks(Srgb(150, 120, 90), 0.5f, 609), 0.3f);
   int screen = b.Mat(tex::Flat(Srgb(10, 10, 15)), 0.6f, Srgb(80, 120, 200) * 0.8f);
-  int cabinet = b.Mat(tex::Grimy(tex::Lines(tex::Flat(Srgb(120, 125, 130)), Srgb(60, 60, 62), 0.5f, 0.02f, false), 615, 0.4f), 0.4f);
+  int cabinet = b.Mat(
+      tex::Grimy(tex::Lines(tex::Flat(Srgb(120, 125, 130)), Srgb(60, 60, 62), 0.5f, 0.02f, false), 615, 0.4f), 0.4f);
   int door = b.Mat(tex::Planks(Srgb(120, 90, 60), 0.9f, 610));
   int concrete = b.Mat(tex::Grimy(tex::Concrete(Srgb(160, 160, 155), 616, 0.2f), 617, 0.4f));
   // Cubicles: a row of panels facing us, desks and monitors behind them, more rows behind.
@@ -288,7 +293,7 @@ Place Office() {
   b.Box({5.95f, 0, 11.5f}, {6, 2.2f, 12.6f}, door);
   b.Lamp({0.0f, 2.95f, 3.0f}, Srgb(255, 250, 240) * 1.0f, 3.5f, 0);
   b.Lamp({-2.0f, 2.95f, 9.5f}, Srgb(255, 250, 240) * 1.2f, 3.5f, 0);
-  b.Lamp({3.4f, 1.1f, 6.6f}, Srgb(255, 200, 130) * 1.2f, 2.0f, 0.05f);  // a desk lamp
+  b.Lamp({3.4f, 1.1f, 6.6f}, Srgb(255, 200, 130) * 1.2f, 2.0f, 0.05f);    // a desk lamp
   b.Point({-1.0f, 1.2f, 11.0f}, Srgb(90, 130, 230) * 0.8f, 2.5f, false);  // the monitors' glow
   b.Person({-2.6f, 0, 6.3f}, 0.5f, {front[0]}, true);
   b.Person({-0.45f, 0, 6.4f}, 0.5f, {front[1]}, true);
@@ -335,7 +340,8 @@ Place Bar() {
   b.Box({-4.95f, 0, 2}, {-4.5f, 2.6f, 13}, shelf);
   for (int i = 0; i < 40; ++i) {
     float z = 2.3f + i * 0.24f, y = 1.25f + 0.55f * (i % 3);
-    Color c = Hash(i, 1, 907) < 0.5f ? Srgb(40, 120, 50) : (Hash(i, 2, 907) < 0.5f ? Srgb(150, 90, 30) : Srgb(180, 180, 200));
+    Color c =
+        Hash(i, 1, 907) < 0.5f ? Srgb(40, 120, 50) : (Hash(i, 2, 907) < 0.5f ? Srgb(150, 90, 30) : Srgb(180, 180, 200));
     b.CylY(-4.6f, z, 0.05f, y, y + 0.3f, b.Mat(tex::Flat(c), 0.9f));
   }
   for (float z : {3.5f, 5.5f, 7.5f, 9.5f}) {
@@ -377,10 +383,11 @@ Place Kitchen() {
   s.fog_density = 0.02f;
   p.look = FilmLook{{0.92f, 1.02f, 1.04f}, {1.02f, 1.03f, 0.94f}, 0.8f, 1.35f};
   b.Flash(0.8f);
-  int room = b.Mat(tex::ByFace(tex::Grimy(tex::Tiles(Srgb(140, 60, 40), Srgb(70, 50, 40), 0.3f, 1001), 1002, 0.45f),
-                               tex::Grimy(tex::Tiles(Srgb(200, 200, 195), Srgb(150, 150, 145), 0.6f, 1009), 1010, 0.4f),
-                               tex::Grimy(tex::Tiles(Srgb(230, 230, 225), Srgb(150, 150, 145), 0.15f, 1003), 1004, 0.35f),
-                               tex::Grimy(tex::Tiles(Srgb(225, 230, 225), Srgb(150, 150, 145), 0.15f, 1005), 1006, 0.35f)));
+  int room =
+      b.Mat(tex::ByFace(tex::Grimy(tex::Tiles(Srgb(140, 60, 40), Srgb(70, 50, 40), 0.3f, 1001), 1002, 0.45f),
+                        tex::Grimy(tex::Tiles(Srgb(200, 200, 195), Srgb(150, 150, 145), 0.6f, 1009), 1010, 0.4f),
+                        tex::Grimy(tex::Tiles(Srgb(230, 230, 225), Srgb(150, 150, 145), 0.15f, 1003), 1004, 0.35f),
+                        tex::Grimy(tex::Tiles(Srgb(225, 230, 225), Srgb(150, 150, 145), 0.15f, 1005), 1006, 0.35f)));
   b.Room({-5.5f, 0, -2}, {6, 3.2f, 11}, room);
   // Brushed steel; the fronts of the units have doors and a dark kick plate at the floor.
   Texture brushed = tex::Grimy(tex::Concrete(Srgb(165, 168, 172), 1007, 0.12f), 1008, 0.35f);

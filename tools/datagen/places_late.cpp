@@ -35,11 +35,11 @@ Place Garage() {
   s.fog_density = 0.025f;
   p.look = FilmLook{{0.9f, 1.02f, 1.0f}, {1.02f, 1.04f, 0.94f}, 0.8f, 1.35f};
   b.Flash(0.9f);
-  int room = b.Mat(tex::ByFace(
-      tex::Lines(tex::Grimy(tex::Concrete(Srgb(120, 120, 115), 801, 0.4f), 802, 0.5f), Srgb(230, 230, 220), 2.6f, 0.1f,
-                 false),
-      tex::Grimy(tex::Concrete(Srgb(130, 130, 125), 803), 804, 0.4f), tex::Grimy(tex::Concrete(Srgb(125, 125, 120), 805), 806, 0.5f),
-      tex::Grimy(tex::Concrete(Srgb(125, 125, 120), 807), 808, 0.5f)));
+  int room = b.Mat(tex::ByFace(tex::Lines(tex::Grimy(tex::Concrete(Srgb(120, 120, 115), 801, 0.4f), 802, 0.5f),
+                                          Srgb(230, 230, 220), 2.6f, 0.1f, false),
+                               tex::Grimy(tex::Concrete(Srgb(130, 130, 125), 803), 804, 0.4f),
+                               tex::Grimy(tex::Concrete(Srgb(125, 125, 120), 805), 806, 0.5f),
+                               tex::Grimy(tex::Concrete(Srgb(125, 125, 120), 807), 808, 0.5f)));
   b.Room({-14, 0, -2}, {14, 2.8f, 40}, room);
   int concrete = b.Mat(tex::Grimy(tex::Concrete(Srgb(140, 140, 135), 809), 810, 0.5f));
   int stripe = b.Mat(tex::Hazard(Srgb(230, 190, 30), Srgb(30, 30, 30), 0.2f));
@@ -57,7 +57,8 @@ Place Garage() {
   std::vector<std::pair<int, int>> cars;
   int k = 0;
   for (float z : {8.5f, 14.5f, 20.5f})
-    for (float x : {-6.0f, 6.0f}) cars.push_back(Car(b, x, z, false, b.Mat(tex::Flat(paints[k++ % 5]), 0.8f), glass, tyre));
+    for (float x : {-6.0f, 6.0f})
+      cars.push_back(Car(b, x, z, false, b.Mat(tex::Flat(paints[k++ % 5]), 0.8f), glass, tyre));
   // Tube lights, a cable tray and pipes under the ceiling.
   int tube = b.Glow(Srgb(230, 255, 240) * 1.6f);
   int pipe = b.Mat(tex::Grimy(tex::Concrete(Srgb(150, 150, 140), 814, 0.2f), 815, 0.5f), 0.4f);
@@ -67,13 +68,16 @@ Place Garage() {
   }
   b.CylZ(-1.8f, 2.55f, 0.09f, -2, 40, pipe);
   b.CylZ(-1.5f, 2.6f, 0.06f, -2, 40, b.Mat(tex::Grimy(tex::Flat(Srgb(180, 40, 30)), 816, 0.4f), 0.4f));
-  b.Box({1.4f, 2.45f, -2}, {2.0f, 2.5f, 40}, b.Mat(tex::Grimy(tex::Lines(tex::Flat(Srgb(120, 120, 125)), Srgb(60, 60, 60), 0.3f, 0.05f, false), 817, 0.4f), 0.5f));
+  b.Box({1.4f, 2.45f, -2}, {2.0f, 2.5f, 40},
+        b.Mat(tex::Grimy(tex::Lines(tex::Flat(Srgb(120, 120, 125)), Srgb(60, 60, 60), 0.3f, 0.05f, false), 817, 0.4f),
+              0.5f));
   // The ramp up to the street at the back is lit by daylight.
   int day = b.Glow(Srgb(255, 250, 235) * 2.0f);
   b.Box({-3, 0, 39.9f}, {3, 2.4f, 40}, day);
   b.Point({0, 1.5f, 38}, Srgb(255, 250, 235) * 2, 5, false);
   // The pay machine in the middle of the lane.
-  int machine = b.Box({-0.1f, 0, 7.9f}, {0.55f, 1.6f, 8.3f}, b.Mat(tex::Grimy(tex::Flat(Srgb(40, 90, 150)), 813, 0.4f), 0.5f));
+  int machine =
+      b.Box({-0.1f, 0, 7.9f}, {0.55f, 1.6f, 8.3f}, b.Mat(tex::Grimy(tex::Flat(Srgb(40, 90, 150)), 813, 0.4f), 0.5f));
   b.Box({0.0f, 1.0f, 7.88f}, {0.45f, 1.4f, 7.9f}, b.Glow(Srgb(120, 200, 255) * 0.8f));
   b.Person({-2.4f, 0, 7.2f}, 0.6f, {pillars[0]});
   b.Person({0.6f, 0, 8.8f}, 0.6f, {machine});
@@ -82,7 +86,8 @@ Place Garage() {
   p.spots.back().distant = true;
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     WallSign(cr, cam, {0, 2.2f, 39.8f}, 2.0f, 0.4f, "EXIT - STREET", 0x10A040, 0xFFFFFF);
-    WallDecal(cr, cam, {-13.99f, 2.0f, 8.0f}, {0, 0, 6.0f}, {0, -1.2f, 0}, [](cairo_t* c) { Graffiti(c, "LEVEL B1", 0xF0C020); });
+    WallDecal(cr, cam, {-13.99f, 2.0f, 8.0f}, {0, 0, 6.0f}, {0, -1.2f, 0},
+              [](cairo_t* c) { Graffiti(c, "LEVEL B1", 0xF0C020); });
     WallSign(cr, cam, {-3.0f, 1.9f, 5.95f}, 0.55f, 0.4f, "B1", 0xE8E8E0, 0x202020);
   };
   return p;
@@ -102,10 +107,12 @@ Place ContainerYard() {
   s.fog_density = 0.02f;
   p.look = FilmLook{{0.88f, 0.97f, 1.12f}, {1.05f, 1.02f, 0.92f}, 0.84f, 1.35f};
   b.Flash(0.9f);
-  int ground = b.Mat(tex::Grimy(tex::Lines(tex::Asphalt(Srgb(80, 80, 78), 1101), Srgb(200, 180, 60), 12, 0.15f, true), 1102, 0.45f),
-                     0.35f);
+  int ground = b.Mat(
+      tex::Grimy(tex::Lines(tex::Asphalt(Srgb(80, 80, 78), 1101), Srgb(200, 180, 60), 12, 0.15f, true), 1102, 0.45f),
+      0.35f);
   b.Backdrop({-60, -1, -5}, {60, 0, 120}, ground);
-  const Color cols[] = {Srgb(170, 40, 30), Srgb(30, 80, 140), Srgb(40, 110, 60), Srgb(200, 140, 30), Srgb(120, 120, 125)};
+  const Color cols[] = {Srgb(170, 40, 30), Srgb(30, 80, 140), Srgb(40, 110, 60), Srgb(200, 140, 30),
+                        Srgb(120, 120, 125)};
   auto container = [&](float x, float y, float z, bool along_z, int c) {
     float sx = along_z ? 2.44f : 6.06f, sz = along_z ? 6.06f : 2.44f;
     int m = b.Mat(tex::Grimy(tex::Corrugated(cols[c % 5], 1103 + c, 0.14f), 1110 + c, 0.5f), 0.2f);
@@ -129,8 +136,10 @@ Place ContainerYard() {
   b.Lamp({-1.5f, 5.5f, 9.5f}, Srgb(255, 200, 140) * 1.4f, 5, 0);
   // Sacks on a pallet in the lane.
   // Cement sacks stacked on a pallet: seams between the bags, dust on them.
-  int sack = b.Mat(tex::Grimy(tex::Lines(tex::Lines(tex::Concrete(Srgb(150, 140, 115), 1121, 0.3f), Srgb(70, 64, 52), 0.22f, 0.025f,
-                                                    true), Srgb(80, 72, 60), 0.55f, 0.03f, false), 1122, 0.5f));
+  int sack = b.Mat(tex::Grimy(
+      tex::Lines(tex::Lines(tex::Concrete(Srgb(150, 140, 115), 1121, 0.3f), Srgb(70, 64, 52), 0.22f, 0.025f, true),
+                 Srgb(80, 72, 60), 0.55f, 0.03f, false),
+      1122, 0.5f));
   b.Box({-0.65f, 0, 4.55f}, {0.85f, 0.14f, 5.45f}, b.Mat(tex::Planks(Srgb(130, 100, 65), 0.1f, 1123)));
   int sacks = b.Box({-0.6f, 0.14f, 4.6f}, {0.8f, 1.1f, 5.4f}, sack);
   b.Person({-1.4f, 0, 8.4f}, 0.65f, {left});
@@ -139,7 +148,8 @@ Place ContainerYard() {
   b.Person({0.1f, 0, 6.0f}, 0.5f, {sacks}, true);
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     WallSign(cr, cam, {0.0f, 2.2f, 15.95f}, 2.2f, 0.5f, "MSKU 447031", 0x000000, 0xD0D0D0, 0);
-    WallDecal(cr, cam, {2.8f, 2.1f, 6.48f}, {1.6f, 0, 0}, {0, -0.9f, 0}, [](cairo_t* c) { Graffiti(c, "KINGS", 0xC8C8C8); });
+    WallDecal(cr, cam, {2.8f, 2.1f, 6.48f}, {1.6f, 0, 0}, {0, -0.9f, 0},
+              [](cairo_t* c) { Graffiti(c, "KINGS", 0xC8C8C8); });
   };
   return p;
 }
@@ -162,8 +172,8 @@ Place TrainYard() {
   b.Flash(0.9f);
   b.Sun(Normalize({-0.4f, 0.7f, -0.3f}), Srgb(110, 125, 170) * 0.22f);
   int ballast = b.Mat(tex::Grimy(tex::Gravel(Srgb(105, 98, 90), 1201, 0.06f), 1211, 0.4f));
-  int sleeper = b.Mat(tex::Grimy(tex::Lines(tex::Gravel(Srgb(90, 84, 76), 1202, 0.05f), Srgb(62, 46, 34), 0.6f, 0.26f, false),
-                                 1213, 0.4f));
+  int sleeper = b.Mat(tex::Grimy(
+      tex::Lines(tex::Gravel(Srgb(90, 84, 76), 1202, 0.05f), Srgb(62, 46, 34), 0.6f, 0.26f, false), 1213, 0.4f));
   int rail = b.Mat(tex::Grimy(tex::Flat(Srgb(120, 110, 100)), 1214, 0.4f), 0.9f);
   b.Backdrop({-80, -1, -5}, {80, 0, 200}, ballast);
   for (float x : {-4.5f, 0.8f, 6.0f, 11.0f}) {
@@ -225,13 +235,16 @@ Place EngineShed() {
   b.Flash(0.9f);
   // Night in the shed: moonlight through the high windows, a work lamp over the bench,
   // the loco's headlamp, and oil and soot on everything.
-  int room = b.Mat(tex::ByFace(tex::Grimy(tex::Grimy(tex::Concrete(Srgb(95, 90, 85), 1301, 0.5f), 1302, 0.7f), 1310, 0.5f),
-                               tex::Grimy(tex::Corrugated(Srgb(60, 60, 66), 1311, 0.4f), 1312, 0.6f),
-                               tex::Grimy(tex::Brick(Srgb(120, 80, 60), Srgb(110, 100, 95), 1303), 1304, 0.6f),
-                               tex::Grimy(tex::Brick(Srgb(115, 80, 62), Srgb(110, 100, 95), 1305), 1306, 0.6f)));
+  int room =
+      b.Mat(tex::ByFace(tex::Grimy(tex::Grimy(tex::Concrete(Srgb(95, 90, 85), 1301, 0.5f), 1302, 0.7f), 1310, 0.5f),
+                        tex::Grimy(tex::Corrugated(Srgb(60, 60, 66), 1311, 0.4f), 1312, 0.6f),
+                        tex::Grimy(tex::Brick(Srgb(120, 80, 60), Srgb(110, 100, 95), 1303), 1304, 0.6f),
+                        tex::Grimy(tex::Brick(Srgb(115, 80, 62), Srgb(110, 100, 95), 1305), 1306, 0.6f)));
   b.Room({-8, 0, -2}, {8, 9, 26}, room);
-  int loco = b.Mat(tex::Grimy(tex::Lines(tex::Concrete(Srgb(30, 70, 45), 1313, 0.15f), Srgb(200, 170, 40), 1.5f, 0.12f, true),
-                              1307, 0.6f), 0.2f);
+  int loco =
+      b.Mat(tex::Grimy(tex::Lines(tex::Concrete(Srgb(30, 70, 45), 1313, 0.15f), Srgb(200, 170, 40), 1.5f, 0.12f, true),
+                       1307, 0.6f),
+            0.2f);
   int cab_glass = b.GlowTex(tex::Flat(Srgb(20, 25, 28)), tex::GlassSheen(Srgb(60, 70, 100), 1314), 0.9f);
   int yellow = b.Mat(tex::Grimy(tex::Hazard(Srgb(230, 190, 30), Srgb(30, 30, 30), 0.2f), 1315, 0.5f));
   int drum = b.Mat(tex::Grimy(tex::Corrugated(Srgb(30, 60, 130), 1308, 0.1f), 1316, 0.5f), 0.4f);
@@ -345,10 +358,11 @@ Place BoilerRoom() {
   s.fog_density = 0.045f;
   p.look = FilmLook{{0.96f, 0.96f, 1.04f}, {1.1f, 1.0f, 0.82f}, 0.86f, 1.37f};
   b.Flash(0.8f);
-  int room = b.Mat(tex::ByFace(tex::Grimy(tex::Grimy(tex::Concrete(Srgb(90, 85, 80), 1501, 0.5f), 1502, 0.7f), 1510, 0.5f),
-                               tex::Grimy(tex::Concrete(Srgb(50, 48, 45), 1511, 0.3f), 1512, 0.6f),
-                               tex::Grimy(tex::Painted(Srgb(120, 120, 100), 1503, 0.6f), 1504, 0.6f),
-                               tex::Grimy(tex::Brick(Srgb(110, 70, 55), Srgb(90, 85, 80), 1505), 1506, 0.6f)));
+  int room =
+      b.Mat(tex::ByFace(tex::Grimy(tex::Grimy(tex::Concrete(Srgb(90, 85, 80), 1501, 0.5f), 1502, 0.7f), 1510, 0.5f),
+                        tex::Grimy(tex::Concrete(Srgb(50, 48, 45), 1511, 0.3f), 1512, 0.6f),
+                        tex::Grimy(tex::Painted(Srgb(120, 120, 100), 1503, 0.6f), 1504, 0.6f),
+                        tex::Grimy(tex::Brick(Srgb(110, 70, 55), Srgb(90, 85, 80), 1505), 1506, 0.6f)));
   b.Room({-7, 0, -2}, {7, 5.5f, 16}, room);
   int tank = b.Mat(tex::Grimy(tex::Corrugated(Srgb(120, 50, 40), 1507, 0.6f), 1508, 0.5f), 0.4f);
   int pipe = b.Mat(tex::Grimy(tex::Concrete(Srgb(140, 140, 130), 1513, 0.15f), 1509, 0.5f), 0.5f);
@@ -408,7 +422,8 @@ Place Sewer() {
   int water = b.Mat(tex::Grimy(tex::Concrete(Srgb(30, 45, 35), 1603, 0.3f), 1607, 0.5f), 1.0f);
   int walk = b.Mat(tex::Grimy(tex::Grimy(tex::Concrete(Srgb(100, 100, 92), 1604), 1605, 0.6f), 1608, 0.5f));
   int pipe = b.Mat(tex::Grimy(tex::Concrete(Srgb(100, 90, 70), 1609, 0.2f), 1606, 0.6f), 0.4f);
-  int grate = b.Mat(tex::Grimy(tex::Lines(tex::Flat(Srgb(60, 58, 52)), Srgb(20, 20, 18), 0.12f, 0.05f, true), 1610, 0.5f), 0.5f);
+  int grate = b.Mat(
+      tex::Grimy(tex::Lines(tex::Flat(Srgb(60, 58, 52)), Srgb(20, 20, 18), 0.12f, 0.05f, true), 1610, 0.5f), 0.5f);
   b.Backdrop({-1.2f, -2.5f, -5}, {1.2f, -0.4f, 80}, water);
   b.Backdrop({-4, -2.5f, -5}, {-1.2f, 0, 80}, walk);
   b.Backdrop({1.2f, -2.5f, -5}, {4, 0, 80}, walk);
@@ -437,7 +452,8 @@ Place Sewer() {
   b.Person({2.6f, 2.3f, 9.8f}, 0.5f, {rail_right}, true);
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     WallSign(cr, cam, {-2.95f, 1.8f, 21.95f}, 0.8f, 0.3f, "SECTOR 9", 0x9A9A94, 0x202020);
-    WallDecal(cr, cam, {3.2f, 2.0f, 15.5f}, {0, 0, -3.0f}, {0, -1.0f, 0}, [](cairo_t* c) { Graffiti(c, "RATS", 0xD0D0D0); });
+    WallDecal(cr, cam, {3.2f, 2.0f, 15.5f}, {0, 0, -3.0f}, {0, -1.0f, 0},
+              [](cairo_t* c) { Graffiti(c, "RATS", 0xD0D0D0); });
   };
   return p;
 }

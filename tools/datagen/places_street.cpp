@@ -31,7 +31,8 @@ Place StreetFront() {
   int lit_window = b.GlowTex(tex::Flat(Srgb(30, 26, 20)), tex::GlassSheen(Srgb(255, 190, 110), 30), 0.5f);
   int shop_glow = b.GlowTex(tex::Flat(Srgb(40, 36, 30)), tex::GlassSheen(Srgb(255, 205, 140), 31), 0.6f);
   int door = b.Mat(tex::Planks(Srgb(60, 40, 28), 0.12f, 19));
-  int awning = b.Mat(tex::Grimy(tex::Lines(tex::Flat(Srgb(150, 30, 30)), Srgb(220, 215, 200), 0.5f, 0.25f, false), 32, 0.4f));
+  int awning =
+      b.Mat(tex::Grimy(tex::Lines(tex::Flat(Srgb(150, 30, 30)), Srgb(220, 215, 200), 0.5f, 0.25f, false), 32, 0.4f));
   int car_paint = b.Mat(tex::Grimy(tex::Flat(Srgb(25, 28, 34)), 20, 0.3f), 0.8f);
   int car_door = b.Mat(tex::Grimy(tex::Flat(Srgb(215, 215, 210)), 33, 0.3f), 0.8f);
   int tyre = b.Mat(tex::Flat(Srgb(20, 20, 20)));
@@ -101,12 +102,14 @@ Place StreetFront() {
   b.Point({-4.2f, 1.8f, cz + 0.9f}, Srgb(255, 40, 30) * 1.4f, 3.5f, false);
   b.Point({-2.8f, 1.8f, cz + 0.9f}, Srgb(40, 90, 255) * 1.6f, 3.5f, false);
   // 2: up from behind the newspaper boxes on the kerb.
-  int papers = b.Mat(tex::Grimy(tex::Lines(tex::Flat(Srgb(40, 70, 140)), Srgb(200, 190, 60), 0.7f, 0.08f, true), 37, 0.4f), 0.4f);
+  int papers = b.Mat(
+      tex::Grimy(tex::Lines(tex::Flat(Srgb(40, 70, 140)), Srgb(200, 190, 60), 0.7f, 0.08f, true), 37, 0.4f), 0.4f);
   int boxes = b.Box({-4.6f, 0, 6.0f}, {-3.2f, 1.1f, 6.5f}, papers);
   b.Person({-3.9f, 0, 7.0f}, 0.5f, {boxes}, true);
   // 3: out of the shop's doorway, past the pier between door and window.
   Vec3 f3 = b.At(392, 304);
-  int pier = b.Box({f3.x - 0.6f * 0.6f - 0.7f + 0.12f, 0, f3.z - 0.7f}, {f3.x - 0.6f * 0.6f + 0.12f, 3.0f, f3.z - 0.4f}, stone);
+  int pier = b.Box({f3.x - 0.6f * 0.6f - 0.7f + 0.12f, 0, f3.z - 0.7f}, {f3.x - 0.6f * 0.6f + 0.12f, 3.0f, f3.z - 0.4f},
+                   stone);
   b.Person(f3, 0.6f, {pier});
   // 4: further back behind the bus stop's board, out to its right.
   b.Person(b.At(286, 334), 0.6f, {ad});
@@ -119,8 +122,10 @@ Place StreetFront() {
     WallSign(cr, cam, {poster.x, poster.y + 0.35f, poster.z - 0.01f}, 0.56f, 0.22f, "FIZZ", 0xC01818, 0xFFFFFF);
     WallSign(cr, cam, {poster.x, poster.y - 0.1f, poster.z - 0.01f}, 0.5f, 0.1f, "ICE COLD", 0xE8E0C8, 0x202020, 0);
     WallSign(cr, cam, {poster.x, poster.y - 0.45f, poster.z - 0.01f}, 0.3f, 0.3f, "", 0x7A1010, 0, 1.0);
-    WallSign(cr, cam, {-3.75f, 3.45f, 10.78f}, 3.6f, 0.4f, "PAWN & LOAN", 0x141414, 0xF0D060, 1.0, "Liberation Sans", true);
-    WallSign(cr, cam, {2.75f, 3.45f, 10.78f}, 3.0f, 0.4f, "DELI - OPEN", 0x141414, 0xE0E0E0, 1.0, "Liberation Sans", true);
+    WallSign(cr, cam, {-3.75f, 3.45f, 10.78f}, 3.6f, 0.4f, "PAWN & LOAN", 0x141414, 0xF0D060, 1.0, "Liberation Sans",
+             true);
+    WallSign(cr, cam, {2.75f, 3.45f, 10.78f}, 3.0f, 0.4f, "DELI - OPEN", 0x141414, 0xE0E0E0, 1.0, "Liberation Sans",
+             true);
     WallSign(cr, cam, {-4.3f, 5.9f, 10.85f}, 1.0f, 0.7f, "FOR RENT", 0x9A9A94, 0x801818);
   };
   return p;
@@ -195,9 +200,12 @@ Place Alley() {
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     WallSign(cr, cam, {2.6f, 2.6f, 34.0f}, 1.6f, 0.5f, "NO PARKING", 0x9A9A94, 0x801010);
     // On the right-hand wall the lettering runs towards us, so it reads left to right.
-    WallDecal(cr, cam, {3.59f, 2.2f, 20.0f}, {0, 0, -4.0f}, {0, -1.4f, 0}, [](cairo_t* c) { Graffiti(c, "KRAKEN", 0x3090B0); });
-    WallDecal(cr, cam, {-3.19f, 2.6f, 14.5f}, {0, 0, 3.0f}, {0, -1.2f, 0}, [](cairo_t* c) { Graffiti(c, "NO COPS", 0xB03068); });
-    WallDecal(cr, cam, {3.59f, 1.6f, 5.8f}, {0, 0, -2.0f}, {0, -0.9f, 0}, [](cairo_t* c) { Graffiti(c, "ZEK", 0xB0A030); });
+    WallDecal(cr, cam, {3.59f, 2.2f, 20.0f}, {0, 0, -4.0f}, {0, -1.4f, 0},
+              [](cairo_t* c) { Graffiti(c, "KRAKEN", 0x3090B0); });
+    WallDecal(cr, cam, {-3.19f, 2.6f, 14.5f}, {0, 0, 3.0f}, {0, -1.2f, 0},
+              [](cairo_t* c) { Graffiti(c, "NO COPS", 0xB03068); });
+    WallDecal(cr, cam, {3.59f, 1.6f, 5.8f}, {0, 0, -2.0f}, {0, -0.9f, 0},
+              [](cairo_t* c) { Graffiti(c, "ZEK", 0xB0A030); });
   };
   return p;
 }

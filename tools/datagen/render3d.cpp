@@ -32,8 +32,14 @@ bool HitBox(const Object& ob, const Ray& ray, float tmax, HitRec& h, bool inside
     float inv = 1.0f / d[i];
     float ta = (lo[i] - o[i]) * inv, tb = (hi[i] - o[i]) * inv;
     if (ta > tb) std::swap(ta, tb);
-    if (ta > t0) { t0 = ta; axis0 = i; }
-    if (tb < t1) { t1 = tb; axis1 = i; }
+    if (ta > t0) {
+      t0 = ta;
+      axis0 = i;
+    }
+    if (tb < t1) {
+      t1 = tb;
+      axis1 = i;
+    }
     if (t0 > t1) return false;
   }
   float t = inside ? t1 : t0;
@@ -45,15 +51,22 @@ bool HitBox(const Object& ob, const Ray& ray, float tmax, HitRec& h, bool inside
   Vec3 p = ray.o + ray.d * t;
   h.t = t;
   h.n = {n[0], n[1], n[2]};
-  if (axis == 0) { h.u = p.z; h.v = p.y; }
-  else if (axis == 1) { h.u = p.x; h.v = p.z; }
-  else { h.u = p.x; h.v = p.y; }
+  if (axis == 0) {
+    h.u = p.z;
+    h.v = p.y;
+  } else if (axis == 1) {
+    h.u = p.x;
+    h.v = p.z;
+  } else {
+    h.u = p.x;
+    h.v = p.y;
+  }
   return true;
 }
 
 // Cylinder along one axis: (c1, c2) is the axis position in the two other coordinates.
-bool HitCylinder(int axis, float c1, float c2, float r, float lo, float hi, const Ray& ray,
-                 float tmax, HitRec& h, bool inside) {
+bool HitCylinder(int axis, float c1, float c2, float r, float lo, float hi, const Ray& ray, float tmax, HitRec& h,
+                 bool inside) {
   auto comp = [](Vec3 v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); };
   int i1 = axis == 0 ? 1 : 0, i2 = axis == 2 ? 1 : 2;
   float ox = comp(ray.o, i1) - c1, oy = comp(ray.o, i2) - c2;
@@ -78,7 +91,10 @@ bool HitCylinder(int axis, float c1, float c2, float r, float lo, float hi, cons
         float nv[3] = {0, 0, 0};
         nv[i1] = px / r;
         nv[i2] = py / r;
-        if (inside) { nv[i1] = -nv[i1]; nv[i2] = -nv[i2]; }
+        if (inside) {
+          nv[i1] = -nv[i1];
+          nv[i2] = -nv[i2];
+        }
         best = t;
         found = true;
         bn = {nv[0], nv[1], nv[2]};
@@ -169,12 +185,28 @@ Bounds ObjectBounds(const Object& o) {
   Bounds b;
   const float r = o.r;
   switch (o.shape) {
-    case Shape::Box: case Shape::Room: b.lo = o.a; b.hi = o.b; break;
-    case Shape::CylY: b.lo = {o.a.x - r, o.a.y, o.a.z - r}; b.hi = {o.a.x + r, o.b.y, o.a.z + r}; break;
-    case Shape::CylX: b.lo = {o.a.x, o.a.y - r, o.a.z - r}; b.hi = {o.b.x, o.a.y + r, o.a.z + r}; break;
-    case Shape::CylZ: case Shape::TunnelZ:
-      b.lo = {o.a.x - r, o.a.y - r, o.a.z}; b.hi = {o.a.x + r, o.a.y + r, o.b.z}; break;
-    case Shape::Sphere: b.lo = {o.a.x - r, o.a.y - r, o.a.z - r}; b.hi = {o.a.x + r, o.a.y + r, o.a.z + r}; break;
+    case Shape::Box:
+    case Shape::Room:
+      b.lo = o.a;
+      b.hi = o.b;
+      break;
+    case Shape::CylY:
+      b.lo = {o.a.x - r, o.a.y, o.a.z - r};
+      b.hi = {o.a.x + r, o.b.y, o.a.z + r};
+      break;
+    case Shape::CylX:
+      b.lo = {o.a.x, o.a.y - r, o.a.z - r};
+      b.hi = {o.b.x, o.a.y + r, o.a.z + r};
+      break;
+    case Shape::CylZ:
+    case Shape::TunnelZ:
+      b.lo = {o.a.x - r, o.a.y - r, o.a.z};
+      b.hi = {o.a.x + r, o.a.y + r, o.b.z};
+      break;
+    case Shape::Sphere:
+      b.lo = {o.a.x - r, o.a.y - r, o.a.z - r};
+      b.hi = {o.a.x + r, o.a.y + r, o.a.z + r};
+      break;
   }
   b.lo = b.lo - Vec3{1e-3f, 1e-3f, 1e-3f};
   b.hi = b.hi + Vec3{1e-3f, 1e-3f, 1e-3f};
@@ -269,31 +301,38 @@ class Tree {
 
 class Accel {
  public:
-  explicit Accel(const Scene& s) : scene_(s), bounds_(MakeBounds(s)), all_(s, bounds_, false), casters_(s, bounds_, true) {}
+  explicit Accel(const Scene& s)
+      : scene_(s), bounds_(MakeBounds(s)), all_(s, bounds_, false), casters_(s, bounds_, true) {}
   const Scene& scene() const { return scene_; }
 
   // Nearest hit; of two hits at exactly the same distance the one found first stays.
   HitRec Trace(const Ray& ray, float tmax) const {
     HitRec best;
     best.t = tmax;
-    all_.Walk(ray, [&](int i) {
-      HitRec h;
-      if (HitObject(scene_.objects[i], ray, best.t, h)) {
-        best = h;
-        best.obj = i;
-      }
-      return false;
-    }, [&] { return best.t; });
+    all_.Walk(
+        ray,
+        [&](int i) {
+          HitRec h;
+          if (HitObject(scene_.objects[i], ray, best.t, h)) {
+            best = h;
+            best.obj = i;
+          }
+          return false;
+        },
+        [&] { return best.t; });
     return best;
   }
 
   bool Blocked(const Ray& ray, float tmax) const {
     bool blocked = false;
-    casters_.Walk(ray, [&](int i) {
-      HitRec h;
-      blocked = HitObject(scene_.objects[i], ray, tmax, h);
-      return blocked;
-    }, [&] { return tmax; });
+    casters_.Walk(
+        ray,
+        [&](int i) {
+          HitRec h;
+          blocked = HitObject(scene_.objects[i], ray, tmax, h);
+          return blocked;
+        },
+        [&] { return tmax; });
     return blocked;
   }
 
@@ -336,8 +375,8 @@ float Visibility(const Accel& acc, const Light& l, Vec3 p, Vec3 n, Vec3 L, float
 }
 
 // Direct light and sky light falling on a point, before the surface colour.
-Color Irradiance(const Accel& acc, Vec3 p, Vec3 n, Vec3 view, float ao, float gloss, float shin,
-                 Color& specular_out, bool soft = false) {
+Color Irradiance(const Accel& acc, Vec3 p, Vec3 n, Vec3 view, float ao, float gloss, float shin, Color& specular_out,
+                 bool soft = false) {
   const Scene& s = acc.scene();
   float up = 0.5f + 0.5f * n.y;
   Color total = Mix(s.ground_ambient, s.sky_ambient, up) * ao;
@@ -560,7 +599,8 @@ std::vector<Color> Bloom(const Render& r, float exposure) {
   return glow;
 }
 
-std::vector<uint32_t> Develop(const Render& r, float exposure, uint32_t grain_seed, float vignette, float grain_amount) {
+std::vector<uint32_t> Develop(const Render& r, float exposure, uint32_t grain_seed, float vignette,
+                              float grain_amount) {
   std::vector<uint32_t> out(r.color.size());
   const std::vector<Color> glow = Bloom(r, exposure);
   float cx = r.width / 2.0f, cy = r.height / 2.0f;

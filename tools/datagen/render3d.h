@@ -32,10 +32,10 @@ using Texture = std::function<Color(const Surf&)>;
 
 struct Material {
   Texture albedo;
-  float gloss = 0;        ///< strength of the specular highlight
-  float shininess = 24;   ///< highlight tightness
-  Color emit;             ///< light given off (lamps, windows, signs)
-  Texture glow;           ///< light given off that varies over the surface (lit windows)
+  float gloss = 0;       ///< strength of the specular highlight
+  float shininess = 24;  ///< highlight tightness
+  Color emit;            ///< light given off (lamps, windows, signs)
+  Texture glow;          ///< light given off that varies over the surface (lit windows)
 };
 
 enum class Shape { Box, Room, CylY, CylX, CylZ, TunnelZ, Sphere };
@@ -53,22 +53,22 @@ struct Object {
 };
 
 struct Light {
-  Vec3 pos;              ///< position, or direction towards the light when directional
-  Color color;           ///< intensity at distance 0 (point) or in full (directional)
-  float range = 4;       ///< distance at which a point light has half its strength
-  Vec3 spot_dir;         ///< for spot lights, the direction the cone points
-  float spot_cos = -2;   ///< cosine of the cone's half angle; below -1 means all round
+  Vec3 pos;             ///< position, or direction towards the light when directional
+  Color color;          ///< intensity at distance 0 (point) or in full (directional)
+  float range = 4;      ///< distance at which a point light has half its strength
+  Vec3 spot_dir;        ///< for spot lights, the direction the cone points
+  float spot_cos = -2;  ///< cosine of the cone's half angle; below -1 means all round
   bool directional = false;
   bool shadows = true;
-  float radius = 0;      ///< size of the source for soft shadows: metres, or radians for the sun
+  float radius = 0;  ///< size of the source for soft shadows: metres, or radians for the sun
 };
 
 struct Camera {
   Vec3 pos;
-  float yaw = 0;         ///< turn to the right, radians
-  float focal = 560;     ///< pixels per unit at distance 1
-  float horizon = 220;   ///< picture row of the horizon (vertical lines stay vertical)
-  float cx = 340;        ///< picture column of the view axis
+  float yaw = 0;        ///< turn to the right, radians
+  float focal = 560;    ///< pixels per unit at distance 1
+  float horizon = 220;  ///< picture row of the horizon (vertical lines stay vertical)
+  float cx = 340;       ///< picture column of the view axis
 };
 
 struct Scene {
@@ -85,8 +85,14 @@ struct Scene {
   uint32_t seed = 1;
   std::function<Color(Vec3 dir)> sky;  ///< colour of rays that hit nothing
 
-  int AddMaterial(Material m) { materials.push_back(std::move(m)); return int(materials.size()) - 1; }
-  int Add(Object o) { objects.push_back(o); return int(objects.size()) - 1; }
+  int AddMaterial(Material m) {
+    materials.push_back(std::move(m));
+    return int(materials.size()) - 1;
+  }
+  int Add(Object o) {
+    objects.push_back(o);
+    return int(objects.size()) - 1;
+  }
   int AddBox(Vec3 lo, Vec3 hi, int mat) { return Add(Object{Shape::Box, lo, hi, 0, mat}); }
 };
 
@@ -94,8 +100,8 @@ struct Scene {
 struct Render {
   int width = 0, height = 0;
   std::vector<Color> color;
-  std::vector<float> depth;   ///< distance along the view axis; large for the sky
-  std::vector<int> object;    ///< index into Scene::objects, -1 for the sky
+  std::vector<float> depth;  ///< distance along the view axis; large for the sky
+  std::vector<int> object;   ///< index into Scene::objects, -1 for the sky
 };
 
 Render RenderScene(const Scene& scene, int width, int height);

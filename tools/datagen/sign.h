@@ -10,9 +10,8 @@ namespace plink::art {
 
 /// A sign of world size w x h metres centred on `center` (on a wall facing the camera):
 /// a plate in `plate` (sRGB, alpha) with `text` in `ink`. plate_alpha 0 draws only text.
-void WallSign(cairo_t* cr, const Camera& cam, Vec3 center, float w, float h, const std::string& text,
-              uint32_t plate, uint32_t ink, double plate_alpha = 1.0, const char* font = "Liberation Sans",
-              bool glow = false);
+void WallSign(cairo_t* cr, const Camera& cam, Vec3 center, float w, float h, const std::string& text, uint32_t plate,
+              uint32_t ink, double plate_alpha = 1.0, const char* font = "Liberation Sans", bool glow = false);
 
 }  // namespace plink::art
 

@@ -31,13 +31,12 @@ Scene NightStreet(int width, int height) {
   int wet = b.Mat(tex::Asphalt(Srgb(40, 42, 46), 3), 0.9f);
   int pave = b.Mat(tex::Tiles(Srgb(70, 70, 72), Srgb(40, 40, 40), 0.6f, 4), 0.4f);
   auto facade = [&](uint32_t seed, Color wall) {
-    return b.GlowTex(tex::Windows(wall, Srgb(40, 40, 35), Srgb(20, 22, 28), 1.8f, 3.2f, seed),
-                     [seed](const Surf& sf) {
-                       float fu = sf.u / 1.8f - std::floor(sf.u / 1.8f), fv = sf.v / 3.2f - std::floor(sf.v / 3.2f);
-                       if (fu < 0.2f || fu > 0.8f || fv < 0.25f || fv > 0.8f) return Color{};
-                       float h = Hash(int(std::floor(sf.u / 1.8f)), int(std::floor(sf.v / 3.2f)), seed);
-                       return h < 0.35f ? Srgb(255, 200, 120) * (0.5f + h) : Color{};
-                     });
+    return b.GlowTex(tex::Windows(wall, Srgb(40, 40, 35), Srgb(20, 22, 28), 1.8f, 3.2f, seed), [seed](const Surf& sf) {
+      float fu = sf.u / 1.8f - std::floor(sf.u / 1.8f), fv = sf.v / 3.2f - std::floor(sf.v / 3.2f);
+      if (fu < 0.2f || fu > 0.8f || fv < 0.25f || fv > 0.8f) return Color{};
+      float h = Hash(int(std::floor(sf.u / 1.8f)), int(std::floor(sf.v / 3.2f)), seed);
+      return h < 0.35f ? Srgb(255, 200, 120) * (0.5f + h) : Color{};
+    });
   };
   b.Backdrop({-50, -1, -5}, {50, 0, 200}, wet);
   b.Backdrop({-50, -1, -5}, {-5, 0.12f, 200}, pave);
@@ -198,9 +197,7 @@ void ModePicture(const std::string& path, int mode) {
         cairo_fill(cr);
       }
       break;
-    case 1:
-      Badge(cr, 50, 42, 32, "1");
-      break;
+    case 1: Badge(cr, 50, 42, 32, "1"); break;
     case 2: {  // crossing arrows
       cairo_set_line_width(cr, 7);
       for (int k = 0; k < 2; ++k) {

@@ -45,6 +45,8 @@ bool Find(void* library, const char* name, Function& into) {
 /// the sound server hold (tens of milliseconds) is heard, with room to spare. Longer costs
 /// the sound server its stream for longer (half a second doubled its share in a game).
 constexpr Uint64 kHeardAfter = 200;
+/// How often a sound waiting for the last device to be let go looks again (milliseconds).
+constexpr int64_t kPendingLook = 5;
 
 }  // namespace
 
@@ -123,16 +125,24 @@ void SdlPlatform::CloseDevice() {
   idleAt_ = 0;
   // SDL waits for the server to play what it holds before it lets the device go: up to a
   // second with PulseAudio. The event loop does not wait with it.
+#ifdef __EMSCRIPTEN__
+  mixer_.HaltChannel(-1);  // a page has no thread to close it on
+  mixer_.CloseAudio();
+#else
+  closed_ = false;
   closing_ = std::thread([this] {
     mixer_.HaltChannel(-1);
     mixer_.CloseAudio();
+    closed_ = true;
   });
+#endif
 }
 
 int64_t SdlPlatform::AudioIdleIn() const {
 #ifdef __EMSCRIPTEN__
   return -1;  // the page keeps its device and stops the browser's sound itself (app/web_main.cpp)
 #endif
+  if (!pending_.empty()) return kPendingLook;
   if (!deviceOpen_) return -1;
   const Uint64 now = SDL_GetTicks64();
   return idleAt_ > now ? static_cast<int64_t>(idleAt_ - now) : 0;
@@ -142,6 +152,11 @@ void SdlPlatform::SettleAudio() {
 #ifdef __EMSCRIPTEN__
   return;  // as above: and a page has no thread to close a device on
 #endif
+  if (!pending_.empty() && !Closing()) {
+    const std::string path = std::move(pending_);
+    pending_.clear();
+    Play(path);
+  }
   if (!deviceOpen_ || SDL_GetTicks64() < idleAt_) return;
   // The sound's length said it is over; a device that started late gets a little longer.
   if (mixer_.Playing(-1) > 0) {
@@ -191,6 +206,17 @@ Mix_Chunk* SdlPlatform::LoadChunk(const std::string& path) {
 
 void SdlPlatform::PlaySound(const std::string& path) {
   ++effects_;
+  // The last device is still being let go: the sound starts as soon as it is, and the game
+  // goes on meanwhile (a later sound takes its place, as a sound cuts the last one short).
+  if (Closing()) {
+    pending_ = path;
+    return;
+  }
+  pending_.clear();
+  Play(path);
+}
+
+void SdlPlatform::Play(const std::string& path) {
   if (!OpenDevice()) return;
   auto found = sounds_.find(path);
   if (found == sounds_.end()) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,8 +44,9 @@ class SdlPlatform : public Platform {
   /// without opening the device. The live window does it once its first frame
   /// is on the screen, so that the player does not wait for it to see the window.
   void PrepareAudio();
-  /// Real milliseconds until the sound device should be closed (0: now), or -1 while it is
-  /// closed: the event loop wakes for it.
+  /// Real milliseconds until the sound device should be closed (0: now), or until a sound
+  /// that waits for the last device to be let go is looked at again; -1 while it is closed
+  /// and nothing waits: the event loop wakes for it.
   int64_t AudioIdleIn() const;
   /// Closes the sound device when the last sound has been heard. An open device costs the
   /// game and the sound server a stream of silence every few milliseconds; a closed one
@@ -80,14 +82,21 @@ class SdlPlatform : public Platform {
   /// Opens the device for a sound; false (said once per run) when there is none.
   bool OpenDevice();
   void CloseDevice();
+  /// The device is still being let go on its thread.
+  bool Closing() const { return closing_.joinable() && !closed_; }
+  void Play(const std::string& path);
 
   bool prepared_ = false;
   bool mixerLoaded_ = false;
   bool audioInit_ = false;  ///< SDL's audio is up (kept between sounds: it costs nothing idle)
   bool deviceOpen_ = false;
-  bool toldSilent_ = false;  ///< the one line on standard error was written
-  Uint64 idleAt_ = 0;        ///< real time when the sound playing has been heard
-  std::thread closing_;      ///< lets the device go; joined before the mixer is used again
+  bool toldSilent_ = false;         ///< the one line on standard error was written
+  Uint64 idleAt_ = 0;               ///< real time when the sound playing has been heard
+  std::thread closing_;             ///< lets the device go; joined before the mixer is used again
+  std::atomic<bool> closed_{true};  ///< the closing thread is done
+  /// A sound asked for while the device was being let go: played once it is, so that the
+  /// game never waits for the close (up to a second with PulseAudio).
+  std::string pending_;
   uint64_t effects_ = 0;
   /// Each sound file once: nullptr for one that is missing or refused (silent).
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> sounds_;

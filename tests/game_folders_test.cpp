@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "app/headless_driver.h"
 #include "tests/play_fixture.h"
@@ -147,6 +148,10 @@ TEST(GameFolders, TheSaveFileGoesToThePlayersDataFolderWhenTheDataFolderCannotBe
   // A relative variable or home would put the table under the current folder: the home the
   // system knows is taken instead.
   const std::string systemHome = getpwuid(getuid())->pw_dir;
+  // The place is made in the real home: whatever of it this test made goes again after.
+  const fs::path made = fs::path(systemHome) / ".local" / "share" / "plinkerton";
+  std::vector<fs::path> madeHere;
+  for (fs::path p = made; !fs::exists(p) && p != systemHome; p = p.parent_path()) madeHere.push_back(p);
   for (const std::string& home : {std::string("relative/home"), std::string(".")}) {
     SCOPED_TRACE(home);
     why.clear();
@@ -154,6 +159,8 @@ TEST(GameFolders, TheSaveFileGoesToThePlayersDataFolderWhenTheDataFolderCannotBe
     EXPECT_TRUE(fs::path(place).is_absolute()) << place;
     EXPECT_EQ(place.rfind(systemHome, 0), 0u) << place;
   }
+  std::error_code ec;
+  for (const fs::path& p : madeHere) fs::remove(p, ec);  // only while empty
 }
 
 TEST(GameFolders, ThatTheTableCannotBeSavedIsSaidOnceARun) {

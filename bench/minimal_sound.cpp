@@ -37,15 +37,15 @@ int main(int argc, char** argv) {
   if (SDL_Init(SDL_INIT_AUDIO) != 0) return 1;
 
   // The sound in the device's format.
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wave{};
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(argv[3], &spec, &data, &length) == nullptr) {
+  if (SDL_LoadWAV(argv[3], &wave, &data, &length) == nullptr) {
     std::fprintf(stderr, "minimal_sound: %s\n", SDL_GetError());
     return 1;
   }
   SDL_AudioCVT cvt;
-  SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, 44100);
+  SDL_BuildAudioCVT(&cvt, wave.format, wave.channels, wave.freq, AUDIO_S16SYS, 2, 44100);
   std::vector<Uint8> sound(static_cast<size_t>(length) * (cvt.len_mult > 0 ? cvt.len_mult : 1));
   SDL_memcpy(sound.data(), data, length);
   SDL_FreeWAV(data);

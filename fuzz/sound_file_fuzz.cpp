@@ -21,15 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (format->frames > bytes.size() || format->rate < 1) std::abort();
   // Slowed down to the mixer's rate a sound grows, never beyond what the rates say.
   if (decoded / 4 > format->frames * 44100 / static_cast<uint64_t>(format->rate) + 1) std::abort();
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wave;
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &samples, &length) ==
+  if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &wave, &samples, &length) ==
       nullptr) {
     return 0;  // refused by SDL as well: nothing to convert
   }
-  const uint64_t frameBytes = static_cast<uint64_t>(spec.channels) * (SDL_AUDIO_BITSIZE(spec.format) / 8);
-  if (frameBytes == 0 || spec.freq != format->rate || length / frameBytes > format->frames) std::abort();
+  const uint64_t frameBytes = static_cast<uint64_t>(wave.channels) * (SDL_AUDIO_BITSIZE(wave.format) / 8);
+  if (frameBytes == 0 || wave.freq != format->rate || length / frameBytes > format->frames) std::abort();
   SDL_FreeWAV(samples);
   return 0;
 }

@@ -1,10 +1,6 @@
 // Picture files come from the Data folder: the size read from a picture's header must end
-// on any bytes, and whenever the check takes a picture, the decoder must make a picture of
-// exactly that size (or refuse it), so that no decoder is ever asked for more than the
-// check allowed.
-#include <SDL.h>
-#include <SDL_image.h>
-
+// on any bytes, with a reason whenever it refuses them, and never give a negative size.
+// (picture_decode_fuzz.cpp holds the decoders to the sizes this check takes.)
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -20,13 +16,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (header->width < 0 || header->height < 0) std::abort();
-  // Decoding a large picture only costs time here; the game refuses those by their size.
-  if (header->width == 0 || header->height == 0 || int64_t{header->width} * header->height > 512 * 512) return 0;
-  SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* decoded = header->kind == plink::PictureHeader::Kind::Gif ? IMG_LoadGIF_RW(in) : IMG_LoadPNG_RW(in);
-  SDL_RWclose(in);
-  if (decoded == nullptr) return 0;
-  if (decoded->w != header->width || decoded->h != header->height) std::abort();
-  SDL_FreeSurface(decoded);
   return 0;
 }

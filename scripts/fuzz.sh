@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (only they and what they link) and runs each for a
 # bounded time on its corpus and the seeds (default 60 s each):
-#   bash scripts/fuzz.sh [SECONDS]
+#   bash scripts/fuzz.sh [SECONDS]      SKIP="TARGET ..." leaves targets out
 # scripts/test.sh runs it for a few seconds per target, so the targets keep building and
 # running. Crashes are written to build-fuzz/findings/; the script fails when any target
 # finds one. Each target's executions and coverage are printed at the end; its whole
@@ -10,7 +10,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 case "$seconds" in ""|*[!0-9]*|0) echo "usage: fuzz.sh [SECONDS], SECONDS > 0" >&2; exit 2 ;; esac
-targets=(save_file_fuzz seq_file_fuzz gif_header_fuzz picture_size_fuzz sound_file_fuzz input_script_fuzz scene_part_fuzz)
+targets=()
+for target in save_file_fuzz seq_file_fuzz gif_header_fuzz picture_size_fuzz picture_decode_fuzz sound_file_fuzz \
+  input_script_fuzz scene_part_fuzz; do
+  [[ " ${SKIP:-} " == *" $target "* ]] || targets+=("$target")
+done
 # Inputs up to 64 KB: room for a long name, a large colour table, a sound that claims more
 # than it holds; libFuzzer would otherwise keep to the size of the largest seed.
 max_len=65536

@@ -162,6 +162,22 @@ std::optional<GifSize> CheckGif(std::string_view bytes, std::string& why) {
   if (!CheckLzw(data, codeSize, static_cast<uint64_t>(size.width) * static_cast<uint64_t>(size.height), why)) {
     return std::nullopt;
   }
+  // Then only extensions and the trailer. The decoder reads on through every further image
+  // (and takes any stray ',' for the start of one), unchecked: a second image is refused.
+  for (;;) {
+    if (at >= bytes.size()) return cut("front of its trailer");
+    const uint8_t block = byte(at++);
+    if (block == 0x3B) break;
+    if (block == 0x2C) {
+      why = "the picture holds more than one image";
+      return std::nullopt;
+    }
+    if (block != 0x21) {
+      why = "a stray byte after its image";
+      return std::nullopt;
+    }
+    if (!take(1) || !skipSubBlocks()) return cut("an extension block");
+  }
   return size;
 }
 

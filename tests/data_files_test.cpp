@@ -134,6 +134,17 @@ TEST(DataFiles, EveryKindIsARegularFileOfBoundedSizeCheckedBeforeItIsDecoded) {
       {"a GIF cut after its descriptor", Kind::Picture, file("cut2.gif", Gif(4, 3).substr(0, 29)), "cut short"},
       {"a GIF whose compressed pixels crash the decoder", Kind::Picture, file("lzw.gif", kDamagedPixels),
        "pixel data is damaged"},
+      // SDL_image 2.6.3 reads every image of a GIF, and takes a stray ',' for the start of one:
+      // a second image of 63480 x 2295 with a code size of 245 made it write through a null
+      // pointer (found by fuzzing).
+      {"a GIF with a second image after its own", Kind::Picture,
+       file("two.gif", Gif(4, 3).substr(0, Gif(4, 3).size() - 1) + "\x2C" + Le16(0x82C) + Le16(0x808) + Le16(0xF7F8) +
+                           Le16(0x8F7) + std::string("\x04\xF5\x00;", 4)),
+       "more than one image"},
+      {"a GIF with stray bytes after its image", Kind::Picture,
+       file("after.gif", Gif(4, 3).substr(0, Gif(4, 3).size() - 1) + "\x08\x08;"), "a stray byte after its image"},
+      {"a GIF without its trailer", Kind::Picture, file("end.gif", Gif(4, 3).substr(0, Gif(4, 3).size() - 1)),
+       "cut short"},
       {"a BMP", Kind::Picture, file("old.bmp", "BM" + std::string(60, '\0')), "not a GIF or PNG"},
       {"a missing picture", Kind::Picture, (dir / "absent.gif").string(), "No such file or directory"},
 

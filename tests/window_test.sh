@@ -76,11 +76,15 @@ shows_what_it_drew() {  # shows_what_it_drew CASE: the window's pixels against t
   rm -f "$shot"
 }
 
-run() {  # run DISPLAY MANAGER(none|openbox)
-  local display=":$1" manager="$2"
-  Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+run() {  # run MANAGER(none|openbox)
+  local manager="$1"
+  # The server picks a display nobody holds and says which (no race with other servers).
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
   xvfb=$!
-  export DISPLAY="$display"
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  [ -s "$work/display" ] || { fail "$manager" "Xvfb did not start"; return; }
+  export DISPLAY=":$(head -n 1 "$work/display")"
   for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
   wm=""
   if [ "$manager" = openbox ]; then
@@ -134,9 +138,7 @@ run() {  # run DISPLAY MANAGER(none|openbox)
   kill "$xvfb"; wait "$xvfb" 2>/dev/null || true; xvfb=""
 }
 
-display=40
-while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
-run "$display" none
-run "$display" openbox
+run none
+run openbox
 [ "$failures" -eq 0 ] || { echo "window_test: $failures failures"; exit 1; }
 echo "window_test: full screen, resizes and restores show what the game drew, with and without a window manager"

@@ -14,7 +14,7 @@
 # Shoot.wav every 2 s on the same sound device, closed between sounds, or left open. Then
 # the time from start to the window on the screen.
 # Every figure is the median of RUNS runs; the load of the machine is printed with them.
-#   bash scripts/measure_live.sh [PROGRAM]      RUNS=3 SPAN=30 (seconds measured) PARALLEL=0 DISPLAY_FROM=90
+#   bash scripts/measure_live.sh [PROGRAM]      RUNS=3 SPAN=30 (seconds measured) PARALLEL=0
 #                                               STATES="title high_scores ..." (default: all)
 # Without PROGRAM it builds a Release build into build-release/ first.
 set -euo pipefail
@@ -23,6 +23,7 @@ runs="${RUNS:-3}"
 seconds="${SPAN:-30}"
 bash scripts/setup.sh xvfb xdotool pulseaudio pulseaudio-utils
 source scripts/sound_server.sh
+source scripts/xvfb.sh
 program="${1:-}"
 if [ -z "$program" ]; then
   BUILD_DIR= BUILD_TYPE= PRESET=release bash scripts/build.sh >/dev/null
@@ -35,13 +36,9 @@ bench="$(dirname "$program")/bench"
 data="$(dirname "$program")/Data"
 work="$(mktemp -d "${TMPDIR:-/tmp}/plink-live.XXXXXX")"
 
-display="${DISPLAY_FROM:-90}"
-while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+xvfb=""
 trap 'stop_sound_server; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY=":$display"
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
+start_xvfb "$work/x"
 start_sound_server "$work/server"
 
 fresh_data() {  # a Data folder of its own (pictures shared), without a save file

@@ -4,27 +4,24 @@
 # server of its own. Per program: SHOTS shots (one game each, the first after 10 s of rest
 # at the title, whose start prompt plays Shoot.wav), their median and worst; then a burst of
 # six shots in one second into a Normal game: each must be heard, the last one whole.
-#   bash scripts/measure_sound.sh [PROGRAM...]      SHOTS=20 DISPLAY_FROM=90
+#   bash scripts/measure_sound.sh [PROGRAM...]      SHOTS=20
 # Without PROGRAM it builds a Release build into build-release/ first. Each PROGRAM needs
 # its Data folder beside it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh xvfb xdotool pulseaudio pulseaudio-utils
 source scripts/sound_server.sh
+source scripts/xvfb.sh
 programs=("$@")
 if [ ${#programs[@]} -eq 0 ]; then
-  BUILD_DIR=build-release BUILD_TYPE=Release bash scripts/build.sh >/dev/null
+  BUILD_DIR= BUILD_TYPE= PRESET=release bash scripts/build.sh >/dev/null
   programs=(build-release/plinkerton)
 fi
 work="$(mktemp -d "${TMPDIR:-/tmp}/plink-sound.XXXXXX")"
 
-display="${DISPLAY_FROM:-90}"
-while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+xvfb=""
 trap 'stop_sound_server; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY=":$display"
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
+start_xvfb "$work/x"
 start_sound_server "$work/server"
 
 # A Normal game, started by its input file; live clicks take over after its last line.

@@ -13,6 +13,7 @@
 #include "app/options.h"
 #include "app/session.h"
 #include "foundation/output_file.h"
+#include "foundation/save_file.h"
 #include "foundation/seq_file.h"
 
 namespace {
@@ -36,8 +37,11 @@ int RunHeadless(const plink::Folders& folders, plink::InputFile& events, const s
                 const std::string& replayFile) {
   // Nobody keeps a replay's save file: it is still replaced whole, but not waited on.
   plink::SetWriteDurability(plink::WriteDurability::Unsynced);
+  // Nor is each of its saves: a file of a million codes would otherwise write it a million times.
+  plink::SetSaveWrites(plink::SaveWrites::Held);
   plink::HeadlessPlatform platform(/*echo=*/true, /*keep=*/false);
   plink::Session session(platform, folders);
+  const plink::HeldSaveFilesWriter landsHeldSaves;  // before the windows go, however the run ends
   std::optional<plink::OutputFile> record;
   if (!recordFile.empty()) {
     try {

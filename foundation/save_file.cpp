@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 #include "foundation/file_lock.h"
 #include "foundation/json_writer.h"
@@ -190,10 +191,86 @@ std::optional<StoredTable> Decode(SeqReader in) {
   return std::nullopt;
 }
 
+SaveWrites gSaveWrites = SaveWrites::Immediate;
+
+/// The newest write of one file in a run whose writes are held (SaveWrites::Held).
+struct HeldWrite {
+  std::string text;                   ///< what the file is to hold
+  StoredTable table;                  ///< its levels and table
+  std::optional<StoredTable> onDisk;  ///< what the disk held when the last write landed
+  ShowMessage show;                   ///< how the window that wrote it reports a failure
+  int count = 0;                      ///< writes held since then
+  bool pending = false;
+};
+
+std::map<std::string, HeldWrite>& HeldWrites() {
+  static std::map<std::string, HeldWrite> held;
+  return held;
+}
+
+/// `text` with its first twelve lines (the levels and the table) written from `table`.
+std::string WithTable(const StoredTable& table, const std::string& text) {
+  size_t rest = 0;
+  for (int line = 0; line < 12 && rest != std::string::npos; ++line) {
+    rest = text.find('\n', rest);
+    if (rest != std::string::npos) ++rest;
+  }
+  HighScoreTable t;
+  Apply(t, table);
+  SeqWriter out;
+  WriteTable(out, t);
+  return out.contents() + (rest == std::string::npos ? std::string() : text.substr(rest));
+}
+
+/// Puts a held write on the disk, under the lock, merged first with what another copy
+/// wrote since this run's last write landed.
+void Land(const std::string& path, HeldWrite& h) {
+  if (!h.pending) return;
+  h.pending = false;
+  h.count = 0;
+  const FileLock lock(path);
+  std::optional<StoredTable> theirs;
+  try {
+    theirs = Decode(SeqReader::Open(path));
+  } catch (const FileError&) {
+  }
+  if (theirs && h.onDisk && *theirs != *h.onDisk) h.text = WithTable(MergeTables(h.table, *h.onDisk, *theirs), h.text);
+  const HighScoreTable readable;  // a file in the way now is reported
+  if (Save(SeqWriter(h.text), readable, path, h.show)) {
+    h.onDisk = Decode(SeqReader(h.text));
+    if (h.onDisk) h.table = *h.onDisk;  // the windows' next writes merge with what landed
+  }
+}
+
+void LandHeld(const std::string& path) {
+  if (auto it = HeldWrites().find(path); it != HeldWrites().end()) Land(path, it->second);
+}
+
 /// Writes the table and the window's own lines, under the lock, merged first with what
-/// another copy of the game wrote since this window last read or wrote the file.
+/// another copy of the game wrote since this window last read or wrote the file. In a run
+/// whose writes are held, a write after one that landed stays in memory (see SaveWrites):
+/// the file it would have read is the run's newest write.
 template <typename WriteRest>
 void WriteMerged(HighScoreTable& t, const std::string& path, const ShowMessage& show, WriteRest writeRest) {
+  const auto held = HeldWrites().find(path);
+  if (held != HeldWrites().end()) {
+    HeldWrite& h = held->second;
+    if (t.LastStored && h.table != *t.LastStored) Apply(t, MergeTables(Snapshot(t), *t.LastStored, h.table));
+    SeqWriter out;
+    WriteTable(out, t);
+    writeRest(out);
+    if (std::optional<StoredTable> table = Decode(SeqReader(out.contents()))) {
+      h.text = out.contents();
+      h.table = *table;
+      h.show = show;
+      h.pending = true;
+      t.LastStored = table;
+      if (++h.count >= kWritesHeld) Land(path, h);
+      return;
+    }
+    Land(path, h);  // a text this reader cannot take back goes out at once, as it would unheld
+    HeldWrites().erase(held);
+  }
   const FileLock lock(path);
   if (t.LastStored) {
     std::optional<StoredTable> theirs;
@@ -206,7 +283,12 @@ void WriteMerged(HighScoreTable& t, const std::string& path, const ShowMessage& 
   SeqWriter out;
   WriteTable(out, t);
   writeRest(out);
-  if (Save(out, t, path, show)) t.LastStored = Decode(SeqReader(out.contents()));
+  if (Save(out, t, path, show)) {
+    t.LastStored = Decode(SeqReader(out.contents()));
+    if (gSaveWrites == SaveWrites::Held && t.LastStored) {
+      HeldWrites()[path] = HeldWrite{out.contents(), *t.LastStored, t.LastStored, show, 0, false};
+    }
+  }
 }
 
 void DefaultTable(HighScoreTable& t) {
@@ -236,6 +318,8 @@ void ResetFile(HighScoreTable& t, bool secretsAsNumber, const std::string& path,
   out.Write("2");
   for (int i = 0; i < 5; ++i) out.Write("");
   for (int i = 0; i < 6; ++i) out.Write("0");
+  LandHeld(path);
+  HeldWrites().erase(path);  // the next write goes to the disk at once again
   const FileLock lock(path);
   t.LastStored = Save(out, t, path, show) ? Decode(SeqReader(out.contents())) : std::nullopt;
   DefaultTable(t);
@@ -265,6 +349,7 @@ int16_t HandOverInteger(SeqReader& in) {
 /// stays so) and left alone: the window goes on with the default table in memory.
 template <typename Variables, typename ReadRest>
 void ReadWith(Variables& v, const std::string& path, const ShowMessage& show, ReadRest readRest) {
+  LandHeld(path);
   try {
     SeqReader in = SeqReader::Open(path);
     const SeqReader whole = in;
@@ -292,6 +377,13 @@ void ReadWith(Variables& v, const std::string& path, const ShowMessage& show, Re
 }
 
 }  // namespace
+
+void SetSaveWrites(SaveWrites writes) { gSaveWrites = writes; }
+
+void WriteHeldSaveFiles() {
+  for (auto& [path, held] : HeldWrites()) Land(path, held);
+  HeldWrites().clear();  // a later write goes to the disk at once again
+}
 
 void ReadSaveFile(TitleSaveVariables& v, const std::string& path, const ShowMessage& show) {
   ReadWith(v, path, show, [&v](SeqReader& in) {

@@ -129,6 +129,29 @@ struct PlaySaveVariables : HighScoreTable, SecretSettings {
   int16_t Misses = 0;
 };
 
+/// When a write reaches the disk. A player's game writes the file at each save
+/// (Immediate). A headless replay may save a million times in a moment (100 MB of the
+/// hidden code): there a write after one that reached the disk is held in memory (Held),
+/// and the newest reaches the disk before the file is read or reset again, after every
+/// kWritesHeld writes, and when WriteHeldSaveFiles is called at the end of the run. The
+/// file ends with the same bytes either way; another copy's changes made meanwhile are
+/// merged as the held write lands, as a write merges them at once. A file that cannot be
+/// written is never held, so it is reported at its first write as before.
+enum class SaveWrites { Immediate, Held };
+/// Set once by the program before anything is written; Immediate until then.
+void SetSaveWrites(SaveWrites writes);
+inline constexpr int kWritesHeld = 1000;
+/// Puts every held write on the disk (a failure is shown as the write's own would be); the
+/// next write of each file goes to the disk at once.
+void WriteHeldSaveFiles();
+/// Calls WriteHeldSaveFiles when it goes out of scope, however the run ends.
+struct HeldSaveFilesWriter {
+  HeldSaveFilesWriter() = default;
+  HeldSaveFilesWriter(const HeldSaveFilesWriter&) = delete;
+  HeldSaveFilesWriter& operator=(const HeldSaveFilesWriter&) = delete;
+  ~HeldSaveFilesWriter() { WriteHeldSaveFiles(); }
+};
+
 class JsonWriter;
 
 /// Writes the table's and the settings' variables into a window's state dump, by name.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace plink {
 
@@ -64,6 +65,9 @@ void RemoveStaleTemporaries(const std::string& path);
 /// Collects lines and writes them out in one go.
 class SeqWriter {
  public:
+  SeqWriter() = default;
+  /// Starts from lines already written (each with its line end).
+  explicit SeqWriter(std::string lines) : text_(std::move(lines)) {}
   /// A text value, unchanged, and a line end.
   void Write(std::string_view text);
   /// A number: a space where a minus sign would stand, the digits, a space behind.

@@ -568,6 +568,115 @@ TEST(SaveMerge, AWriteKeepsWhatAnotherCopyWroteMeanwhile) {
   EXPECT_EQ(MergeTables(locked, unlocked, theirs), table(0, 0, {10000, 9000, 5000}, {"Sonic", "You", "Tails"}));
 }
 
+/// What a run of the hidden code does to the file: each code a write from the title
+/// window, the play window reading it now and then and writing its own lines.
+class CodeRun {
+ public:
+  explicit CodeRun(std::string path, ShowMessage show) : path_(std::move(path)), show_(std::move(show)) {
+    ReadSaveFile(title_, path_, show_);
+  }
+  const TitleSaveVariables& title() const { return title_; }
+  void Codes(int n) {
+    for (int i = 0; i < n; ++i) {
+      ++codes_;
+      if (title_.ModesUnlocked < 2) {
+        title_.ModesUnlocked = 2;
+      } else if (title_.SecretsUnlocked < 7) {
+        title_.SecretsUnlocked = 7;
+      } else {
+        title_.ModesUnlocked = title_.SecretsUnlocked = 0;
+      }
+      title_.CreditSetting = static_cast<int16_t>(codes_);  // each write's bytes its own
+      WriteSaveFile(title_, path_, show_);
+    }
+  }
+  void PlayGame(int64_t score) {
+    ReadSaveFile(play_, path_, show_);
+    EXPECT_EQ(play_.CreditSetting, title_.CreditSetting) << "a read finds the newest write";
+    play_.Score = score;
+    WriteSaveFile(play_, path_, show_);
+    ReadSaveFile(title_, path_, show_);
+    title_.LastScore = score;
+    title_.EnteredName = "Run";
+    WriteSaveFile(title_, path_, show_);
+  }
+
+ private:
+  std::string path_;
+  ShowMessage show_;
+  TitleSaveVariables title_;
+  PlaySaveVariables play_;
+  int codes_ = 0;
+};
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+/// Held writes for the scope of a test, and the usual immediate ones after it.
+struct HeldSaveWrites {
+  HeldSaveWrites() { SetSaveWrites(SaveWrites::Held); }
+  HeldSaveWrites(const HeldSaveWrites&) = delete;
+  HeldSaveWrites& operator=(const HeldSaveWrites&) = delete;
+  ~HeldSaveWrites() {
+    WriteHeldSaveFiles();
+    SetSaveWrites(SaveWrites::Immediate);
+  }
+};
+
+TEST_F(SaveFileTest, HeldWritesEndInTheSameFileReachTheDiskInTimeAndLoseNoOtherCopysScore) {
+  // The same run written at once and held: the same file at every read and at the end.
+  const std::string immediatePath = (dir_ / "immediate.dat").string();
+  CodeRun immediate(immediatePath, Recorder());
+  immediate.Codes(kWritesHeld + 3);
+  immediate.PlayGame(12000);
+  immediate.Codes(7);
+
+  {
+    const HeldSaveWrites held;
+    CodeRun run(path_, Recorder());
+    run.Codes(1);
+    const std::string landed = Contents(path_);
+    run.Codes(kWritesHeld - 1);
+    EXPECT_EQ(Contents(path_), landed) << "writes after one that landed are held";
+    run.Codes(1);  // the kWritesHeld-th held write lands
+    EXPECT_NE(Contents(path_), landed);
+    run.Codes(2);
+    run.PlayGame(12000);  // each window reads what the other wrote last
+    run.Codes(7);
+    WriteHeldSaveFiles();
+    EXPECT_EQ(Contents(path_), Contents(immediatePath));
+
+    // Another copy enters a score while this run's writes are held: it stays.
+    run.Codes(5);
+    std::vector<std::string> theirs = Lines();
+    theirs[6] = " 11000 ";
+    theirs[7] = "Other";
+    theirs[8] = CheckValue(1, 11000);
+    WriteLines(theirs);
+    run.Codes(1);
+    WriteHeldSaveFiles();
+    TitleSaveVariables after;
+    ReadSaveFile(after, path_, Recorder());
+    EXPECT_EQ(after.HighScore2, 11000);
+    EXPECT_EQ(after.HighScore2Name, "Other");
+    EXPECT_EQ(after.HighScore1, 12000);
+    EXPECT_EQ(after.ModesUnlocked, run.title().ModesUnlocked) << "and this run's last code too";
+    EXPECT_EQ(after.SecretsUnlocked, run.title().SecretsUnlocked);
+  }
+  EXPECT_TRUE(messages_.empty());
+
+  // A file that cannot be written is reported at the first write, as without holding.
+  const HeldSaveWrites held;
+  TitleSaveVariables t;
+  ReadSaveFile(t, (dir_ / "missing folder" / "l1hs.dat").string(), Recorder());
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_NE(messages_[0].find("Cannot save the high scores"), std::string::npos);
+}
+
 TEST_F(SaveFileTest, TwoCopiesOfTheGameEachEnteringAScoreLoseNeither) {
   // Two processes, as two copies of the game: each reads the table when its title window
   // loads, then both enter a new score at the same moment.

@@ -11,7 +11,8 @@ namespace plink {
 
 /// Decodes the first image of a GIF into an 8-bit palette surface of that image's size
 /// (not the logical screen's; its offset on the screen is not used), rows in their places
-/// when it is interlaced. Its palette is the image's own colour table, else the global one,
+/// when it is interlaced (all of them: SDL_image 2.6.3 left every row but the first at 0
+/// in an interlaced image of 2 to 4 rows). Its palette is the image's own colour table, else the global one,
 /// the rest of the 256 entries left as SDL makes them (white); a graphic control extension
 /// in front of the image that names a transparent index makes it the colour key (the last
 /// such one wins). Nothing, with the reason in `why`, for anything giflib reports as an

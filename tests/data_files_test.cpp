@@ -183,6 +183,10 @@ TEST(DataFiles, EveryKindIsARegularFileOfBoundedSizeCheckedBeforeItIsDecoded) {
       {"a sound that claims more samples than it holds", Kind::Sound,
        file("claims.wav", Wav(44100, 2, 64).substr(0, 60)), "cut short"},
       {"a compressed WAV", Kind::Sound, file("adpcm.wav", Wav(44100, 2, 64, 2)), "compressed"},
+      // SDL counts the samples in blocks: blocks of 1 byte made it decode twice the sound
+      // the check counted (found by fuzzing).
+      {"a WAV whose blocks are smaller than its frames", Kind::Sound,
+       file("align.wav", Wav(22050, 1, 64).replace(32, 2, Le16(1))), "makes no sense"},
       {"an Ogg file", Kind::Sound, file("music.wav", "OggS" + std::string(100, '\0')), "not a WAV"},
 
       {"a scene part that is /dev/zero", Kind::TextData, link("zero.dat", "/dev/zero"), "not a regular file"},

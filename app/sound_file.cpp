@@ -34,6 +34,7 @@ std::optional<WavFormat> ReadWavFormat(std::string_view bytes, std::string& why)
   }
   WavFormat f;
   uint32_t rate = 0;
+  uint16_t blockAlign = 0;
   bool haveFormat = false;
   uint64_t dataBytes = 0;
   bool haveData = false;
@@ -51,6 +52,7 @@ std::optional<WavFormat> ReadWavFormat(std::string_view bytes, std::string& why)
       uint16_t tag = Le16(bytes, body);
       f.channels = Le16(bytes, body + 2);
       rate = Le32(bytes, body + 4);
+      blockAlign = Le16(bytes, body + 12);
       f.bitsPerSample = Le16(bytes, body + 14);
       if (tag == kExtensible && length >= 26) tag = Le16(bytes, body + 24);  // the sub-format
       if (tag != kPcm && tag != kFloat) {
@@ -79,6 +81,13 @@ std::optional<WavFormat> ReadWavFormat(std::string_view bytes, std::string& why)
       (bits != 8 && bits != 16 && bits != 24 && bits != 32)) {
     why = "a format that makes no sense (" + std::to_string(f.channels) + " channels, " + std::to_string(rate) +
           " Hz, " + std::to_string(bits) + " bits)";
+    return std::nullopt;
+  }
+  // SDL counts the sound in blocks of this size, and one smaller than a frame of samples
+  // made it read (and convert) several times the sound there is.
+  if (blockAlign != f.channels * bits / 8) {
+    why = "a format that makes no sense (blocks of " + std::to_string(blockAlign) + " bytes for " +
+          std::to_string(f.channels * bits / 8) + "-byte frames)";
     return std::nullopt;
   }
   if (!haveData) {

@@ -18,9 +18,12 @@ done
 # Inputs up to 64 KB: room for a long name, a large colour table, a sound that claims more
 # than it holds; libFuzzer would otherwise keep to the size of the largest seed.
 max_len=65536
-bash scripts/setup.sh clang libclang-rt-14-dev
+bash scripts/setup.sh clang libclang-rt-14-dev dpkg-dev
 build=build-fuzz
-cmake --preset fuzz >/dev/null
+# giflib from Debian's source (the version the game links), built with the targets'
+# coverage and sanitizers, so that the fuzzer sees inside the GIF decoder too.
+giflib=$(bash scripts/debian_source.sh giflib 'giflib-*' "$build")
+cmake --preset fuzz -DPLINK_GIFLIB_SOURCE="$giflib" >/dev/null
 cmake --build "$build" -j2 --target "${targets[@]}" | grep -v '^\[' || true
 mkdir -p "$build/findings" "$build/logs"
 scratch="$(mktemp -d "${TMPDIR:-/dev/shm}/plink-fuzz.XXXXXX")"

@@ -13,6 +13,4 @@ if [ -n "${BUILD_DIR:-}" ]; then
 else
   ctest --preset default -j"$(nproc)"
 fi
-# The decoders' target is left out here: it runs the system's SDL_image, whose GIF decoder
-# it can crash in seconds with a picture the check does not yet keep out (see the README).
-SKIP=picture_decode_fuzz bash scripts/fuzz.sh 5
+bash scripts/fuzz.sh 5

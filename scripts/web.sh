@@ -2,7 +2,7 @@
 # Builds the page: the game compiled to WebAssembly with emscripten, laid out with its Data
 # folder and fonts in build-web/page (or WEB_DIR/page), ready for any static file server.
 #
-# The libraries (SDL2, SDL_image, SDL_ttf with FreeType and HarfBuzz, SDL_mixer) are built
+# The libraries (SDL2, SDL_image, SDL_ttf with FreeType and HarfBuzz, SDL_mixer, giflib) are built
 # from Debian's source packages of the same versions the native build links, into
 # build-web/deps, and kept there: a later run rebuilds only what is missing. Emscripten's
 # own ports are never used (they download from elsewhere).
@@ -19,29 +19,9 @@ bash scripts/setup.sh emscripten dpkg-dev chromium fonts-liberation2 fonts-bebas
 export NODE_PATH=/usr/share/nodejs
 mkdir -p "$deps/include/SDL2" "$deps/lib" "$src"
 
-# --- Debian's sources, through an apt set-up of our own (the system's lists stay as they are) ---
-apt_dir="$web/apt"
-apt_opts=(-o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts=/nonexistent
-          -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache" -o Debug::NoLocking=1
-          -o APT::Sandbox::User=root)
-fetch_source() {  # package, folder glob: leaves the unpacked source in $src
-  local package="$1" pattern="$2"
-  if ! compgen -G "$src/$pattern/" >/dev/null; then
-    if [ ! -f "$apt_dir/updated" ]; then
-      mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
-      mirror=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -1)
-      mirror="${mirror:-http://deb.debian.org/debian}"
-      {
-        echo "deb-src $mirror bookworm main"
-        echo "deb-src $mirror bookworm-updates main"
-        echo "deb-src ${mirror%/debian}/debian-security bookworm-security main"
-      } >"$apt_dir/sources.list"
-      apt-get "${apt_opts[@]}" update -q >&2
-      touch "$apt_dir/updated"
-    fi
-    (cd "$src" && apt-get "${apt_opts[@]}" source -q "$package" >&2)
-  fi
-  compgen -G "$src/$pattern/" | head -1 | sed 's:/$::'
+# --- Debian's sources, through an apt set-up of our own in $web/apt (the system's lists stay as they are) ---
+fetch_source() {  # package, folder glob: leaves the unpacked source in $src and prints where
+  bash "$root/scripts/debian_source.sh" "$1" "$2" "$web"
 }
 
 cflags="-O2"
@@ -116,6 +96,21 @@ if ! built sdl2-ttf; then
   emar rcs "$deps/lib/libSDL2_ttf.a" "$web/ttf-build/SDL_ttf.o"
   cp "$dir/SDL_ttf.h" "$deps/include/SDL2/"
   mark_built sdl2-ttf
+fi
+
+# --- giflib: the game decodes its GIFs with it (foundation/gif_decode.cpp); reading only ---
+if ! built giflib; then
+  dir=$(fetch_source giflib 'giflib-*')
+  mkdir -p "$web/giflib-build"
+  objects=()
+  for f in dgif_lib gif_err gifalloc openbsd-reallocarray; do
+    emcc $cflags -c "$dir/$f.c" -o "$web/giflib-build/$f.o"
+    objects+=("$web/giflib-build/$f.o")
+  done
+  rm -f "$deps/lib/libgif.a"
+  emar rcs "$deps/lib/libgif.a" "${objects[@]}"
+  cp "$dir/gif_lib.h" "$deps/include/"
+  mark_built giflib
 fi
 
 # --- SDL_image: GIF and PNG (PNG through its bundled stb_image and miniz, both lossless) ---

@@ -1,6 +1,7 @@
 // Every kind of file the game reads from its Data folder and its assets, in the forms a
 // careless or hostile folder may hold: each is refused with a reason, at once, and before
 // anything large is made from it.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,11 +30,28 @@ std::string Be32(uint32_t v) {
           static_cast<char>(v & 0xFF)};
 }
 
-/// A GIF of one image whose pixel data is a stub; `before` goes in front of the image.
+/// A GIF of one image with a 2-colour table; `before` goes in front of the image. Its
+/// pixel data is whole up to 64 x 64 pixels, a stub for larger ones (refused by their size).
 std::string Gif(int w, int h, const std::string& before = "") {
+  const std::string pixels = w * h <= 64 * 64 ? test::GifPixelData(w * h) : std::string("\x02\x02\x4C\x01\x00", 5);
   return "GIF89a" + Le16(w) + Le16(h) + std::string("\x80\x00\x00", 3) + std::string("\x00\x00\x00\xFF\xFF\xFF", 6) +
-         before + "\x2C" + Le16(0) + Le16(0) + Le16(w) + Le16(h) + std::string(1, '\0') +
-         std::string("\x02\x02\x4C\x01\x00;", 6);
+         before + "\x2C" + Le16(0) + Le16(0) + Le16(w) + Le16(h) + std::string(1, '\0') + pixels + ";";
+}
+
+/// Pixel data that the picture check takes, being checked only up to its first end code,
+/// but that SDL_image 2.6.3's decoder reads on past that code: it builds a table entry
+/// whose prefixes run in a circle and pushes pixels forever, out of its stack and over the
+/// heap. Code size 5: end code, then 63, 35, 0, twenty-five 0s, 36 and 0 (6 bits each), 63
+/// (7 bits).
+std::string CircularTableGif(bool colourTable) {
+  std::string g =
+      "GIF89a" + Le16(43) + Le16(10802) + std::string(colourTable ? "\x80" : "\x00", 1) + std::string(2, '\0');
+  if (colourTable) g += std::string("\x00\x00\x00\xFF\xFF\xFF", 6);
+  g += std::string("\x21\xF9\x04\x01\x00\x00\x00\x00", 8);  // transparent index 0
+  g += "\x2C" + Le16(0) + Le16(0) + Le16(43) + Le16(42) + std::string(1, '\0') + std::string(1, '\x05');
+  const std::string codes("\xE1\x3F\x02", 3);  // 33, 63, 35, 0 in 6 bits each
+  g += std::string(1, '\x19') + codes + std::string(19, '\0') + std::string("\x09\xFC\x00", 3);
+  return g + std::string(1, '\0') + ";";
 }
 
 /// The start of a PNG: its signature and header chunk (the rest does not matter here).
@@ -72,7 +90,11 @@ std::string Refusal(Kind kind, const std::string& path) {
       case Kind::Picture: {
         PictureStore store({fs::path(path).parent_path().string()});
         const Picture p = store.Load(path);
-        return p.image()->surface() != nullptr ? "" : "not drawn";
+        if (p.image()->surface() != nullptr) return "";
+        // A GIF is decoded when it is first drawn, and one that fails then shows nothing,
+        // with its reason on standard error: the same reading again throws that reason.
+        SDL_FreeSurface(LoadPictureFile(path));
+        return "not drawn";
       }
       case Kind::Sound: {
         std::string why;
@@ -134,6 +156,11 @@ TEST(DataFiles, EveryKindIsARegularFileOfBoundedSizeCheckedBeforeItIsDecoded) {
       {"a GIF cut after its descriptor", Kind::Picture, file("cut2.gif", Gif(4, 3).substr(0, 29)), "cut short"},
       {"a GIF whose compressed pixels crash the decoder", Kind::Picture, file("lzw.gif", kDamagedPixels),
        "pixel data is damaged"},
+      // Both crashed the game when SDL_image decoded its GIFs (a segmentation fault).
+      {"pixel data that runs on past its end code, no colour table", Kind::Picture,
+       file("circle.gif", CircularTableGif(false)), "without a colour table"},
+      {"pixel data that runs on past its end code", Kind::Picture, file("circle2.gif", CircularTableGif(true)),
+       "giflib cannot decode it"},
       // SDL_image 2.6.3 reads every image of a GIF, and takes a stray ',' for the start of one:
       // a second image of 63480 x 2295 with a code size of 245 made it write through a null
       // pointer (found by fuzzing).
@@ -156,6 +183,10 @@ TEST(DataFiles, EveryKindIsARegularFileOfBoundedSizeCheckedBeforeItIsDecoded) {
       {"a sound that claims more samples than it holds", Kind::Sound,
        file("claims.wav", Wav(44100, 2, 64).substr(0, 60)), "cut short"},
       {"a compressed WAV", Kind::Sound, file("adpcm.wav", Wav(44100, 2, 64, 2)), "compressed"},
+      // SDL counts the samples in blocks: blocks of 1 byte made it decode twice the sound
+      // the check counted (found by fuzzing).
+      {"a WAV whose blocks are smaller than its frames", Kind::Sound,
+       file("align.wav", Wav(22050, 1, 64).replace(32, 2, Le16(1))), "makes no sense"},
       {"an Ogg file", Kind::Sound, file("music.wav", "OggS" + std::string(100, '\0')), "not a WAV"},
 
       {"a scene part that is /dev/zero", Kind::TextData, link("zero.dat", "/dev/zero"), "not a regular file"},

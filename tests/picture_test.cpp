@@ -1,15 +1,16 @@
 #include "foundation/picture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 
+#include "foundation/gif_decode.h"
 #include "foundation/gif_header.h"
 #include "tests/test_support.h"
 
@@ -18,15 +19,16 @@ namespace {
 
 std::string Le16(int v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8 & 0xFF)}; }
 
-/// A GIF with a 2-colour table and one image whose pixel data is a stub: enough for the
-/// decoder to make a picture of the image's size.
+/// A GIF with a 2-colour table and one image. Its pixel data is whole up to 64 x 64
+/// pixels; a larger one has a stub, enough for the header check (and never decoded).
 std::string Gif(int screenW, int screenH, int imageW, int imageH, const std::string& extensions = "") {
   std::string g = "GIF89a" + Le16(screenW) + Le16(screenH) + std::string("\x80\x00\x00", 3);
   g += std::string("\x00\x00\x00\xFF\xFF\xFF", 6);
   g += extensions;
   g += "\x2C" + Le16(0) + Le16(0) + Le16(imageW) + Le16(imageH) + std::string(1, '\0');
-  g += std::string("\x02\x02\x4C\x01\x00;", 6);
-  return g;
+  const int64_t pixels = int64_t{imageW} * imageH;
+  g += pixels <= 64 * 64 ? test::GifPixelData(static_cast<int>(pixels)) : std::string("\x02\x02\x4C\x01\x00", 5);
+  return g + ";";
 }
 
 std::optional<GifSize> SizeOf(const std::string& bytes) {
@@ -67,8 +69,9 @@ TEST(GifHeader, SizeIsWhatTheDecoderMakes) {
     EXPECT_EQ(size->width, c.size->first);
     EXPECT_EQ(size->height, c.size->second);
     if (size->width > kLargestPicture) continue;  // not worth the decoder's memory
-    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(c.bytes.data(), static_cast<int>(c.bytes.size())), 1);
-    ASSERT_NE(decoded, nullptr) << IMG_GetError();
+    std::string why;
+    SDL_Surface* decoded = DecodeGif(c.bytes, why);
+    ASSERT_NE(decoded, nullptr) << why;
     EXPECT_EQ(decoded->w, size->width);
     EXPECT_EQ(decoded->h, size->height);
     SDL_FreeSurface(decoded);

@@ -44,6 +44,30 @@ inline std::filesystem::path ScratchFolder(const std::string& suffix = "") {
   return dir;
 }
 
+/// A GIF image's pixel data (code size, sub-blocks, their end) for `pixels` pixels of
+/// index 1: each one after a clear code, so that no table entry is ever made.
+inline std::string GifPixelData(int pixels) {
+  std::string codes;
+  uint32_t bits = 0;
+  int count = 0;
+  auto put = [&](uint32_t code) {  // 3-bit codes, least significant bit first
+    bits |= code << count;
+    for (count += 3; count >= 8; count -= 8, bits >>= 8) codes.push_back(static_cast<char>(bits & 0xFF));
+  };
+  for (int i = 0; i < pixels; ++i) {
+    put(4);  // clear
+    put(1);
+  }
+  put(5);  // end
+  if (count > 0) codes.push_back(static_cast<char>(bits & 0xFF));
+  std::string data(1, '\x02');
+  for (size_t at = 0; at < codes.size(); at += 255) {
+    const std::string block = codes.substr(at, 255);
+    data += static_cast<char>(block.size()) + block;
+  }
+  return data + std::string(1, '\0');
+}
+
 /// Writes a w x h PNG of one colour; with `hole`, its middle third is fully transparent.
 inline void WritePicture(const std::filesystem::path& path, int w, int h, uint32_t rgb, bool hole = false) {
   std::filesystem::create_directories(path.parent_path());

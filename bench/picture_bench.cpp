@@ -1,0 +1,95 @@
+// What decoding the game's pictures costs: every GIF of the Data folder and of the built-in
+// assets, read once, then checked and decoded the game's way (the picture check, then
+// giflib) and, to compare, as the game did before (the check, then SDL_image), and only
+// checked. One iteration takes them all, one at a time.
+//   build/bench/picture_bench [--data DIR]   (default: the Data folder beside the program;
+//   the window pictures always come from the program's own assets folder)
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "foundation/data_file.h"
+#include "foundation/picture_decode.h"
+
+namespace plink {
+namespace {
+
+std::string gData;
+std::string gAssets;
+
+/// Every GIF's bytes, in name order.
+const std::vector<std::string>& Gifs() {
+  static const std::vector<std::string> gifs = [] {
+    std::vector<std::filesystem::path> paths;
+    for (const std::string& folder : {gData + "/graphics", gAssets}) {
+      for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".gif") paths.push_back(entry.path());
+      }
+    }
+    std::sort(paths.begin(), paths.end());
+    std::vector<std::string> bytes;
+    for (const auto& p : paths) bytes.push_back(ReadDataFile(p.string(), kLargestPictureFile));
+    return bytes;
+  }();
+  return gifs;
+}
+
+void SetCounters(benchmark::State& state) {
+  size_t bytes = 0;
+  for (const std::string& g : Gifs()) bytes += g.size();
+  state.counters["pictures"] = static_cast<double>(Gifs().size());
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+void BM_DecodeEveryGifTheGamesWay(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const std::string& g : Gifs()) {
+      SDL_Surface* s = DecodePicture(CheckPicture(g, "picture"), "picture");
+      benchmark::DoNotOptimize(s->pixels);
+      SDL_FreeSurface(s);
+    }
+  }
+  SetCounters(state);
+}
+BENCHMARK(BM_DecodeEveryGifTheGamesWay)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeEveryGifWithSdlImage(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const std::string& g : Gifs()) {
+      const CheckedPicture c = CheckPicture(g, "picture");
+      SDL_Surface* s = IMG_LoadGIF_RW(SDL_RWFromConstMem(c.bytes.data(), static_cast<int>(c.bytes.size())));
+      benchmark::DoNotOptimize(s->pixels);
+      SDL_FreeSurface(s);
+    }
+  }
+  SetCounters(state);
+}
+BENCHMARK(BM_DecodeEveryGifWithSdlImage)->Unit(benchmark::kMillisecond);
+
+void BM_CheckEveryGif(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const std::string& g : Gifs()) benchmark::DoNotOptimize(CheckPicture(g, "picture").header.width);
+  }
+  SetCounters(state);
+}
+BENCHMARK(BM_CheckEveryGif)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace plink
+
+int main(int argc, char** argv) {
+  const auto programFolder = std::filesystem::path(argv[0]).parent_path().parent_path();
+  plink::gData = (programFolder / "Data").string();
+  plink::gAssets = (programFolder / "assets").string();
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string(argv[i]) == "--data") plink::gData = argv[i + 1];
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}

@@ -32,7 +32,7 @@ void MainWindow::PlaceClippings(int slot) {
   place(Clipping(slot, 2), GunArea);
   place(Clipping(slot, 3), HeadArea);
   place(Clipping(slot, 4), CoverArea);
-  if (GroinShotMode == 1) place(Clipping(slot, 5), GroinArea);
+  if (GroinShotMode) place(Clipping(slot, 5), GroinArea);
 }
 
 void MainWindow::ClearClippings(int slot) {
@@ -65,14 +65,14 @@ void MainWindow::LoadBossParts() {
 }
 
 void MainWindow::LoadScenePart() {
-  if ((PlayState > play_state::kPlaying && PlayState < play_state::kJustLoaded) || TrainingStep > 9) return;
+  if ((PlayState > PlayState::Playing && PlayState < PlayState::JustLoaded) || TrainingStep > 9) return;
 
-  if (BossPhase == 1) {
+  if (BossPhase == BossPhase::InLair) {
     LoadBossParts();
     return;
   }
 
-  if (DebugMode == 1) {
+  if (DebugMode) {
     const std::string b = std::to_string(BackgroundNumber), p = std::to_string(PartNumber);
     if (BackgroundNumber > 9 && PartNumber > 9) {
       lblGuyNumber.Caption = "Sn " + b + "Gy " + p;
@@ -91,7 +91,7 @@ void MainWindow::LoadScenePart() {
         CompleteChallenge();
         return;
       }
-      PlayState = play_state::kFinished;
+      PlayState = PlayState::Finished;
       StartBoss();
       return;
     }
@@ -100,7 +100,7 @@ void MainWindow::LoadScenePart() {
   if (ArrowDirection > 0) {
     tmrArrow.Enabled = true;
     if (RemixMode == 0) imgArrow.Visible = true;
-    PlayState = play_state::kCleared;
+    PlayState = PlayState::Cleared;
     ShowArrow();
     return;
   }
@@ -119,8 +119,7 @@ void MainWindow::LoadScenePart() {
     GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
     PictureBox& guy = GuyPicture(slot);
     ReadScenePart(slot);
-    guy.Tag = "0";
-    if (PartFileName == DataFolder + data_names::PartFile(kChainsawBackground, kChainsawPart)) guy.Tag = "1";
+    MarkChainsawMan(slot, PartFileName == DataFolder + data_names::PartFile(kChainsawBackground, kChainsawPart));
     const std::string* frames[4] = {&g.FramePicture1, &g.FramePicture2, &g.FramePicture3, &g.FramePicture4};
     for (int k = 0; k < 4; ++k) {
       PicturePath = DataFolder + data_names::GraphicAsPicturePath(*frames[k]);
@@ -131,11 +130,11 @@ void MainWindow::LoadScenePart() {
     guy.Top = SceneTop + g.Y;
     guy.Visible = true;
     g.Frame = 0;
-    if (ShootHostagesMode == 1) g.Kind = 1;
+    if (ShootHostagesMode) g.Kind = PersonKind::BadGuy;
     ++NextSlot;
   }
 
-  if (DebugMode == 1) {
+  if (DebugMode) {
     for (int slot = 0; slot < 4; ++slot) {
       if (!GuyPicture(slot).Visible) continue;
       const GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];

@@ -3,14 +3,16 @@
 
 #include "foundation/data_names.h"
 #include "foundation/keys.h"
-#include "play/challenges.h"
 #include "play/main_window.h"
 #include "play/scene_tables.h"
+#include "play/scoring.h"
 
 namespace plink {
 
 void MainWindow::Form_Load() {
   Visible = true;
+  // The slot pictures are made afresh with an empty Tag: no chainsaw man on screen.
+  for (GuySlotRecord& g : GuySlot) g.ChainsawMan = false;
   DataFolder = Env().DataFolder();
   ReadHandOver();
   ResetGameValues();
@@ -47,8 +49,8 @@ void MainWindow::ResetGameValues() {
   Bullets = 6;
   Lives = 5;
   Score = 0;
-  BossPhase = 0;
-  SoundOn = 1;
+  BossPhase = BossPhase::NoBoss;
+  SoundOn = true;
   ReturnAction = 0;
   RemixChoice = 0;
   ShotDelay = 0;
@@ -58,7 +60,7 @@ void MainWindow::ResetGameValues() {
   PartTicks = 0;
   PartNumber = 1;
   BackgroundNumber = 1;
-  PlayState = play_state::kJustLoaded;
+  PlayState = PlayState::JustLoaded;
   Hits = 0;
   HostagesShot = 0;
   Misses = 0;
@@ -84,9 +86,9 @@ void MainWindow::ResetGameValues() {
 }
 
 void MainWindow::SetUpChallenge() {
-  if (const challenges::Challenge* c = challenges::Find(ChallengeNumber)) {
+  if (const challenges::Challenge* c = ChallengeOf(*this)) {
     if (c->startsAtTheBoss) {
-      BossPhase = 1;
+      BossPhase = BossPhase::InLair;
       BackgroundNumber = scenes::kBossArea;
       BossRoundsLeft = c->counterGoal;
       SetChallengeCounter(0);
@@ -119,9 +121,9 @@ void MainWindow::ShowStartingScene() {
 
   if (const scenes::Background* b = scenes::Find(BackgroundNumber)) PartsInBackground = b->parts;
 
-  if (BossPhase == 0) {
+  if (BossPhase == BossPhase::NoBoss) {
     imgBackground.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::Background(BackgroundNumber)));
-  } else if (BossPhase == 1) {
+  } else if (BossPhase == BossPhase::InLair) {
     imgBackground.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::Background(scenes::kBossArea)));
   }
 
@@ -136,7 +138,7 @@ void MainWindow::ShowStartingScene() {
     imgGuy1.Visible = true;
     imgGuy1.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::PartFrame(1, 1, 0)));
   }
-  if (BossPhase == 1) {
+  if (BossPhase == BossPhase::InLair) {
     imgGuy1.Left = SceneLeft + 95;
     imgGuy1.Top = SceneTop + 125;
     imgGuy1.Visible = true;
@@ -161,9 +163,9 @@ void MainWindow::StartTheScene() {
 
   for (int slot = 0; slot < 4; ++slot) ClearClippings(slot);
 
-  ShowDebugPanel(DebugMode == 1);
+  ShowDebugPanel(DebugMode);
 
-  if (BossPhase == 1) LoadScenePart();
+  if (BossPhase == BossPhase::InLair) LoadScenePart();
   UpdateHud();
 }
 
@@ -172,7 +174,7 @@ void MainWindow::ReturnToTitle() {
   if (ChallengeNumber > 0) ReturnAction = 3;
   if (Score > HighScore3 && TrainingStep == 0) ReturnAction = 2;
   WriteSaveFile();
-  PlayState = play_state::kEnded;
+  PlayState = PlayState::Ended;
 
   HaltTheScene();
   ClearAllMessages();
@@ -196,7 +198,7 @@ void MainWindow::ReturnToTitle() {
 }
 
 void MainWindow::Form_KeyDown(int keyCode, int /*shift*/) {
-  if (keyCode == 'S') SoundOn = SoundOn == 1 ? 0 : 1;
+  if (keyCode == 'S') SoundOn = !SoundOn;
 }
 
 void MainWindow::Form_Unload() {

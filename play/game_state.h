@@ -28,7 +28,7 @@ enum class PlayState : int16_t {
 /// Where the fight with the boss stands; NoBoss outside his lair.
 enum class BossPhase : int16_t {
   NoBoss = 0,
-  InLair = 1,  ///< the construction idles; the boss pops out after a code repeated whole
+  InLair = 1,        ///< the construction idles; the boss pops out after a code repeated whole
   ShowingCode1 = 2,  ///< the targets show the code, one position (1 to 5) a step
   ShowingCode2 = 3,
   ShowingCode3 = 4,

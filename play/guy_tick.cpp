@@ -45,52 +45,52 @@ void MainWindow::tmrGuys_Timer() {
 }
 
 bool MainWindow::CodeGameTick() {
-  // The player has entered the whole code.
-  if (BossPhase == BossPhase::EnteringCode) {
-    if (BossCodeLength == BossPick) BossPick = 5;
-    if (BossPick == 5) {
-      if (challenges::CountsBossCodes(ChallengeOf(*this))) {
-        SetChallengeCounter(static_cast<int16_t>(ChallengeCounter + 1));
-        UpdateHud();
-        BossPhase = BossPhase::InLair;
-        for (PictureBox* t : targets_) t->Visible = false;
-        BossPick = 0;
-        tmrGuys.Interval = GuyTickInterval;
-      } else {
-        tmrGuys.Interval = GuyTickInterval;
-        BossPhase = BossPhase::InLair;
-        imgGuy2.Visible = true;
-        GuySlot[1].Frame = BossRoundsLeft > 6 ? -2 : 0;
-        BossPick = 0;
-        for (PictureBox* t : targets_) t->Picture = plink::Picture();
-      }
-    }
-  }
-
-  // The input countdown on the four targets.
-  if (BossPhase == BossPhase::EnteringCode) {
-    --BossInputTime;
-    if (BossInputTime >= 1 && BossInputTime <= 8) {
-      const plink::Picture number =
-          LoadPicture(DataFolder + data_names::Graphic(data_names::TimeLeftTarget(BossInputTime)));
-      for (PictureBox* t : targets_) t->Picture = number;
-    }
-    if (BossInputTime < 1) {
-      const plink::Picture timeUp = LoadPicture(DataFolder + data_names::Graphic(data_names::kTimeUpTarget));
-      for (PictureBox* t : targets_) t->Picture = timeUp;
-      LoseLife();
-      BossPhase = BossPhase::InLair;
-      for (PictureBox* t : targets_) t->Visible = false;
-      BossPick = 0;
-      tmrGuys.Interval = GuyTickInterval;
-    }
-  }
+  if (BossPhase == BossPhase::EnteringCode) CodeEnteredWhole();
+  if (BossPhase == BossPhase::EnteringCode) InputCountdown();
   if (BossPhase == BossPhase::EnteringCode) return true;
   if (ShowingCode(BossPhase) || TurningRound(BossPhase)) {
     ShowBossCode();
     return true;
   }
   return false;
+}
+
+void MainWindow::CodeEnteredWhole() {
+  if (BossCodeLength == BossPick) BossPick = 5;
+  if (BossPick != 5) return;
+  if (challenges::CountsBossCodes(ChallengeOf(*this))) {
+    SetChallengeCounter(static_cast<int16_t>(ChallengeCounter + 1));
+    UpdateHud();
+    BossPhase = BossPhase::InLair;
+    for (PictureBox* t : targets_) t->Visible = false;
+    BossPick = 0;
+    tmrGuys.Interval = GuyTickInterval;
+    return;
+  }
+  tmrGuys.Interval = GuyTickInterval;
+  BossPhase = BossPhase::InLair;
+  imgGuy2.Visible = true;
+  GuySlot[1].Frame = BossRoundsLeft > 6 ? -2 : 0;
+  BossPick = 0;
+  for (PictureBox* t : targets_) t->Picture = plink::Picture();
+}
+
+void MainWindow::InputCountdown() {
+  --BossInputTime;
+  if (BossInputTime >= 1 && BossInputTime <= 8) {
+    const plink::Picture number =
+        LoadPicture(DataFolder + data_names::Graphic(data_names::TimeLeftTarget(BossInputTime)));
+    for (PictureBox* t : targets_) t->Picture = number;
+  }
+  if (BossInputTime < 1) {
+    const plink::Picture timeUp = LoadPicture(DataFolder + data_names::Graphic(data_names::kTimeUpTarget));
+    for (PictureBox* t : targets_) t->Picture = timeUp;
+    LoseLife();
+    BossPhase = BossPhase::InLair;
+    for (PictureBox* t : targets_) t->Visible = false;
+    BossPick = 0;
+    tmrGuys.Interval = GuyTickInterval;
+  }
 }
 
 bool MainWindow::StepGuySlot(int slot, bool& walkedOff) {

@@ -177,6 +177,10 @@ class MainWindow : public Form, public GameState {
   void ReadScenePart(int slot);
   /// A data file that cannot be used: the message names it, and the program ends.
   [[noreturn]] void DamagedFile(const std::string& path, const std::string& what);
+  /// The tester's read-out of the background and part being loaded.
+  void ShowGuyNumber();
+  /// Reads the part named by PartFileName into slot `slot`, shows its first frame and moves NextSlot on.
+  void PutPartInSlot(int slot);
   /// The lair: the construction in slot 0 and the boss, hidden, in slot 1.
   void LoadBossParts();
   /// Places a slot's debug rectangles on the hit areas just read.
@@ -211,6 +215,10 @@ class MainWindow : public Form, public GameState {
   // The parts of the guy tick (tmrGuys_Timer), in the order it runs them.
   /// The code game's clock and the end of an entered code; true when the tick ends there.
   bool CodeGameTick();
+  /// A code repeated whole: the counting challenge counts it, or the boss pops out.
+  void CodeEnteredWhole();
+  /// The input's countdown on the four targets; at its end a life and the round are lost.
+  void InputCountdown();
   /// One slot moves a frame on; false when the tick goes straight to the part bookkeeping
   /// (`walkedOff` set) or the training took over (not set).
   bool StepGuySlot(int slot, bool& walkedOff);

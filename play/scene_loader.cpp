@@ -64,6 +64,36 @@ void MainWindow::LoadBossParts() {
   }
 }
 
+void MainWindow::ShowGuyNumber() {
+  const std::string b = std::to_string(BackgroundNumber), p = std::to_string(PartNumber);
+  if (BackgroundNumber > 9 && PartNumber > 9) {
+    lblGuyNumber.Caption = "Sn " + b + "Gy " + p;
+  } else if (BackgroundNumber > 9 || PartNumber > 9) {
+    lblGuyNumber.Caption = "Scn " + b + " Guy " + p;
+  } else {
+    lblGuyNumber.Caption = "Scn " + b + " - Guy " + p;
+  }
+}
+
+void MainWindow::PutPartInSlot(int slot) {
+  GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
+  PictureBox& guy = GuyPicture(slot);
+  ReadScenePart(slot);
+  MarkChainsawMan(slot, PartFileName == DataFolder + data_names::PartFile(kChainsawBackground, kChainsawPart));
+  const std::string* frames[4] = {&g.FramePicture1, &g.FramePicture2, &g.FramePicture3, &g.FramePicture4};
+  for (int k = 0; k < 4; ++k) {
+    PicturePath = DataFolder + data_names::GraphicAsPicturePath(*frames[k]);
+    GuyFrames(slot)[k].Picture = LoadPicture(PicturePath);
+  }
+  guy.Picture = GuyFrames(slot)[0].Picture;
+  guy.Left = SceneLeft + g.X;
+  guy.Top = SceneTop + g.Y;
+  guy.Visible = true;
+  g.Frame = 0;
+  if (ShootHostagesMode) g.Kind = PersonKind::BadGuy;
+  ++NextSlot;
+}
+
 void MainWindow::LoadScenePart() {
   if ((PlayState > PlayState::Playing && PlayState < PlayState::JustLoaded) || TrainingStep > 9) return;
 
@@ -72,16 +102,7 @@ void MainWindow::LoadScenePart() {
     return;
   }
 
-  if (DebugMode) {
-    const std::string b = std::to_string(BackgroundNumber), p = std::to_string(PartNumber);
-    if (BackgroundNumber > 9 && PartNumber > 9) {
-      lblGuyNumber.Caption = "Sn " + b + "Gy " + p;
-    } else if (BackgroundNumber > 9 || PartNumber > 9) {
-      lblGuyNumber.Caption = "Scn " + b + " Guy " + p;
-    } else {
-      lblGuyNumber.Caption = "Scn " + b + " - Guy " + p;
-    }
-  }
+  if (DebugMode) ShowGuyNumber();
 
   if (PartNumber == PartsInBackground + 1) {
     if (BackgroundNumber >= 1 && BackgroundNumber < scenes::kBackgrounds) {
@@ -114,25 +135,7 @@ void MainWindow::LoadScenePart() {
   }
   PartFileName = DataFolder + PartFileName;
 
-  if (NextSlot >= 0 && NextSlot <= 3) {
-    const int slot = NextSlot;
-    GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
-    PictureBox& guy = GuyPicture(slot);
-    ReadScenePart(slot);
-    MarkChainsawMan(slot, PartFileName == DataFolder + data_names::PartFile(kChainsawBackground, kChainsawPart));
-    const std::string* frames[4] = {&g.FramePicture1, &g.FramePicture2, &g.FramePicture3, &g.FramePicture4};
-    for (int k = 0; k < 4; ++k) {
-      PicturePath = DataFolder + data_names::GraphicAsPicturePath(*frames[k]);
-      GuyFrames(slot)[k].Picture = LoadPicture(PicturePath);
-    }
-    guy.Picture = GuyFrames(slot)[0].Picture;
-    guy.Left = SceneLeft + g.X;
-    guy.Top = SceneTop + g.Y;
-    guy.Visible = true;
-    g.Frame = 0;
-    if (ShootHostagesMode) g.Kind = PersonKind::BadGuy;
-    ++NextSlot;
-  }
+  if (NextSlot >= 0 && NextSlot <= 3) PutPartInSlot(NextSlot);
 
   if (DebugMode) {
     for (int slot = 0; slot < 4; ++slot) {

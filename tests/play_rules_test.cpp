@@ -173,9 +173,9 @@ TEST(ChallengeRules, TheDisplayAndTheGoalFollowTheChallenge) {
   };
   const Case cases[] = {
       {0, 30, 999999, 999999, false},  // no challenge: the score, nothing to meet
-      {1, 24, 0, 24, false},          {1, 25, 0, 25, true},       {2, 0, 150000, 50000, false},
-      {2, 0, 200000, 0, false},       {2, 0, 200001, 0, true},    {3, 10, 0, 10, true},
-      {6, 49, 0, 49, false},          {6, 50, 0, 50, true},       {5, 0, 1234, 1234, false},
+      {1, 24, 0, 24, false},          {1, 25, 0, 25, true},    {2, 0, 150000, 50000, false},
+      {2, 0, 200000, 0, false},       {2, 0, 200001, 0, true}, {3, 10, 0, 10, true},
+      {6, 49, 0, 49, false},          {6, 50, 0, 50, true},    {5, 0, 1234, 1234, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("challenge " + std::to_string(c.challenge));

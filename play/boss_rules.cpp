@@ -31,7 +31,7 @@ int16_t OppositeCorner(int16_t corner) {
 
 bool RepeatsTheCode(const GameState& s, int target) {
   const int entered = s.BossPick;
-  return entered >= 0 && entered <= 4 && s.BossCode[static_cast<size_t>(entered + 1)] == target;
+  return entered >= 0 && entered <= 4 && s.BossCode[static_cast<size_t>(entered) + 1] == target;
 }
 
 bool BossHit(GameState& s) {

@@ -24,9 +24,9 @@ struct DumpRow {
 };
 
 /// A whole number, or a coded value as its number.
-template <auto kField>
+template <auto Member>
 void AsNumber(JsonWriter& out, std::string_view name, const GameState& s) {
-  const auto& value = s.*kField;
+  const auto& value = s.*Member;
   if constexpr (std::is_enum_v<std::remove_cvref_t<decltype(value)>>) {
     out.Field(name, Number(value));
   } else {
@@ -35,20 +35,20 @@ void AsNumber(JsonWriter& out, std::string_view name, const GameState& s) {
 }
 
 /// A flag as 0 or 1, as the settings give it.
-template <auto kField>
+template <auto Member>
 void AsZeroOne(JsonWriter& out, std::string_view name, const GameState& s) {
-  out.Field(name, (s.*kField) ? 1 : 0);
+  out.Field(name, (s.*Member) ? 1 : 0);
 }
 
-template <auto kField>
+template <auto Member>
 void AsText(JsonWriter& out, std::string_view name, const GameState& s) {
-  out.Field(name, s.*kField);
+  out.Field(name, s.*Member);
 }
 
 /// An area as [left, top, width, height].
-template <auto kField>
+template <auto Member>
 void AsArea(JsonWriter& out, std::string_view name, const GameState& s) {
-  const Area& a = s.*kField;
+  const Area& a = s.*Member;
   out.Key(name);
   out.BeginArray();
   for (const int16_t v : {a.Left, a.Top, a.Width, a.Height}) out.Value(v);

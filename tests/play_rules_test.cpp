@@ -166,7 +166,7 @@ TEST(LifeRules, FireGetsThroughOnceTheShotDelayHasRunDown) {
 
 TEST(ChallengeRules, TheDisplayAndTheGoalFollowTheChallenge) {
   struct Case {
-    int16_t challenge, counter;
+    int challenge, counter;
     int64_t score;
     int64_t shown;
     bool met;
@@ -180,8 +180,8 @@ TEST(ChallengeRules, TheDisplayAndTheGoalFollowTheChallenge) {
   for (const Case& c : cases) {
     SCOPED_TRACE("challenge " + std::to_string(c.challenge));
     GameState s;
-    s.ChallengeNumber = c.challenge;
-    s.ChallengeCounter = c.counter;
+    s.ChallengeNumber = static_cast<int16_t>(c.challenge);
+    s.ChallengeCounter = static_cast<int16_t>(c.counter);
     s.Score = c.score;
     EXPECT_EQ(ScoreShown(s), c.shown);
     EXPECT_EQ(ChallengeMet(s), c.met);
@@ -288,9 +288,9 @@ TEST(StateDump, CodedValuesAndFlagsAreWrittenAsTheNumbersTheyHaveAlwaysBeen) {
   DumpGameState(out, s);
   out.EndObject();
   const std::string& dump = out.str();
-  for (const char* field : {"\"PlayState\": 99", "\"BossPhase\": 10", "\"HitArea\": 6", "\"PersonType\": 2",
-                            "\"Kind\": 1", "\"IncomingFire\": 2", "\"GodMode\": 1", "\"SoundOn\": 0",
-                            "\"ChallengeNumber\": 0", "\"HighScore3Name\": \"\"", "\"DebugModeSetting\": \"\""}) {
+  for (const char* field : {R"("PlayState": 99)", R"("BossPhase": 10)", R"("HitArea": 6)", R"("PersonType": 2)",
+                            R"("Kind": 1)", R"("IncomingFire": 2)", R"("GodMode": 1)", R"("SoundOn": 0)",
+                            R"("ChallengeNumber": 0)", R"("HighScore3Name": "")", R"("DebugModeSetting": "")"}) {
     EXPECT_NE(dump.find(field), std::string::npos) << field;
   }
   // The dump has always shown these as element tags, not as variables.

@@ -1,8 +1,8 @@
 // Start-up of a game, the hand-back to the title window, the sound switch and closing.
-#include <algorithm>
 
 #include "foundation/data_names.h"
 #include "foundation/keys.h"
+#include "play/hand_over.h"
 #include "play/main_window.h"
 #include "play/scene_tables.h"
 #include "play/scoring.h"
@@ -30,15 +30,7 @@ void MainWindow::ReadHandOver() {
   RemixMode = 0;
   ReadSaveFile();
 
-  GroinShotMode = GroinShotSetting == "On";
-  AutoReload = AutoReloadSetting == "On";
-  ShootHostagesMode = ShootHostagesSetting == "On";
-  GodMode = GodModeSetting == "On";
-  BulletProofGuys = BulletProofSetting == "On";
-  DebugMode = DebugModeSetting == "On";
-  Credits = std::clamp<int16_t>(CreditSetting, 0, 10);
-  GuyTickInterval = RemixMode == 0 ? 525 : 425;
-  if (TrainingStep == 1) GuyTickInterval = 650;
+  DeriveSettings(*this);
 
   // The second reading decides the mode, the challenge and the stored values from here on;
   // the flags and the interval above stay as they were derived.
@@ -170,9 +162,7 @@ void MainWindow::StartTheScene() {
 }
 
 void MainWindow::ReturnToTitle() {
-  ReturnAction = 1;
-  if (ChallengeNumber > 0) ReturnAction = 3;
-  if (Score > HighScore3 && TrainingStep == 0) ReturnAction = 2;
+  ReturnAction = ReturnActionFor(*this);
   WriteSaveFile();
   PlayState = PlayState::Ended;
 

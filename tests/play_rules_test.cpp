@@ -7,6 +7,7 @@
 #include "foundation/json_writer.h"
 #include "play/boss_rules.h"
 #include "play/game_state.h"
+#include "play/hand_over.h"
 #include "play/scoring.h"
 
 namespace plink {
@@ -269,6 +270,59 @@ TEST(BossRules, SevenHitsBeatHim) {
   EXPECT_TRUE(BossHit(s));
   EXPECT_EQ(s.BossRoundsLeft, 0);
   EXPECT_EQ(s.BossPhase, BossPhase::NoBoss);
+}
+
+TEST(HandOverRules, TheSettingsGiveTheFlagsTheCreditsAndThePeriod) {
+  struct Case {
+    const char* what;
+    const char* setting;
+    int16_t credits, remix, trainingStep;
+    bool flags;
+    int16_t creditsAfter, interval;
+  };
+  const Case cases[] = {
+      {"Normal", "On", 3, 0, 0, true, 3, 525},
+      {"Remix", "Off", 0, 1, 0, false, 0, 425},
+      {"Training", "On", 10, 0, 1, true, 10, 650},
+      {"Training in Remix", "Off", 2, 1, 1, false, 2, 650},
+      {"a setting only On counts", "on", 11, 0, 0, false, 10, 525},
+      {"no setting at all", "", -4, 0, 0, false, 0, 525},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState s;
+    for (std::string* setting : {&s.GroinShotSetting, &s.AutoReloadSetting, &s.ShootHostagesSetting, &s.GodModeSetting,
+                                 &s.BulletProofSetting, &s.DebugModeSetting}) {
+      *setting = c.setting;
+    }
+    s.CreditSetting = c.credits;
+    s.RemixMode = c.remix;
+    s.TrainingStep = c.trainingStep;
+    DeriveSettings(s);
+    for (const bool flag :
+         {s.GroinShotMode, s.AutoReload, s.ShootHostagesMode, s.GodMode, s.BulletProofGuys, s.DebugMode}) {
+      EXPECT_EQ(flag, c.flags);
+    }
+    EXPECT_EQ(s.Credits, c.creditsAfter);
+    EXPECT_EQ(s.GuyTickInterval, c.interval);
+  }
+}
+
+TEST(HandOverRules, TheReturnActionTellsTheTitleWhatToDo) {
+  struct Case {
+    int64_t score;
+    int16_t challenge, trainingStep, action;
+  };
+  // The third best score is 2500.
+  const Case cases[] = {{2500, 0, 0, 1}, {2501, 0, 0, 2}, {100, 4, 0, 3}, {9000, 4, 0, 2}, {9000, 0, 100, 1}};
+  for (const Case& c : cases) {
+    GameState s;
+    s.HighScore3 = 2500;
+    s.Score = c.score;
+    s.ChallengeNumber = c.challenge;
+    s.TrainingStep = c.trainingStep;
+    EXPECT_EQ(ReturnActionFor(s), c.action) << c.score << " " << c.challenge << " " << c.trainingStep;
+  }
 }
 
 TEST(StateDump, CodedValuesAndFlagsAreWrittenAsTheNumbersTheyHaveAlwaysBeen) {

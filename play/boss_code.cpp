@@ -68,17 +68,7 @@ void MainWindow::ShowBossCode() {
   }
 
   if (BossPhase == BossPhase::EnteringCode) {
-    BossInputTime = 9;
-    if (BossRoundsLeft == 1) {
-      BossInputTime = 10;
-      for (size_t i = 1; i < BossCode.size(); ++i) BossCode[i] = OppositeCorner(BossCode[i]);
-    }
-    const plink::Picture nine = LoadPicture(DataFolder + data_names::Graphic(data_names::TimeLeftTarget(9)));
-    for (int k = 1; k <= 4; ++k) {
-      targets_[static_cast<size_t>(k - 1)]->Visible = true;
-      PlaceTarget(k, k);
-      targets_[static_cast<size_t>(k - 1)]->Picture = nine;
-    }
+    StartCodeInput();
     return;
   }
 
@@ -88,22 +78,38 @@ void MainWindow::ShowBossCode() {
     imgTarget1.Picture = LoadPicture(DataFolder + data_names::Graphic(LitTarget(CodePosition(BossPhase))));
   }
 
-  if (BossPhase > BossPhase::InLair && GuySlot[0].Frame == 0) {
-    Randomize();
-    do {
-      BossPick = static_cast<int16_t>(static_cast<int>(Rnd() * 4) + 1);
-    } while (BossPick == BossLastPick);
-    BossLastPick = BossPick;
-    for (int k = 1; k <= 4; ++k) PlaceTarget(k, kPlacement[static_cast<size_t>(BossPick)][static_cast<size_t>(k - 1)]);
-    if (ShowingCode(BossPhase)) BossCode[static_cast<size_t>(CodePosition(BossPhase))] = BossPick;
-    // A short code ends early: jump to the last display step.
-    if (CodeShownWhole(*this)) BossPhase = BossPhase::ShowingCode5;
-  }
+  if (BossPhase > BossPhase::InLair && GuySlot[0].Frame == 0) DrawCodeCorner();
 
   if (!TurningRound(BossPhase)) {
     for (PictureBox* t : targets_) t->Visible = true;
   }
   BossPick = 0;
+}
+
+void MainWindow::StartCodeInput() {
+  BossInputTime = 9;
+  if (BossRoundsLeft == 1) {
+    BossInputTime = 10;
+    for (size_t i = 1; i < BossCode.size(); ++i) BossCode[i] = OppositeCorner(BossCode[i]);
+  }
+  const plink::Picture nine = LoadPicture(DataFolder + data_names::Graphic(data_names::TimeLeftTarget(9)));
+  for (int k = 1; k <= 4; ++k) {
+    targets_[static_cast<size_t>(k - 1)]->Visible = true;
+    PlaceTarget(k, k);
+    targets_[static_cast<size_t>(k - 1)]->Picture = nine;
+  }
+}
+
+void MainWindow::DrawCodeCorner() {
+  Randomize();
+  do {
+    BossPick = static_cast<int16_t>(static_cast<int>(Rnd() * 4) + 1);
+  } while (BossPick == BossLastPick);
+  BossLastPick = BossPick;
+  for (int k = 1; k <= 4; ++k) PlaceTarget(k, kPlacement[static_cast<size_t>(BossPick)][static_cast<size_t>(k - 1)]);
+  if (ShowingCode(BossPhase)) BossCode[static_cast<size_t>(CodePosition(BossPhase))] = BossPick;
+  // A short code ends early: jump to the last display step.
+  if (CodeShownWhole(*this)) BossPhase = BossPhase::ShowingCode5;
 }
 
 void MainWindow::TargetClick(int target) {

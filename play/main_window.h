@@ -197,6 +197,11 @@ class MainWindow : public Form, public GameState {
   void HaltTheScene();
   /// Shows the instructor's panel with a title and a text, or hides it with its captions emptied.
   void ShowInstructor(bool show, const char* title = "", const char* text = "");
+  /// The input of a code starts: the targets stand on their own corners and count down from
+  /// nine (ten, and the code mirrored, in the last round).
+  void StartCodeInput();
+  /// Draws the corner of a display step (never the last one again) and places the targets.
+  void DrawCodeCorner();
   /// Puts imgTarget`target` (1 to 4) on a corner (1 to 4) of the construction.
   void PlaceTarget(int target, int corner);
   /// Shows or hides the tester's panel and the cursor read-out, and runs or stops its timer.

@@ -29,7 +29,7 @@ struct Game {
     session.loop().At(0, [this] {
       w().Show();
       session.program().frmTitleScreen().Unload();
-      w().PlayState = 1;
+      w().PlayState = PlayState::Playing;
     });
   }
   MainWindow& w() { return session.program().frmMainWindow(); }

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   plink::Environment env(platform, (world.root / "Data").string(), (world.root / "assets").string());
   plink::MainWindow w(env);
   w.DataFolder = env.DataFolder();
-  w.PlayState = 1;
+  w.PlayState = plink::PlayState::Playing;
   try {
     w.HitDataFile = "l1bg1pt1.dat";
     w.HitDataFrame = static_cast<int16_t>(frame);

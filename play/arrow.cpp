@@ -42,7 +42,7 @@ void MainWindow::imgArrow_Click() {
   ArrowTicks = 0;
   PartTicks = 0;
   PartNumber = 0;
-  PlayState = play_state::kPlaying;
+  PlayState = PlayState::Playing;
   if (TrainingStep < 10) {
     ++BackgroundNumber;
     imgBackground.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::Background(BackgroundNumber)));

@@ -2,9 +2,9 @@
 // call to follow him, the lair with his construction, and his defeat. The rounds of the
 // code game in between are in boss_code.cpp and the guy tick.
 #include "foundation/data_names.h"
-#include "play/challenges.h"
 #include "play/main_window.h"
 #include "play/scene_tables.h"
+#include "play/scoring.h"
 
 namespace plink {
 
@@ -15,12 +15,12 @@ constexpr int kCutSceneWait = 5;  ///< the cut-scene counter value at which it w
 }  // namespace
 
 void MainWindow::StartBoss() {
-  if (const challenges::Challenge* c = challenges::Find(ChallengeNumber); c != nullptr && c->endsBeforeTheBoss) {
+  if (const challenges::Challenge* c = ChallengeOf(*this); c != nullptr && c->endsBeforeTheBoss) {
     CompleteChallenge();
     return;
   }
   imgGuy1.Visible = false;
-  PlayState = play_state::kFinished;
+  PlayState = PlayState::Finished;
   tmrCutScene.Interval = 2 * GuyTickInterval;
   tmrCutScene.Enabled = true;
   imgBackground.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::Background(scenes::kCutScene)));
@@ -70,8 +70,8 @@ void MainWindow::EnterBossLair() {
   tmrCutScene.Enabled = false;
   ShowInstructor(false);
 
-  BossPhase = 1;
-  PlayState = play_state::kPlaying;
+  BossPhase = BossPhase::InLair;
+  PlayState = PlayState::Playing;
   TrainingStep = 0;
   imgBackground.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::Background(scenes::kBossArea)));
 
@@ -95,10 +95,10 @@ void MainWindow::BossDefeated() {
     shpExplosion[i].Height = 0;
     shpExplosion[i].Tag = std::to_string(-30 * i);
   }
-  PlayState = play_state::kEnded;
+  PlayState = PlayState::Ended;
   HaltTheScene();
   ClearAllMessages();
-  if (SoundOn == 1) PlayWav(data_names::kBigExplosionSound);
+  if (SoundOn) PlayWav(data_names::kBigExplosionSound);
 }
 
 }  // namespace plink

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "foundation/data_names.h"
-#include "play/challenges.h"
+#include "play/boss_rules.h"
 #include "play/main_window.h"
 
 namespace plink {
@@ -36,28 +36,7 @@ const char* LitTarget(int position) {
   }
 }
 
-/// The diagonally opposite corner, for the mirrored last code.
-int16_t Opposite(int16_t corner) {
-  switch (corner) {
-    case 1: return 3;
-    case 2: return 4;
-    case 3: return 1;
-    case 4: return 2;
-    default: return corner;
-  }
-}
-
 }  // namespace
-
-int16_t MainWindow::BossCodeLengthFor() const {
-  int16_t length = 5;
-  if (BossRoundsLeft == 7) length = 1;
-  if (BossRoundsLeft == 6) length = 3;
-  if (BossRoundsLeft == 5) length = 4;
-  if (challenges::CountsBossCodes(challenges::Find(ChallengeNumber))) length = 5;
-  if (BossRoundsLeft == 1) length = 2;
-  return length;
-}
 
 void MainWindow::PlaceTarget(int target, int corner) {
   PictureBox& t = *targets_[static_cast<size_t>(target - 1)];
@@ -69,12 +48,12 @@ void MainWindow::PlaceTarget(int target, int corner) {
 void MainWindow::ShowBossCode() {
   tmrGuys.Interval = 2 * GuyTickInterval;
   BossPick = 0;
-  BossCodeLength = BossCodeLengthFor();
+  BossCodeLength = BossCodeLengthFor(*this);
 
-  ++BossPhase;
-  if (BossPhase == 7) {
+  BossPhase = NextPhase(BossPhase);
+  if (BossPhase == BossPhase::TurningRound1) {
     if (BossRoundsLeft > 1) {
-      BossPhase = 10;
+      BossPhase = BossPhase::EnteringCode;
     } else {
       BossInputTime = 99;  // the last round: the construction turns round first
       for (PictureBox* t : targets_) t->Visible = false;
@@ -88,56 +67,58 @@ void MainWindow::ShowBossCode() {
     imgGuy1.Picture = imgGuy1Frame[frame].Picture;
   }
 
-  if (BossPhase == 10) {
-    BossInputTime = 9;
-    if (BossRoundsLeft == 1) {
-      BossInputTime = 10;
-      for (size_t i = 1; i < BossCode.size(); ++i) BossCode[i] = Opposite(BossCode[i]);
-    }
-    const plink::Picture nine = LoadPicture(DataFolder + data_names::Graphic(data_names::TimeLeftTarget(9)));
-    for (int k = 1; k <= 4; ++k) {
-      targets_[static_cast<size_t>(k - 1)]->Visible = true;
-      PlaceTarget(k, k);
-      targets_[static_cast<size_t>(k - 1)]->Picture = nine;
-    }
+  if (BossPhase == BossPhase::EnteringCode) {
+    StartCodeInput();
     return;
   }
 
   const plink::Picture unlit = LoadPicture(DataFolder + data_names::Graphic(data_names::kUnlitTarget));
   for (PictureBox* t : targets_) t->Picture = unlit;
-  if (BossPhase >= 2 && BossPhase <= 6) {
-    imgTarget1.Picture = LoadPicture(DataFolder + data_names::Graphic(LitTarget(BossPhase - 1)));
+  if (ShowingCode(BossPhase)) {
+    imgTarget1.Picture = LoadPicture(DataFolder + data_names::Graphic(LitTarget(CodePosition(BossPhase))));
   }
 
-  if (BossPhase > 1 && GuySlot[0].Frame == 0) {
-    Randomize();
-    do {
-      BossPick = static_cast<int16_t>(static_cast<int>(Rnd() * 4) + 1);
-    } while (BossPick == BossLastPick);
-    BossLastPick = BossPick;
-    for (int k = 1; k <= 4; ++k) PlaceTarget(k, kPlacement[static_cast<size_t>(BossPick)][static_cast<size_t>(k - 1)]);
-    if (BossPhase >= 2 && BossPhase <= 6) BossCode[static_cast<size_t>(BossPhase - 1)] = BossPick;
-    // A short code ends early: jump to the last display step.
-    if ((BossCodeLength == 4 && BossPhase == 5) || (BossCodeLength == 3 && BossPhase == 4) ||
-        (BossCodeLength == 2 && BossPhase == 3) || (BossCodeLength == 1 && BossPhase == 2)) {
-      BossPhase = 6;
-    }
-  }
+  if (BossPhase > BossPhase::InLair && GuySlot[0].Frame == 0) DrawCodeCorner();
 
-  if (BossPhase < 7 || BossPhase > 9) {
+  if (!TurningRound(BossPhase)) {
     for (PictureBox* t : targets_) t->Visible = true;
   }
   BossPick = 0;
 }
 
+void MainWindow::StartCodeInput() {
+  BossInputTime = 9;
+  if (BossRoundsLeft == 1) {
+    BossInputTime = 10;
+    for (size_t i = 1; i < BossCode.size(); ++i) BossCode[i] = OppositeCorner(BossCode[i]);
+  }
+  const plink::Picture nine = LoadPicture(DataFolder + data_names::Graphic(data_names::TimeLeftTarget(9)));
+  for (int k = 1; k <= 4; ++k) {
+    targets_[static_cast<size_t>(k - 1)]->Visible = true;
+    PlaceTarget(k, k);
+    targets_[static_cast<size_t>(k - 1)]->Picture = nine;
+  }
+}
+
+void MainWindow::DrawCodeCorner() {
+  Randomize();
+  do {
+    BossPick = static_cast<int16_t>(static_cast<int>(Rnd() * 4) + 1);
+  } while (BossPick == BossLastPick);
+  BossLastPick = BossPick;
+  for (int k = 1; k <= 4; ++k) PlaceTarget(k, kPlacement[static_cast<size_t>(BossPick)][static_cast<size_t>(k - 1)]);
+  if (ShowingCode(BossPhase)) BossCode[static_cast<size_t>(CodePosition(BossPhase))] = BossPick;
+  // A short code ends early: jump to the last display step.
+  if (CodeShownWhole(*this)) BossPhase = BossPhase::ShowingCode5;
+}
+
 void MainWindow::TargetClick(int target) {
   FireShot();
-  if (BossPhase < 7) return;
+  if (BossPhase < BossPhase::TurningRound1) return;
   for (PictureBox* t : targets_) t->Picture = plink::Picture();
 
-  const int entered = BossPick;
-  if (entered >= 0 && entered <= 4 && BossCode[static_cast<size_t>(entered + 1)] == target) {
-    const std::string lit = data_names::Graphic(LitTarget(entered + 1));
+  if (RepeatsTheCode(*this, target)) {
+    const std::string lit = data_names::Graphic(LitTarget(BossPick + 1));
     targets_[static_cast<size_t>(target - 1)]->Picture = LoadPicture(DataFolder + lit);
     ++BossPick;
   } else {

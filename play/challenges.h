@@ -13,8 +13,8 @@ namespace plink::challenges {
 /// What a challenge counts in lblTitleScore's counter.
 enum class Counts {
   Nothing,
-  HeadShots,  ///< hits of HitArea 4
-  GunShots,   ///< hits of HitArea 3
+  HeadShots,  ///< hits on a bad guy's head (HitArea::Head, 4)
+  GunShots,   ///< hits on a bad guy's gun (HitArea::Gun, 3)
   BossCodes,  ///< boss codes repeated whole
 };
 

@@ -20,13 +20,8 @@ void MainWindow::ShowDebugPanel(bool show) {
 void MainWindow::cmdHit_Click() { LoseLife(); }
 
 void MainWindow::cmdGod_Click() {
-  if (GodMode == 0) {
-    GodMode = 1;
-    cmdGod.Caption = "God 1";
-  } else if (GodMode == 1) {
-    GodMode = 0;
-    cmdGod.Caption = "God 0";
-  }
+  GodMode = !GodMode;
+  cmdGod.Caption = GodMode ? "God 1" : "God 0";
 }
 
 void MainWindow::cmdCredit_Click() {
@@ -35,7 +30,7 @@ void MainWindow::cmdCredit_Click() {
 }
 
 void MainWindow::cmdKill_Click() {
-  if (PlayState > play_state::kPlaying) return;
+  if (PlayState > PlayState::Playing) return;
   // Skipping past the last part would ask for a scene part file that does not exist and end
   // the program; so the skips stop at the last part (in training, at the last practice
   // target, whose end starts the next lesson).
@@ -46,7 +41,7 @@ void MainWindow::cmdKill_Click() {
 }
 
 void MainWindow::cmdOff_Click() {
-  DebugMode = 0;
+  DebugMode = false;
   ShowDebugPanel(false);
   for (int slot = 0; slot < 4; ++slot) ClearClippings(slot);
 }

@@ -108,7 +108,7 @@ void MainWindow::tmrTheEnding_Timer() {
     }
     flash.Visible = true;
     imgBackground.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::Background(scenes::kEnding)));
-    if (SoundOn == 1) PlayWav(data_names::kNukeSound);
+    if (SoundOn) PlayWav(data_names::kNukeSound);
   }
   if (EndingTick > kFlashTick) {
     int phase = TagNumber(flash) + 1;
@@ -139,7 +139,7 @@ void MainWindow::tmrTheEnding_Timer() {
 
 void MainWindow::ShowJail() {
   ModesUnlocked = static_cast<int16_t>(std::min(ModesUnlocked + 1, 2));
-  PlayState = play_state::kEnded;
+  PlayState = PlayState::Ended;
   HaltTheScene();
   imgBackground.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::kJail));
   EndingTick = 0;

@@ -2,26 +2,21 @@
 // last frame fire, hostages walk off, and an empty screen asks for the next scene part. It
 // also runs the clock of the boss's code game and holds still while a lesson is read.
 #include "foundation/data_names.h"
-#include "play/challenges.h"
+#include "play/boss_rules.h"
 #include "play/main_window.h"
 #include "play/scene_tables.h"
+#include "play/scoring.h"
+#include "play/training_rules.h"
 
 namespace plink {
 
-namespace {
-
-/// While the instructor reads a lesson (steps 1 to 5, 7 and 8) the men on screen stand still.
-bool LessonHoldsTheGuys(int step) { return (step >= 1 && step <= 5) || step == 7 || step == 8; }
-
-}  // namespace
-
 void MainWindow::tmrGuys_Timer() {
-  if (BossPhase > 0) {
+  if (BossPhase > BossPhase::NoBoss) {
     TrainingStep = 0;
     tmrGuys.Interval = GuyTickInterval;
   }
   if (LessonHoldsTheGuys(TrainingStep)) return;
-  if (PlayState == play_state::kJustLoaded) PlayState = play_state::kPlaying;
+  if (PlayState == PlayState::JustLoaded) PlayState = PlayState::Playing;
 
   if (CodeGameTick()) return;
 
@@ -33,9 +28,9 @@ void MainWindow::tmrGuys_Timer() {
       return;
     }
   }
-  if (PlayState > play_state::kPlaying || GuySlot[0].Frame < 0) return;
+  if (PlayState > PlayState::Playing || GuySlot[0].Frame < 0) return;
 
-  IncomingFire = 0;
+  IncomingFire = IncomingFire::None;
   bool walkedOff = false;  // a completed walk-off (or the boss ducking away) ends the slot work
   bool bookkeepingNow = false;
   for (int slot = 0; slot < 4 && !bookkeepingNow; ++slot) {
@@ -50,73 +45,73 @@ void MainWindow::tmrGuys_Timer() {
 }
 
 bool MainWindow::CodeGameTick() {
-  // The player has entered the whole code.
-  if (BossPhase == 10) {
-    if (BossCodeLength == BossPick) BossPick = 5;
-    if (BossPick == 5) {
-      if (challenges::CountsBossCodes(challenges::Find(ChallengeNumber))) {
-        SetChallengeCounter(static_cast<int16_t>(ChallengeCounter() + 1));
-        UpdateHud();
-        BossPhase = 1;
-        for (PictureBox* t : targets_) t->Visible = false;
-        BossPick = 0;
-        tmrGuys.Interval = GuyTickInterval;
-      } else {
-        tmrGuys.Interval = GuyTickInterval;
-        BossPhase = 1;
-        imgGuy2.Visible = true;
-        GuySlot[1].Frame = BossRoundsLeft > 6 ? -2 : 0;
-        BossPick = 0;
-        for (PictureBox* t : targets_) t->Picture = plink::Picture();
-      }
-    }
-  }
-
-  // The input countdown on the four targets.
-  if (BossPhase == 10) {
-    --BossInputTime;
-    if (BossInputTime >= 1 && BossInputTime <= 8) {
-      const plink::Picture number =
-          LoadPicture(DataFolder + data_names::Graphic(data_names::TimeLeftTarget(BossInputTime)));
-      for (PictureBox* t : targets_) t->Picture = number;
-    }
-    if (BossInputTime < 1) {
-      const plink::Picture timeUp = LoadPicture(DataFolder + data_names::Graphic(data_names::kTimeUpTarget));
-      for (PictureBox* t : targets_) t->Picture = timeUp;
-      LoseLife();
-      BossPhase = 1;
-      for (PictureBox* t : targets_) t->Visible = false;
-      BossPick = 0;
-      tmrGuys.Interval = GuyTickInterval;
-    }
-  }
-  if (BossPhase == 10) return true;
-  if (BossPhase >= 2 && BossPhase <= 9) {
+  if (BossPhase == BossPhase::EnteringCode) CodeEnteredWhole();
+  if (BossPhase == BossPhase::EnteringCode) InputCountdown();
+  if (BossPhase == BossPhase::EnteringCode) return true;
+  if (ShowingCode(BossPhase) || TurningRound(BossPhase)) {
     ShowBossCode();
     return true;
   }
   return false;
 }
 
+void MainWindow::CodeEnteredWhole() {
+  if (BossCodeLength == BossPick) BossPick = 5;
+  if (BossPick != 5) return;
+  if (challenges::CountsBossCodes(ChallengeOf(*this))) {
+    SetChallengeCounter(static_cast<int16_t>(ChallengeCounter + 1));
+    UpdateHud();
+    BossPhase = BossPhase::InLair;
+    for (PictureBox* t : targets_) t->Visible = false;
+    BossPick = 0;
+    tmrGuys.Interval = GuyTickInterval;
+    return;
+  }
+  tmrGuys.Interval = GuyTickInterval;
+  BossPhase = BossPhase::InLair;
+  imgGuy2.Visible = true;
+  GuySlot[1].Frame = BossRoundsLeft > 6 ? -2 : 0;
+  BossPick = 0;
+  for (PictureBox* t : targets_) t->Picture = plink::Picture();
+}
+
+void MainWindow::InputCountdown() {
+  --BossInputTime;
+  if (BossInputTime >= 1 && BossInputTime <= 8) {
+    const plink::Picture number =
+        LoadPicture(DataFolder + data_names::Graphic(data_names::TimeLeftTarget(BossInputTime)));
+    for (PictureBox* t : targets_) t->Picture = number;
+  }
+  if (BossInputTime < 1) {
+    const plink::Picture timeUp = LoadPicture(DataFolder + data_names::Graphic(data_names::kTimeUpTarget));
+    for (PictureBox* t : targets_) t->Picture = timeUp;
+    LoseLife();
+    BossPhase = BossPhase::InLair;
+    for (PictureBox* t : targets_) t->Visible = false;
+    BossPick = 0;
+    tmrGuys.Interval = GuyTickInterval;
+  }
+}
+
 bool MainWindow::StepGuySlot(int slot, bool& walkedOff) {
   GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
   PictureBox& guy = GuyPicture(slot);
   ++g.Frame;
-  if (slot == 0 && g.Frame > 3 && BossPhase == 1) g.Frame = 0;  // the idle construction loops
-  if (slot == 1 && g.Frame == 3 && BossPhase > 0) LoseLife();   // the boss fires
+  if (slot == 0 && g.Frame > 3 && BossPhase == BossPhase::InLair) g.Frame = 0;  // the idle construction loops
+  if (slot == 1 && g.Frame == 3 && BossPhase > BossPhase::NoBoss) LoseLife();   // the boss fires
   if (g.Frame > 3) {
     if (slot == 0 && TrainingStep == 9) {
       AdvanceTraining();
       return false;
     }
-    if (slot == 1 && BossPhase > 0) {
-      BossPhase = 1;
+    if (slot == 1 && BossPhase > BossPhase::NoBoss) {
+      BossPhase = BossPhase::InLair;
       guy.Visible = false;
       g.Frame = 0;
       walkedOff = true;
       return false;
     }
-    if (g.Kind == 2) {
+    if (g.Kind == PersonKind::Hostage) {
       guy.Visible = false;
       g.Frame = 0;
       ClearClippings(slot);
@@ -124,15 +119,15 @@ bool MainWindow::StepGuySlot(int slot, bool& walkedOff) {
       return false;
     }
     g.Frame = 3;
-    IncomingFire = 1;
+    IncomingFire = IncomingFire::Gun;
   }
-  if (guy.Tag == "1" && g.Frame == 3 && IncomingFire == 1) IncomingFire = 2;
+  if (g.ChainsawMan && g.Frame == 3 && IncomingFire == IncomingFire::Gun) IncomingFire = IncomingFire::Chainsaw;
   if (g.Frame >= 0) guy.Picture = GuyFrames(slot)[g.Frame].Picture;
-  if (slot == 0 && BossPhase == 1) {
+  if (slot == 0 && BossPhase == BossPhase::InLair) {
     ++BossPick;
     if (BossPick == 8) ShowBossCode();
   }
-  if (DebugMode == 1 && (slot >= 2 || BossPhase == 0)) {
+  if (DebugMode && (slot >= 2 || BossPhase == BossPhase::NoBoss)) {
     PartFileName = g.DataName;
     HitDataLeft = static_cast<int16_t>(g.X + SceneLeft);
     HitDataTop = static_cast<int16_t>(g.Y + SceneTop);
@@ -145,13 +140,12 @@ bool MainWindow::StepGuySlot(int slot, bool& walkedOff) {
 
 void MainWindow::IncomingFireTick() {
   bool chainsaw = false;
-  for (int slot = 0; slot < 4; ++slot) chainsaw = chainsaw || GuyPicture(slot).Tag == "1";
-  if (chainsaw && SoundOn == 1) PlayWav(data_names::kChainsawSound);
-  if (IncomingFire > 0) {
-    --ShotDelay;
-    if (ShotDelay < 1) {
-      LoseLife();
-      if (SoundOn == 1) PlayWav(IncomingFire == 1 ? data_names::kIncomingFireSound : data_names::kChainsawSound);
+  for (const GuySlotRecord& g : GuySlot) chainsaw = chainsaw || g.ChainsawMan;
+  if (chainsaw && SoundOn) PlayWav(data_names::kChainsawSound);
+  if (FireGetsThrough(*this)) {
+    LoseLife();
+    if (SoundOn) {
+      PlayWav(IncomingFire == IncomingFire::Gun ? data_names::kIncomingFireSound : data_names::kChainsawSound);
     }
   }
 }

@@ -1,17 +1,17 @@
 // The player's resources along the bottom of the window: the magazine and its reload, the
-// hearts and credits, the score or challenge counter, and the red flash of a hit.
+// hearts and credits, the score or challenge counter, and the red flash of a hit. What a
+// life lost costs and when a challenge is won are rules of scoring.cpp.
 #include <algorithm>
-#include <limits>
 
 #include "foundation/data_names.h"
-#include "play/challenges.h"
 #include "play/main_window.h"
+#include "play/scoring.h"
 
 namespace plink {
 
 void MainWindow::UpdateHud() {
   if (Credits == 0 && Lives <= 0) return;
-  if (DebugMode == 1) {
+  if (DebugMode) {
     lblStats2.Caption = std::to_string(Hits);
     lblStats4.Caption = std::to_string(HostagesShot);
     lblStats6.Caption = std::to_string(Misses);
@@ -24,21 +24,10 @@ void MainWindow::UpdateHud() {
   for (int i = 0; i <= Lives - 1 && i <= 4; ++i) imgLives[i].Picture = imgHeartFull.Picture;
 
   // A challenge shows its counter, or the points still to score; any other game its score.
-  const challenges::Challenge* challenge = challenges::Find(ChallengeNumber);
-  if (challenge != nullptr && challenge->scoreToBeat > 0) {
-    PointsNeeded = std::max<int64_t>(0, challenge->scoreToBeat - Score);
-    lblScore.Caption = std::to_string(PointsNeeded);
-  } else if (challenge != nullptr && challenge->counterGoal > 0) {
-    lblScore.Caption = std::to_string(ChallengeCounter());
-  } else {
-    lblScore.Caption = std::to_string(Score);
-  }
+  lblScore.Caption = std::to_string(ScoreShown(*this));
   lblCredits.Caption = Credits < 1 ? "x 0" : "x " + std::to_string(Credits);
 
-  if (challenge != nullptr && ((challenge->counterGoal > 0 && ChallengeCounter() >= challenge->counterGoal) ||
-                               (challenge->scoreToBeat > 0 && Score > challenge->scoreToBeat))) {
-    CompleteChallenge();
-  }
+  if (ChallengeMet(*this)) CompleteChallenge();
 }
 
 void MainWindow::CompleteChallenge() {
@@ -47,28 +36,20 @@ void MainWindow::CompleteChallenge() {
   WriteSaveFile();
   lblOnScreenMessage1[0].Caption = "YOU DID IT!";
   ShowOnScreenMessage();
-  PlayState = play_state::kFinished;
+  PlayState = PlayState::Finished;
 }
 
 void MainWindow::LoseLife() {
-  if (PlayState > play_state::kPlaying || GodMode == 1) return;
-  ShotDelay = 2;
-  --Lives;
-  if (Lives >= 0 && Lives <= 4) imgLives[Lives].Picture = imgHeartEmpty.Picture;
-  if (Lives < 1) {
-    if (Credits < 1) {
-      Credits = 0;
-      Lives = 0;
-      UpdateHud();
-      lblOnScreenMessage1[0].Caption = "GAME OVER";
-      ShowOnScreenMessage();
-      PlayState = play_state::kFinished;
-      return;
-    }
-    --Credits;
-    Lives = 5;
-    UpdateHud();
+  const int emptied = Lives - 1;  // the heart of the life taken
+  const LifeLoss loss = TakeLife(*this);
+  if (loss == LifeLoss::None) return;
+  if (emptied >= 0 && emptied <= 4) imgLives[emptied].Picture = imgHeartEmpty.Picture;
+  if (loss == LifeLoss::GameOver) {
+    lblOnScreenMessage1[0].Caption = "GAME OVER";
+    ShowOnScreenMessage();
+    return;
   }
+  if (loss == LifeLoss::Credit) UpdateHud();
   if (tmrHitScreen.Enabled) return;
   shpHit.Visible = true;
   tmrHitScreen.Enabled = true;
@@ -80,8 +61,8 @@ void MainWindow::tmrHitScreen_Timer() {
 }
 
 void MainWindow::imgAmmoCounter_Click() {
-  if (PlayState == play_state::kFinished) return;
-  if (SoundOn == 1) PlayWav(data_names::kReloadSound);
+  if (PlayState == PlayState::Finished) return;
+  if (SoundOn) PlayWav(data_names::kReloadSound);
   HideOnScreenMessage();
   if (Bullets < 6) tmrReloadAnimation.Enabled = true;
 }
@@ -90,7 +71,7 @@ void MainWindow::tmrReloadAnimation_Timer() {
   if (Bullets < 6) ++Bullets;
   imgAmmoCounter.Picture = imgAmmo[Bullets].Picture;
   // A challenge with a smaller magazine reloads only that far.
-  const challenges::Challenge* challenge = challenges::Find(ChallengeNumber);
+  const challenges::Challenge* challenge = ChallengeOf(*this);
   if (challenge != nullptr && challenge->bullets >= 0 && Bullets > challenge->bullets) {
     Bullets = challenge->bullets;
     imgAmmoCounter.Picture = imgAmmo[Bullets].Picture;

@@ -8,26 +8,15 @@
 #include <string>
 
 #include "foundation/form.h"
-#include "foundation/save_file.h"
-#include "foundation/scene_part_file.h"
+#include "play/game_state.h"
 
 namespace plink {
 
-/// One on-screen bad-guy slot.
-struct GuySlotRecord {
-  std::string FramePicture1, FramePicture2, FramePicture3, FramePicture4;
-  std::string DataName;  ///< the scene part file with this person's hit areas
-  int16_t X = 0, Y = 0;  ///< relative to the scene area
-  int16_t Frame = 0;     ///< 0..3 the frame shown; negative while waiting
-  int16_t Kind = 0;      ///< 1 bad guy, 2 hostage
-};
-
-/// PlayState values.
-namespace play_state {
-inline constexpr int16_t kPlaying = 1, kCleared = 2, kFinished = 3, kEnded = 4, kJustLoaded = 99;
-}
-
-class MainWindow : public Form, public PlaySaveVariables {
+/// The window inherits the game's state rather than holding it as a member: the procedures
+/// keep talking through the game's own variable names (PartNumber, not state.PartNumber),
+/// as they are written side by side with the game's description, while the state itself
+/// stays a plain type that the rules (scoring.h, boss_rules.h, ...) take on their own.
+class MainWindow : public Form, public GameState {
  public:
   explicit MainWindow(Environment& env);
 
@@ -124,74 +113,6 @@ class MainWindow : public Form, public PlaySaveVariables {
   Timer tmrHitScreen{*this, "tmrHitScreen"};
   Timer tmrOnScreenMessages{*this, "tmrOnScreenMessages"};
 
-  // ---- game state (PlaySaveVariables holds what the save file carries) ----
-  int16_t RemixChoice = 0;
-  int16_t PlayState = 0;
-  int16_t BackgroundNumber = 0;
-  int16_t PartNumber = 0;
-  int16_t PartsInBackground = 0;
-  int16_t PartTicks = 0;
-  int16_t NextSlot = 0;
-  int16_t ArrowDirection = 0;
-  int16_t ArrowTicks = 0;
-  int16_t SceneLeft = 0;
-  int16_t SceneTop = 0;
-  std::array<GuySlotRecord, 4> GuySlot;
-
-  // hit data of the guy being tested
-  std::string HitDataFile;
-  int16_t PersonType = 0;
-  int16_t HitDataFrame = 0;
-  int16_t HitDataLeft = 0;
-  int16_t HitDataTop = 0;
-  Area CoverArea, BodyArea, HeadArea, GunArea, GroinArea;
-
-  // player resources and score
-  int16_t Bullets = 0;
-  int16_t Lives = 0;
-  int16_t Credits = 0;
-  int16_t ShotBonus = 0;
-  int16_t ShotDelay = 0;
-  int16_t IncomingFire = 0;
-  int64_t PointsNeeded = 0;
-
-  // the settings as flags
-  int16_t GroinShotMode = 0;
-  int16_t AutoReload = 0;
-  int16_t ShootHostagesMode = 0;
-  int16_t GodMode = 0;
-  int16_t BulletProofGuys = 0;
-  int16_t DebugMode = 0;
-
-  int16_t SoundOn = 0;
-  int16_t GuyTickInterval = 0;
-
-  // the boss
-  int16_t BossPhase = 0;
-  int16_t BossRoundsLeft = 0;
-  int16_t BossCodeLength = 0;
-  std::array<int16_t, 6> BossCode{};  ///< positions 1 to 5
-  int16_t BossPick = 0;
-  int16_t BossLastPick = 0;
-  int16_t BossInputTime = 0;
-
-  int16_t EndingTick = 0;
-  int16_t TitleMessageStep = 0;
-
-  // the shot
-  int32_t CursorX = 0;
-  int32_t CursorY = 0;
-  int16_t HitArea = 0;
-  int16_t AreaIndex = 0;
-  Area TestArea;
-
-  // files and scratch texts
-  std::string DataFolder;
-  std::string PartFileName;
-  std::string PicturePath;
-  std::string SoundPath;
-  std::string LineBuffer;
-
   // ---- procedures ----
   void ReadSaveFile();
   void ResetSaveFile();
@@ -256,10 +177,16 @@ class MainWindow : public Form, public PlaySaveVariables {
   void ReadScenePart(int slot);
   /// A data file that cannot be used: the message names it, and the program ends.
   [[noreturn]] void DamagedFile(const std::string& path, const std::string& what);
+  /// The tester's read-out of the background and part being loaded.
+  void ShowGuyNumber();
+  /// Reads the part named by PartFileName into slot `slot`, shows its first frame and moves NextSlot on.
+  void PutPartInSlot(int slot);
   /// The lair: the construction in slot 0 and the boss, hidden, in slot 1.
   void LoadBossParts();
   /// Places a slot's debug rectangles on the hit areas just read.
   void PlaceClippings(int slot);
+  /// The points of a scoring hit (or the challenge's counter) over the guy, and the hit text.
+  void ShowShotPoints();
   /// Shrinks a slot's five debug rectangles to nothing.
   void ClearClippings(int slot);
   /// Empties the hit text and both lines of the big message.
@@ -270,8 +197,11 @@ class MainWindow : public Form, public PlaySaveVariables {
   void HaltTheScene();
   /// Shows the instructor's panel with a title and a text, or hides it with its captions emptied.
   void ShowInstructor(bool show, const char* title = "", const char* text = "");
-  /// The length of the next boss code, by the rounds left and the challenge.
-  int16_t BossCodeLengthFor() const;
+  /// The input of a code starts: the targets stand on their own corners and count down from
+  /// nine (ten, and the code mirrored, in the last round).
+  void StartCodeInput();
+  /// Draws the corner of a display step (never the last one again) and places the targets.
+  void DrawCodeCorner();
   /// Puts imgTarget`target` (1 to 4) on a corner (1 to 4) of the construction.
   void PlaceTarget(int target, int corner);
   /// Shows or hides the tester's panel and the cursor read-out, and runs or stops its timer.
@@ -290,6 +220,10 @@ class MainWindow : public Form, public PlaySaveVariables {
   // The parts of the guy tick (tmrGuys_Timer), in the order it runs them.
   /// The code game's clock and the end of an entered code; true when the tick ends there.
   bool CodeGameTick();
+  /// A code repeated whole: the counting challenge counts it, or the boss pops out.
+  void CodeEnteredWhole();
+  /// The input's countdown on the four targets; at its end a life and the round are lost.
+  void InputCountdown();
   /// One slot moves a frame on; false when the tick goes straight to the part bookkeeping
   /// (`walkedOff` set) or the training took over (not set).
   bool StepGuySlot(int slot, bool& walkedOff);
@@ -297,9 +231,11 @@ class MainWindow : public Form, public PlaySaveVariables {
   void IncomingFireTick();
   /// Counts the part's ticks, pulls further parts in and asks for the next part on an empty screen.
   void PartBookkeeping();
-  /// The challenge counter kept in lblTitleScore's tag.
-  int16_t ChallengeCounter() const;
+  /// Sets the challenge counter and keeps lblTitleScore's Tag, which shows it in the dump, in step.
   void SetChallengeCounter(int16_t count);
+  /// Marks slot `slot`'s person as the man with the chainsaw or not, and keeps the slot
+  /// picture's Tag ("1" or "0"), which shows it in the dump, in step.
+  void MarkChainsawMan(int slot, bool chainsaw);
 
   PictureBox& GuyPicture(int slot) { return *guyPictures_[static_cast<size_t>(slot)]; }
   ElementArray<PictureBox>& GuyFrames(int slot) { return *guyFrames_[static_cast<size_t>(slot)]; }

@@ -71,7 +71,7 @@ void MainWindow::HideOnScreenMessage() {
 void MainWindow::tmrOnScreenMessages_Timer() {
   int64_t ticks = 0;
   ParseWholeNumber(lblOnScreenMessage1[0].Tag, ticks);
-  if (PlayState == play_state::kFinished) lblOnScreenMessage1[0].Tag = std::to_string(++ticks);
+  if (PlayState == PlayState::Finished) lblOnScreenMessage1[0].Tag = std::to_string(++ticks);
   if (ticks > 6) {
     ReturnToTitle();
     return;

@@ -32,7 +32,7 @@ void MainWindow::PlaceClippings(int slot) {
   place(Clipping(slot, 2), GunArea);
   place(Clipping(slot, 3), HeadArea);
   place(Clipping(slot, 4), CoverArea);
-  if (GroinShotMode == 1) place(Clipping(slot, 5), GroinArea);
+  if (GroinShotMode) place(Clipping(slot, 5), GroinArea);
 }
 
 void MainWindow::ClearClippings(int slot) {
@@ -64,24 +64,45 @@ void MainWindow::LoadBossParts() {
   }
 }
 
-void MainWindow::LoadScenePart() {
-  if ((PlayState > play_state::kPlaying && PlayState < play_state::kJustLoaded) || TrainingStep > 9) return;
+void MainWindow::ShowGuyNumber() {
+  const std::string b = std::to_string(BackgroundNumber), p = std::to_string(PartNumber);
+  if (BackgroundNumber > 9 && PartNumber > 9) {
+    lblGuyNumber.Caption = "Sn " + b + "Gy " + p;
+  } else if (BackgroundNumber > 9 || PartNumber > 9) {
+    lblGuyNumber.Caption = "Scn " + b + " Guy " + p;
+  } else {
+    lblGuyNumber.Caption = "Scn " + b + " - Guy " + p;
+  }
+}
 
-  if (BossPhase == 1) {
+void MainWindow::PutPartInSlot(int slot) {
+  GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
+  PictureBox& guy = GuyPicture(slot);
+  ReadScenePart(slot);
+  MarkChainsawMan(slot, PartFileName == DataFolder + data_names::PartFile(kChainsawBackground, kChainsawPart));
+  const std::string* frames[4] = {&g.FramePicture1, &g.FramePicture2, &g.FramePicture3, &g.FramePicture4};
+  for (int k = 0; k < 4; ++k) {
+    PicturePath = DataFolder + data_names::GraphicAsPicturePath(*frames[k]);
+    GuyFrames(slot)[k].Picture = LoadPicture(PicturePath);
+  }
+  guy.Picture = GuyFrames(slot)[0].Picture;
+  guy.Left = SceneLeft + g.X;
+  guy.Top = SceneTop + g.Y;
+  guy.Visible = true;
+  g.Frame = 0;
+  if (ShootHostagesMode) g.Kind = PersonKind::BadGuy;
+  ++NextSlot;
+}
+
+void MainWindow::LoadScenePart() {
+  if ((PlayState > PlayState::Playing && PlayState < PlayState::JustLoaded) || TrainingStep > 9) return;
+
+  if (BossPhase == BossPhase::InLair) {
     LoadBossParts();
     return;
   }
 
-  if (DebugMode == 1) {
-    const std::string b = std::to_string(BackgroundNumber), p = std::to_string(PartNumber);
-    if (BackgroundNumber > 9 && PartNumber > 9) {
-      lblGuyNumber.Caption = "Sn " + b + "Gy " + p;
-    } else if (BackgroundNumber > 9 || PartNumber > 9) {
-      lblGuyNumber.Caption = "Scn " + b + " Guy " + p;
-    } else {
-      lblGuyNumber.Caption = "Scn " + b + " - Guy " + p;
-    }
-  }
+  if (DebugMode) ShowGuyNumber();
 
   if (PartNumber == PartsInBackground + 1) {
     if (BackgroundNumber >= 1 && BackgroundNumber < scenes::kBackgrounds) {
@@ -91,7 +112,7 @@ void MainWindow::LoadScenePart() {
         CompleteChallenge();
         return;
       }
-      PlayState = play_state::kFinished;
+      PlayState = PlayState::Finished;
       StartBoss();
       return;
     }
@@ -100,7 +121,7 @@ void MainWindow::LoadScenePart() {
   if (ArrowDirection > 0) {
     tmrArrow.Enabled = true;
     if (RemixMode == 0) imgArrow.Visible = true;
-    PlayState = play_state::kCleared;
+    PlayState = PlayState::Cleared;
     ShowArrow();
     return;
   }
@@ -114,28 +135,9 @@ void MainWindow::LoadScenePart() {
   }
   PartFileName = DataFolder + PartFileName;
 
-  if (NextSlot >= 0 && NextSlot <= 3) {
-    const int slot = NextSlot;
-    GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
-    PictureBox& guy = GuyPicture(slot);
-    ReadScenePart(slot);
-    guy.Tag = "0";
-    if (PartFileName == DataFolder + data_names::PartFile(kChainsawBackground, kChainsawPart)) guy.Tag = "1";
-    const std::string* frames[4] = {&g.FramePicture1, &g.FramePicture2, &g.FramePicture3, &g.FramePicture4};
-    for (int k = 0; k < 4; ++k) {
-      PicturePath = DataFolder + data_names::GraphicAsPicturePath(*frames[k]);
-      GuyFrames(slot)[k].Picture = LoadPicture(PicturePath);
-    }
-    guy.Picture = GuyFrames(slot)[0].Picture;
-    guy.Left = SceneLeft + g.X;
-    guy.Top = SceneTop + g.Y;
-    guy.Visible = true;
-    g.Frame = 0;
-    if (ShootHostagesMode == 1) g.Kind = 1;
-    ++NextSlot;
-  }
+  if (NextSlot >= 0 && NextSlot <= 3) PutPartInSlot(NextSlot);
 
-  if (DebugMode == 1) {
+  if (DebugMode) {
     for (int slot = 0; slot < 4; ++slot) {
       if (!GuyPicture(slot).Visible) continue;
       const GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];

@@ -41,7 +41,7 @@ void MainWindow::ReadScenePart(int slot) {
       End(ExitStatus::Failure);
     }
     g.DataName = part.data_name;
-    g.Kind = static_cast<int16_t>(part.kind);
+    g.Kind = static_cast<PersonKind>(part.kind);
     g.X = static_cast<int16_t>(part.x);
     g.Y = static_cast<int16_t>(part.y);
     g.FramePicture1 = part.frames[0];
@@ -60,8 +60,8 @@ void MainWindow::ReadScenePart(int slot) {
 }
 
 void MainWindow::LoadTempData() {
-  if (PlayState > play_state::kPlaying) return;
-  if (BossPhase > 0 && imgGuy2.Visible) HitDataFile = data_names::PartFile(scenes::kBossArea, 2);
+  if (PlayState > PlayState::Playing) return;
+  if (BossPhase > BossPhase::NoBoss && imgGuy2.Visible) HitDataFile = data_names::PartFile(scenes::kBossArea, 2);
   if (HitDataFile.empty()) HitDataFile = PartFileName;
   const std::string name = HitDataFile;
   HitDataFile = DataFolder + HitDataFile;
@@ -77,8 +77,8 @@ void MainWindow::LoadTempData() {
   try {
     SeqReader in = SeqReader::Open(Env().HostPath(HitDataFile));
     const ScenePart part = plink::ReadScenePart(in);
-    PersonType = static_cast<int16_t>(part.kind);
-    if (ShootHostagesMode == 1) PersonType = 1;
+    PersonType = static_cast<PersonKind>(part.kind);
+    if (ShootHostagesMode) PersonType = PersonKind::BadGuy;
     CoverArea = Moved(part.cover, HitDataLeft, HitDataTop);
     // A frame still waiting to be shown (negative) has the first frame's areas.
     const size_t frame = static_cast<size_t>(std::clamp<int>(HitDataFrame, 0, 3));

@@ -1,16 +1,18 @@
 // Start-up of a game, the hand-back to the title window, the sound switch and closing.
-#include <algorithm>
 
 #include "foundation/data_names.h"
 #include "foundation/keys.h"
-#include "play/challenges.h"
+#include "play/hand_over.h"
 #include "play/main_window.h"
 #include "play/scene_tables.h"
+#include "play/scoring.h"
 
 namespace plink {
 
 void MainWindow::Form_Load() {
   Visible = true;
+  // The slot pictures are made afresh with an empty Tag: no chainsaw man on screen.
+  for (GuySlotRecord& g : GuySlot) g.ChainsawMan = false;
   DataFolder = Env().DataFolder();
   ReadHandOver();
   ResetGameValues();
@@ -28,15 +30,7 @@ void MainWindow::ReadHandOver() {
   RemixMode = 0;
   ReadSaveFile();
 
-  GroinShotMode = GroinShotSetting == "On";
-  AutoReload = AutoReloadSetting == "On";
-  ShootHostagesMode = ShootHostagesSetting == "On";
-  GodMode = GodModeSetting == "On";
-  BulletProofGuys = BulletProofSetting == "On";
-  DebugMode = DebugModeSetting == "On";
-  Credits = std::clamp<int16_t>(CreditSetting, 0, 10);
-  GuyTickInterval = RemixMode == 0 ? 525 : 425;
-  if (TrainingStep == 1) GuyTickInterval = 650;
+  DeriveSettings(*this);
 
   // The second reading decides the mode, the challenge and the stored values from here on;
   // the flags and the interval above stay as they were derived.
@@ -47,8 +41,8 @@ void MainWindow::ResetGameValues() {
   Bullets = 6;
   Lives = 5;
   Score = 0;
-  BossPhase = 0;
-  SoundOn = 1;
+  BossPhase = BossPhase::NoBoss;
+  SoundOn = true;
   ReturnAction = 0;
   RemixChoice = 0;
   ShotDelay = 0;
@@ -58,7 +52,7 @@ void MainWindow::ResetGameValues() {
   PartTicks = 0;
   PartNumber = 1;
   BackgroundNumber = 1;
-  PlayState = play_state::kJustLoaded;
+  PlayState = PlayState::JustLoaded;
   Hits = 0;
   HostagesShot = 0;
   Misses = 0;
@@ -84,9 +78,9 @@ void MainWindow::ResetGameValues() {
 }
 
 void MainWindow::SetUpChallenge() {
-  if (const challenges::Challenge* c = challenges::Find(ChallengeNumber)) {
+  if (const challenges::Challenge* c = ChallengeOf(*this)) {
     if (c->startsAtTheBoss) {
-      BossPhase = 1;
+      BossPhase = BossPhase::InLair;
       BackgroundNumber = scenes::kBossArea;
       BossRoundsLeft = c->counterGoal;
       SetChallengeCounter(0);
@@ -119,9 +113,9 @@ void MainWindow::ShowStartingScene() {
 
   if (const scenes::Background* b = scenes::Find(BackgroundNumber)) PartsInBackground = b->parts;
 
-  if (BossPhase == 0) {
+  if (BossPhase == BossPhase::NoBoss) {
     imgBackground.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::Background(BackgroundNumber)));
-  } else if (BossPhase == 1) {
+  } else if (BossPhase == BossPhase::InLair) {
     imgBackground.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::Background(scenes::kBossArea)));
   }
 
@@ -136,7 +130,7 @@ void MainWindow::ShowStartingScene() {
     imgGuy1.Visible = true;
     imgGuy1.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::PartFrame(1, 1, 0)));
   }
-  if (BossPhase == 1) {
+  if (BossPhase == BossPhase::InLair) {
     imgGuy1.Left = SceneLeft + 95;
     imgGuy1.Top = SceneTop + 125;
     imgGuy1.Visible = true;
@@ -161,18 +155,16 @@ void MainWindow::StartTheScene() {
 
   for (int slot = 0; slot < 4; ++slot) ClearClippings(slot);
 
-  ShowDebugPanel(DebugMode == 1);
+  ShowDebugPanel(DebugMode);
 
-  if (BossPhase == 1) LoadScenePart();
+  if (BossPhase == BossPhase::InLair) LoadScenePart();
   UpdateHud();
 }
 
 void MainWindow::ReturnToTitle() {
-  ReturnAction = 1;
-  if (ChallengeNumber > 0) ReturnAction = 3;
-  if (Score > HighScore3 && TrainingStep == 0) ReturnAction = 2;
+  ReturnAction = ReturnActionFor(*this);
   WriteSaveFile();
-  PlayState = play_state::kEnded;
+  PlayState = PlayState::Ended;
 
   HaltTheScene();
   ClearAllMessages();
@@ -196,7 +188,7 @@ void MainWindow::ReturnToTitle() {
 }
 
 void MainWindow::Form_KeyDown(int keyCode, int /*shift*/) {
-  if (keyCode == 'S') SoundOn = SoundOn == 1 ? 0 : 1;
+  if (keyCode == 'S') SoundOn = !SoundOn;
 }
 
 void MainWindow::Form_Unload() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/scene_part_file.h"
+#include "play/boss_rules.h"
 #include "tests/play_test_support.h"
 
 namespace plink::test {
@@ -38,7 +39,7 @@ class AutoPlayer {
 
   /// Plays until the game stops (finished, lost or the boss would start), at most `limit` ticks.
   void Play(int limit) {
-    for (int tick = 0; tick < limit && !d_.Ended() && w_.PlayState != play_state::kFinished; ++tick) {
+    for (int tick = 0; tick < limit && !d_.Ended() && w_.PlayState != PlayState::Finished; ++tick) {
       d_.session().AdvanceTo(w_.tmrGuys.Deadline());
       if (d_.Ended()) return;
       Act();
@@ -85,7 +86,7 @@ class AutoPlayer {
   void Shoot(int s) {
     const GuySlotRecord& g = w_.GuySlot[static_cast<size_t>(s)];
     // The boss's hit areas are in the boss area's own file.
-    const std::string file = s == 1 && w_.BossPhase > 0 ? "l1bg17pt2.dat" : g.DataName;
+    const std::string file = s == 1 && w_.BossPhase > BossPhase::NoBoss ? "l1bg17pt2.dat" : g.DataName;
     const PartAreas a = ReadPartAreas(w_.DataFolder + file, g.Frame);
     const int left = w_.SceneLeft + g.X, top = w_.SceneTop + g.Y;
     // The head, or else the gun or the body, wherever the cover leaves it open.
@@ -113,12 +114,12 @@ class AutoPlayer {
       d_.ClickOn("imgTraining");
       return;
     }
-    if (w_.PlayState == play_state::kEnded && w_.imgGuy1.Visible && w_.lblOnScreenMessage1[0].Caption == "THE END") {
+    if (w_.PlayState == PlayState::Ended && w_.imgGuy1.Visible && w_.lblOnScreenMessage1[0].Caption == "THE END") {
       d_.Advance(500);
       d_.ClickOn("imgGuy1");
       return;
     }
-    if (w_.BossPhase >= 7 && w_.BossPhase <= 9) turned_ = true;  // the construction turns round
+    if (TurningRound(w_.BossPhase)) turned_ = true;  // the construction turns round
     PictureBox* targets[4] = {&w_.imgTarget1, &w_.imgTarget2, &w_.imgTarget3, &w_.imgTarget4};
     for (PictureBox* t : targets) {
       const std::string& name = t->Picture.name();
@@ -139,7 +140,7 @@ class AutoPlayer {
       turned_ = false;
       return;
     }
-    if (w_.BossPhase > 0 && w_.imgGuy2.Visible && w_.GuySlot[1].Frame >= 0) {
+    if (w_.BossPhase > BossPhase::NoBoss && w_.imgGuy2.Visible && w_.GuySlot[1].Frame >= 0) {
       if (w_.Bullets < 1) Reload();
       Shoot(1);
     }
@@ -159,7 +160,7 @@ class AutoPlayer {
   }
   bool Target(int s) {
     const GuySlotRecord& g = w_.GuySlot[static_cast<size_t>(s)];
-    return Guy(s).Visible && g.Frame >= 0 && g.Kind == 1 && w_.PlayState == play_state::kPlaying;
+    return Guy(s).Visible && g.Frame >= 0 && g.Kind == PersonKind::BadGuy && w_.PlayState == PlayState::Playing;
   }
   void Reload() {
     d_.ClickOn("imgAmmoCounter");

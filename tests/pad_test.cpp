@@ -247,7 +247,8 @@ TEST_F(PadSession, ATapFiresWhereItLandsADragOnlyAims) {
 Point AimPoint(MainWindow& w, int s) {
   const std::array<PictureBox*, 4> guys = {&w.imgGuy1, &w.imgGuy2, &w.imgGuy3, &w.imgGuy4};
   const GuySlotRecord& g = w.GuySlot[static_cast<size_t>(s)];
-  if (!guys[static_cast<size_t>(s)]->Visible || g.Frame < 0 || g.Kind != 1 || w.PlayState != play_state::kPlaying) {
+  if (!guys[static_cast<size_t>(s)]->Visible || g.Frame < 0 || g.Kind != PersonKind::BadGuy ||
+      w.PlayState != PlayState::Playing) {
     return {-1, -1};
   }
   const test::PartAreas a = test::ReadPartAreas(w.DataFolder + g.DataName, g.Frame);

@@ -16,7 +16,7 @@ class Arrow : public PlayTest {
       w().PartsInBackground = test::kFixtureParts[b - 1];
       w().PartNumber = w().PartsInBackground;
       w().GuySlot[0].Frame = 0;
-      w().PlayState = 1;
+      w().PlayState = PlayState::Playing;
       ClearSlots();
     });
     Ticks(1);
@@ -27,7 +27,7 @@ TEST_F(Arrow, TheArrowBlinksWhereItPoints) {
   StartGame();
   FinishBackground(2);
   MainWindow& m = w();
-  EXPECT_EQ(m.PlayState, 2);
+  EXPECT_EQ(m.PlayState, PlayState::Cleared);
   EXPECT_EQ(m.imgArrow.Left, 80);
   EXPECT_EQ(m.imgArrow.Top, 204);
   const int64_t start = d().Now();
@@ -72,7 +72,7 @@ TEST_F(Arrow, AWaitingArrowNags) {
   EXPECT_EQ(m.BackgroundNumber, 5);
   EXPECT_EQ(m.PartsInBackground, 4);
   EXPECT_EQ(m.imgBackground.Picture.name(), "graphics/l1bg5.gif");
-  EXPECT_EQ(m.PlayState, 1);
+  EXPECT_EQ(m.PlayState, PlayState::Playing);
   EXPECT_FALSE(m.imgArrow.Visible);
   Ticks(1);
   EXPECT_EQ(m.GuySlot[0].DataName, "l1bg5pt1.dat");
@@ -94,7 +94,7 @@ TEST_F(Arrow, RemixMovesOnAtOnce) {
   StartGame("Remix");
   FinishBackground(9);
   EXPECT_EQ(w().BackgroundNumber, 10);
-  EXPECT_EQ(w().PlayState, 1);
+  EXPECT_EQ(w().PlayState, PlayState::Playing);
   EXPECT_FALSE(w().imgArrow.Visible);
   EXPECT_FALSE(w().tmrArrow.Enabled);
   EXPECT_TRUE(w().RemixChoice == 1 || w().RemixChoice == 2);

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "foundation/seq_file.h"
+#include "play/boss_rules.h"
 #include "tests/autoplayer.h"
 #include "tests/pad_player.h"
 
@@ -60,9 +61,8 @@ class Boss : public PlayTest {
   int ToTheInput() {
     int steps = 0;
     EXPECT_TRUE(TickUntil([&] {
-      if (w().BossPhase >= 2 && w().BossPhase <= 6 && w().imgTarget1.Picture.name() != "graphics/targetbad.gif")
-        ++steps;
-      return w().BossPhase == 10;
+      if (ShowingCode(w().BossPhase) && w().imgTarget1.Picture.name() != "graphics/targetbad.gif") ++steps;
+      return w().BossPhase == BossPhase::EnteringCode;
     }));
     return steps;
   }
@@ -97,7 +97,7 @@ TEST_F(Boss, TheCutSceneRunsFourFramesThenTheInstructorWaitsForTheClick) {
     SCOPED_TRACE(mode);
     StartCutScene(mode);
     MainWindow& m = w();
-    EXPECT_EQ(m.PlayState, 3);
+    EXPECT_EQ(m.PlayState, PlayState::Finished);
     EXPECT_EQ(m.imgBackground.Picture.name(), "graphics/l1bg19.gif");
     EXPECT_FALSE(m.tmrGuys.Enabled);
     EXPECT_EQ(m.tmrCutScene.Interval, interval);
@@ -115,7 +115,7 @@ TEST_F(Boss, TheCutSceneRunsFourFramesThenTheInstructorWaitsForTheClick) {
       EXPECT_TRUE(m.imgTraining.Visible && m.shpTraining.Visible && m.lblTraining2.Visible);
       EXPECT_EQ(m.lblTraining1.Caption, "That's The Boss! Quicky, Go After Him!");
       EXPECT_EQ(m.GuySlot[0].Frame, 5);
-      EXPECT_EQ(m.PlayState, 3);
+      EXPECT_EQ(m.PlayState, PlayState::Finished);
     }
     d().Click(400, 300);  // the scene takes no shot
     EXPECT_EQ(m.Bullets, 6);
@@ -145,8 +145,8 @@ TEST_F(Boss, TheInstructorLeadsIntoTheLairAndTheFirstTickComesFiveIntervalsLater
   EXPECT_FALSE(m.tmrCutScene.Enabled);
   EXPECT_FALSE(m.imgTraining.Visible || m.shpTraining.Visible || m.lblTraining1.Visible);
   EXPECT_EQ(m.lblTraining2.Caption, "");
-  EXPECT_EQ(m.BossPhase, 1);
-  EXPECT_EQ(m.PlayState, 1);
+  EXPECT_EQ(m.BossPhase, BossPhase::InLair);
+  EXPECT_EQ(m.PlayState, PlayState::Playing);
   EXPECT_EQ(m.imgBackground.Picture.name(), "graphics/l1bg17.gif");
   EXPECT_EQ(At(m.imgGuy1), (Point{148, 133}));
   EXPECT_EQ(m.imgGuy1.Picture.name(), "graphics/l1bg17pt1fr1.gif");
@@ -182,13 +182,13 @@ TEST_F(Boss, TheCodeLengthFollowsTheRoundsLeft) {
     w().BossRoundsLeft = static_cast<int16_t>(c.roundsLeft);
     EXPECT_EQ(ToTheInput(), c.length);
     EXPECT_EQ(w().BossCodeLength, c.length);
-    ASSERT_TRUE(TickUntil([&] { return w().BossPhase == 1; }));  // time runs out
+    ASSERT_TRUE(TickUntil([&] { return w().BossPhase == BossPhase::InLair; }));  // time runs out
   }
   // Challenge 3 always shows five.
   StartGame("Normal", 3, GodMode);
   for (int code = 0; code < 2; ++code) {
     EXPECT_EQ(ToTheInput(), 5);
-    ASSERT_TRUE(TickUntil([&] { return w().BossPhase == 1; }));
+    ASSERT_TRUE(TickUntil([&] { return w().BossPhase == BossPhase::InLair; }));
   }
 }
 
@@ -200,8 +200,8 @@ TEST_F(Boss, DisplayStepsPlaceTheTargetsByTheTableAndNeverLightACornerTwiceInARo
   std::set<int> seen;
   int last = 0, steps = 0;
   for (int code = 0; code < 8; ++code) {
-    ASSERT_TRUE(TickUntil([&] { return w().BossPhase >= 2; }));
-    while (w().BossPhase >= 2 && w().BossPhase <= 6) {
+    ASSERT_TRUE(TickUntil([&] { return w().BossPhase > BossPhase::InLair; }));
+    while (ShowingCode(w().BossPhase)) {
       const int pick = w().BossLastPick;
       ASSERT_GE(pick, 1);
       ASSERT_LE(pick, 4);
@@ -211,16 +211,16 @@ TEST_F(Boss, DisplayStepsPlaceTheTargetsByTheTableAndNeverLightACornerTwiceInARo
                   kCorner[static_cast<size_t>(placement[static_cast<size_t>(pick)][static_cast<size_t>(k)])]);
         EXPECT_TRUE(Targets()[static_cast<size_t>(k)]->Visible);
       }
-      EXPECT_EQ(w().BossCode[static_cast<size_t>(w().BossPhase - 1)], pick);
+      EXPECT_EQ(w().BossCode[static_cast<size_t>(CodePosition(w().BossPhase))], pick);
       const char* lit[] = {"", "", "target1", "target2", "target3", "target2", "target1"};
-      EXPECT_EQ(w().imgTarget1.Picture.name(), std::string("graphics/") + lit[w().BossPhase] + ".gif");
+      EXPECT_EQ(w().imgTarget1.Picture.name(), std::string("graphics/") + lit[Number(w().BossPhase)] + ".gif");
       EXPECT_EQ(w().imgTarget2.Picture.name(), "graphics/targetbad.gif");
       seen.insert(pick);
       last = pick;
       ++steps;
       Ticks(1);
     }
-    ASSERT_TRUE(TickUntil([&] { return w().BossPhase == 1; }));
+    ASSERT_TRUE(TickUntil([&] { return w().BossPhase == BossPhase::InLair; }));
   }
   EXPECT_EQ(steps, 40);
   EXPECT_EQ(seen.size(), 4u);
@@ -238,7 +238,7 @@ TEST_F(Boss, InputRightWrongAndWithAnEmptyMagazine) {
   ClickCorner(wrong);
   EXPECT_EQ(m.Lives, 4);
   EXPECT_EQ(m.BossPick, 0);
-  EXPECT_EQ(m.BossPhase, 10);  // the input goes on
+  EXPECT_EQ(m.BossPhase, BossPhase::EnteringCode);  // the input goes on
   EXPECT_EQ(m.Bullets, 5);
   for (PictureBox* t : Targets()) EXPECT_TRUE(t->Picture.empty());
 
@@ -249,7 +249,7 @@ TEST_F(Boss, InputRightWrongAndWithAnEmptyMagazine) {
   EXPECT_EQ(m.Lives, 4);
 
   Ticks(1);  // the code is complete: the boss comes out, two ticks late in the first round
-  EXPECT_EQ(m.BossPhase, 1);
+  EXPECT_EQ(m.BossPhase, BossPhase::InLair);
   EXPECT_TRUE(m.imgGuy2.Visible);
   EXPECT_EQ(m.GuySlot[1].Frame, -1);  // out at -2, and the same tick moves him on
   EXPECT_EQ(m.BossPick, 1);           // the wait has begun
@@ -267,7 +267,7 @@ TEST_F(Boss, TheCodeGameAndTheBossArePlayedWithThePad) {
   for (int i = 1; i <= m.BossCodeLength; ++i) {
     const Point corner = kCorner[static_cast<size_t>(m.BossCode[static_cast<size_t>(i)])];
     ASSERT_TRUE(pad.Aim({corner.x + 20, corner.y + 21}));
-    ASSERT_EQ(m.BossPhase, 10) << "the time for the input ran out";
+    ASSERT_EQ(m.BossPhase, BossPhase::EnteringCode) << "the time for the input ran out";
     pad.Fire();
     EXPECT_EQ(m.BossPick, i);
   }
@@ -288,13 +288,13 @@ TEST_F(Boss, TimeRunsOutAfterTheCountdownAndANewCodeFollows) {
   EXPECT_EQ(d().Now() - start, 1050);  // the input's first tick is a long one
   for (int n = 8; n >= 1; --n) {
     EXPECT_EQ(m.imgTarget4.Picture.name(), "graphics/targetno" + std::to_string(n) + ".gif");
-    EXPECT_EQ(m.BossPhase, 10);
+    EXPECT_EQ(m.BossPhase, BossPhase::EnteringCode);
     Ticks(1);
   }
   EXPECT_EQ(d().Now() - start, 1050 + 8 * 525);
   EXPECT_EQ(m.imgTarget1.Picture.name(), "graphics/targetnox.gif");
   EXPECT_EQ(m.Lives, 4);
-  EXPECT_EQ(m.BossPhase, 1);
+  EXPECT_EQ(m.BossPhase, BossPhase::InLair);
   EXPECT_FALSE(m.imgTarget1.Visible);
   EXPECT_FALSE(m.imgGuy2.Visible);
   EXPECT_EQ(ToTheInput(), 1);  // the same round again, with a new code
@@ -310,7 +310,7 @@ TEST_F(Boss, AnExtraClickIsJudgedAgainstTheEntryBeyondTheCode) {
   EXPECT_EQ(m.BossPick, 1);
 
   // An older code's corner that matches takes the count past the code: no boss, time runs out.
-  ASSERT_TRUE(TickUntil([&] { return m.BossPhase == 1; }));
+  ASSERT_TRUE(TickUntil([&] { return m.BossPhase == BossPhase::InLair; }));
   m.BossRoundsLeft = 7;
   ToTheInput();
   m.BossCode[2] = 3;
@@ -319,24 +319,24 @@ TEST_F(Boss, AnExtraClickIsJudgedAgainstTheEntryBeyondTheCode) {
   EXPECT_EQ(m.BossPick, 2);
   Ticks(1);
   EXPECT_FALSE(m.imgGuy2.Visible);
-  EXPECT_EQ(m.BossPhase, 10);
+  EXPECT_EQ(m.BossPhase, BossPhase::EnteringCode);
 }
 
 TEST_F(Boss, TheLastCodeIsEnteredOnTheOppositeCornersAfterTheConstructionTurns) {
   EnterLair();
   MainWindow& m = w();
   m.BossRoundsLeft = 1;
-  ASSERT_TRUE(TickUntil([&] { return m.BossPhase == 6; }));
+  ASSERT_TRUE(TickUntil([&] { return m.BossPhase == BossPhase::ShowingCode5; }));
   const int16_t first = m.BossCode[1], second = m.BossCode[2];
   const char* frames[] = {"fr2", "fr3", "fr4"};
   for (const char* frame : frames) {
     Ticks(1);
-    EXPECT_TRUE(m.BossPhase >= 7 && m.BossPhase <= 9);
+    EXPECT_TRUE(TurningRound(m.BossPhase));
     EXPECT_FALSE(m.imgTarget1.Visible);
     EXPECT_EQ(m.imgGuy1.Picture.name(), std::string("graphics/l1bg17pt1") + frame + ".gif");
   }
   Ticks(1);
-  EXPECT_EQ(m.BossPhase, 10);
+  EXPECT_EQ(m.BossPhase, BossPhase::EnteringCode);
   EXPECT_EQ(m.imgGuy1.Picture.name(), "graphics/l1bg17pt1fr1.gif");
   EXPECT_EQ(m.BossInputTime, 10);
   auto opposite = [](int c) { return (c + 1) % 4 + 1; };
@@ -399,13 +399,13 @@ TEST_F(Boss, HitsCountTheRoundsDownToTheDefeat) {
   EXPECT_EQ(m.Lives, lives - 1);
   Ticks(1);
   EXPECT_FALSE(m.imgGuy2.Visible);
-  EXPECT_EQ(m.BossPhase, 1);
+  EXPECT_EQ(m.BossPhase, BossPhase::InLair);
 
   BossComesOut();
   ShootTheBoss();
   EXPECT_EQ(m.BossRoundsLeft, 0);
-  EXPECT_EQ(m.BossPhase, 0);
-  EXPECT_EQ(m.PlayState, 4);
+  EXPECT_EQ(m.BossPhase, BossPhase::NoBoss);
+  EXPECT_EQ(m.PlayState, PlayState::Ended);
   EXPECT_TRUE(m.tmrTheEnding.Enabled);
   EXPECT_FALSE(m.tmrGuys.Enabled);
   EXPECT_FALSE(m.imgGuy1.Visible);
@@ -424,7 +424,7 @@ class Ending : public Boss {
     EnterLair(adjust);
     Ticks(1);  // the first tick in the lair
     Run([&] {
-      w().BossPhase = 0;
+      w().BossPhase = BossPhase::NoBoss;
       w().BossDefeated();
     });
   }
@@ -507,7 +507,7 @@ TEST_F(Ending, SparksBurstInTurnThenTheFlashChangesColourOverTheFallenLair) {
   EXPECT_EQ(m.EndingTick, 100);
   d().Advance(30000);  // it waits for the click
   EXPECT_TRUE(m.IsVisible());
-  EXPECT_EQ(m.PlayState, 4);
+  EXPECT_EQ(m.PlayState, PlayState::Ended);
 }
 
 TEST_F(Ending, WithTheSoundOffTheEndingIsSilent) {

@@ -38,12 +38,12 @@ class DebugPanel : public PlayTest {
 TEST_F(DebugPanel, HitTakesALifeOnlyWhenOneCanBeLost) {
   struct Case {
     const char* when;
-    int16_t playState;
+    PlayState playState;
     bool godMode;
     int16_t livesAfter;
   };
-  for (const Case c : {Case{"playing", 1, false, 4}, Case{"God Mode", 1, true, 5}, Case{"cut scene", 3, false, 5},
-                       Case{"ending", 4, false, 5}}) {
+  for (const Case c : {Case{"playing", PlayState::Playing, false, 4}, Case{"God Mode", PlayState::Playing, true, 5},
+                       Case{"cut scene", PlayState::Finished, false, 5}, Case{"ending", PlayState::Ended, false, 5}}) {
     SCOPED_TRACE(c.when);
     StartDebugGame([&](TitleSaveVariables& t) { t.GodModeSetting = c.godMode ? "On" : "Off"; });
     Run([&] { w().PlayState = c.playState; });
@@ -60,19 +60,19 @@ TEST_F(DebugPanel, GodSwitchesGodModeAndLeavesTheKeyboardToTheGame) {
     StartDebugGame([&](TitleSaveVariables& t) { t.GodModeSetting = stored ? "On" : "Off"; });
     MainWindow& m = w();
     EXPECT_EQ(m.cmdGod.Caption, "God 0") << "the caption starts at 0 whatever is stored";
-    EXPECT_EQ(m.GodMode, stored ? 1 : 0);
+    EXPECT_EQ(m.GodMode, stored);
     d().ClickOn("cmdGod");
-    EXPECT_EQ(m.GodMode, stored ? 0 : 1);
+    EXPECT_EQ(m.GodMode, !stored);
     EXPECT_EQ(m.cmdGod.Caption, stored ? "God 0" : "God 1");
     d().ClickOn("cmdGod");
-    EXPECT_EQ(m.GodMode, stored ? 1 : 0);
+    EXPECT_EQ(m.GodMode, stored);
     EXPECT_EQ(m.cmdGod.Caption, stored ? "God 1" : "God 0");
     // A click on the panel leaves the keys with the game: S still switches the sound.
     d().Key("S");
-    EXPECT_EQ(m.SoundOn, 0);
+    EXPECT_FALSE(m.SoundOn);
     d().ClickOn("cmdKill");
     d().Key("S");
-    EXPECT_EQ(m.SoundOn, 1);
+    EXPECT_TRUE(m.SoundOn);
   }
 }
 
@@ -104,21 +104,21 @@ TEST_F(DebugPanel, KillSkipsTheNextPartWhileTheGameIsPlayed) {
   EXPECT_EQ(m.GuySlot[0].DataName, "l1bg8pt3.dat") << "part 2 was skipped";
 
   // A cleared background, a finished game, the ending, the start wait: nothing to skip.
-  for (const int16_t state : {2, 3, 4, 99}) {
+  for (const PlayState state : {PlayState::Cleared, PlayState::Finished, PlayState::Ended, PlayState::JustLoaded}) {
     Run([&] {
       m.PlayState = state;
       m.PartNumber = 5;
       m.NextSlot = 1;
     });
     d().ClickOn("cmdKill");
-    EXPECT_EQ(m.PartNumber, 5) << state;
-    EXPECT_EQ(m.NextSlot, 1) << state;
+    EXPECT_EQ(m.PartNumber, 5) << Number(state);
+    EXPECT_EQ(m.NextSlot, 1) << Number(state);
   }
 
   // At the last part there is nothing left to skip: the background ends as usual instead
   // of asking for a part that does not exist.
   Run([&] {
-    m.PlayState = 1;
+    m.PlayState = PlayState::Playing;
     m.PartNumber = 12;
   });
   d().ClickOn("cmdKill");
@@ -127,7 +127,7 @@ TEST_F(DebugPanel, KillSkipsTheNextPartWhileTheGameIsPlayed) {
   ClearSlots();
   Ticks(1);
   EXPECT_FALSE(d().Ended());
-  EXPECT_EQ(m.PlayState, 2);
+  EXPECT_EQ(m.PlayState, PlayState::Cleared);
   EXPECT_EQ(m.ArrowDirection, 2);
 }
 
@@ -202,7 +202,7 @@ TEST_F(DebugPanel, OffPutsThePanelAndTheRectanglesAway) {
   for (Element* e : Panel()) EXPECT_TRUE(e->Visible) << e->Name();
 
   d().ClickOn("cmdOff");
-  EXPECT_EQ(m.DebugMode, 0);
+  EXPECT_FALSE(m.DebugMode);
   EXPECT_FALSE(m.tmrHitCheck.Enabled);
   for (Element* e : Panel()) EXPECT_FALSE(e->Visible) << e->Name();
   auto allAway = [&] {

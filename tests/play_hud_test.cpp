@@ -46,7 +46,7 @@ TEST_F(Hud, TheMagazineReloadsOneBulletPerTick) {
 TEST_F(Hud, LivesCreditsAndTheEndOfTheGame) {
   StartGame();
   MainWindow& m = w();
-  m.PlayState = 1;
+  m.PlayState = PlayState::Playing;
   m.Lives = 1;
   Run([&] { m.LoseLife(); });  // the last life with two credits: one credit buys five lives
   EXPECT_EQ(m.Credits, 1);
@@ -63,7 +63,7 @@ TEST_F(Hud, LivesCreditsAndTheEndOfTheGame) {
     m.UpdateHud();
     m.LoseLife();
   });
-  EXPECT_EQ(m.PlayState, 3);
+  EXPECT_EQ(m.PlayState, PlayState::Finished);
   EXPECT_EQ(m.lblOnScreenMessage1[0].Caption, "GAME OVER");
   EXPECT_EQ(m.lblOnScreenMessage2[0].Caption, "");
   EXPECT_EQ(m.lblCredits.Caption, "x 0");
@@ -73,7 +73,7 @@ TEST_F(Hud, LivesCreditsAndTheEndOfTheGame) {
   EXPECT_EQ(m.Lives, 0);
 
   StartGame("Normal", 0, [](TitleSaveVariables& t) { t.GodModeSetting = "On"; });
-  w().PlayState = 1;
+  w().PlayState = PlayState::Playing;
   w().ShotDelay = 1;
   Run([&] { w().LoseLife(); });
   EXPECT_EQ(w().Lives, 5);
@@ -98,12 +98,12 @@ TEST_F(Hud, ChallengesAreMetAtTheirGoals) {
     SCOPED_TRACE("challenge " + std::to_string(c.challenge));
     StartGame("Normal", c.challenge);
     MainWindow& m = w();
-    m.PlayState = 1;
-    m.lblTitleScore.Tag = std::to_string(c.counter);
+    m.PlayState = PlayState::Playing;
+    m.ChallengeCounter = static_cast<int16_t>(c.counter);
     m.Score = c.score;
     Run([&] { m.UpdateHud(); });
     EXPECT_EQ(m.lblScore.Caption, c.display);
-    EXPECT_EQ(m.PlayState, c.met ? 3 : 1);
+    EXPECT_EQ(m.PlayState, c.met ? PlayState::Finished : PlayState::Playing);
     if (!c.met) continue;
     EXPECT_EQ(m.lblOnScreenMessage1[0].Caption, "YOU DID IT!");
     EXPECT_EQ(m.lblOnScreenMessage2[0].Caption, "Challenge Completed");

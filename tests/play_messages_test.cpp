@@ -65,7 +65,7 @@ TEST_F(Messages, MessagesBlinkAndALifeLostIsSeenOnce) {
 
 TEST_F(Messages, AFinishedGameEndsSevenTicksAfterItsLastMessage) {
   StartGame();
-  w().PlayState = 3;
+  w().PlayState = PlayState::Finished;
   w().Score = 3000;
   Raise("GAME OVER");
   d().Advance(3000);

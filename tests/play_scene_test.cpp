@@ -25,7 +25,7 @@ TEST_F(ScenePartFile, HitAreasComeFromTheFrameAskedForInWindowPixels) {
   StartGame("Normal", 0, {}, {{{1, 1}, standing}});
   MainWindow& m = w();
   Run([&] {
-    m.PlayState = 1;  // hit data is only read during play
+    m.PlayState = PlayState::Playing;  // hit data is only read during play
     m.HitDataFile = "l1bg1pt1.dat";
     m.HitDataFrame = 0;
     m.HitDataLeft = 53 + 188;
@@ -37,7 +37,7 @@ TEST_F(ScenePartFile, HitAreasComeFromTheFrameAskedForInWindowPixels) {
   EXPECT_EQ(m.HeadArea.Width, 30);
   EXPECT_EQ(m.HeadArea.Height, 30);
   EXPECT_EQ(m.CoverArea.Top, 8 + 174 + 200);
-  EXPECT_EQ(m.PersonType, 1);
+  EXPECT_EQ(m.PersonType, PersonKind::BadGuy);
   EXPECT_EQ(m.HitDataFile, "");  // emptied, so the next call reads PartFileName
 
   Run([&] {
@@ -60,11 +60,11 @@ TEST_F(ScenePartFile, HitAreasComeFromTheFrameAskedForInWindowPixels) {
   hostage.kind = 2;
   StartGame("Normal", 0, [](TitleSaveVariables& t) { t.ShootHostagesSetting = "On"; }, {{{1, 6}, hostage}});
   Run([&] {
-    w().PlayState = 1;
+    w().PlayState = PlayState::Playing;
     w().HitDataFile = "l1bg1pt6.dat";
     w().LoadTempData();
   });
-  EXPECT_EQ(w().PersonType, 1);
+  EXPECT_EQ(w().PersonType, PersonKind::BadGuy);
 }
 
 TEST_F(ScenePartFile, ACommaInALabelShiftsEveryFieldAfterIt) {
@@ -79,7 +79,7 @@ TEST_F(ScenePartFile, ACommaInALabelShiftsEveryFieldAfterIt) {
   std::ofstream(path, std::ios::binary) << all;
   MainWindow& m = w();
   Run([&] {
-    m.PlayState = 1;
+    m.PlayState = PlayState::Playing;
     m.HitDataFile = "l1bg2pt1.dat";
     m.HitDataFrame = 3;
     m.LoadTempData();
@@ -125,7 +125,7 @@ TEST_F(ScenePartFile, BrokenFilesStopTheGameWithAMessage) {
     Run([&] {
       w().PartNumber = static_cast<int16_t>(c.part);
       w().NextSlot = c.part == 1 ? 0 : 1;
-      w().PlayState = 1;
+      w().PlayState = PlayState::Playing;
       w().LoadScenePart();
     });
     EXPECT_TRUE(d().Ended());
@@ -144,7 +144,7 @@ TEST_F(ScenePartFile, NoFileNameIsAFatalError) {
   Run([&] {
     w().PartNumber = 7;  // the lessons have six parts
     w().PartsInBackground = 11;
-    w().PlayState = 1;
+    w().PlayState = PlayState::Playing;
     w().LoadScenePart();
   });
   ASSERT_EQ(d().Messages().size(), 1u);
@@ -155,7 +155,7 @@ TEST_F(ScenePartFile, NoFileNameIsAFatalError) {
   Run([&] {
     w().HitDataFile = "";
     w().PartFileName = "";
-    w().PlayState = 1;
+    w().PlayState = PlayState::Playing;
     w().LoadTempData();
   });
   ASSERT_EQ(d().Messages().size(), 1u);
@@ -264,7 +264,7 @@ TEST_F(SceneLoader, AFinishedBackgroundBringsItsArrow) {
     ClearSlots();
     Ticks(1);
     EXPECT_EQ(w().ArrowDirection, c.direction) << c.background;
-    EXPECT_EQ(w().PlayState, 2);
+    EXPECT_EQ(w().PlayState, PlayState::Cleared);
     EXPECT_TRUE(w().tmrArrow.Enabled);
     EXPECT_TRUE(w().imgArrow.Visible);
   }
@@ -279,7 +279,7 @@ TEST_F(SceneLoader, TheDebugLabelNamesSceneAndGuy) {
   for (const Case c : {Case{3, 4, "Scn 3 - Guy 4"}, Case{12, 4, "Scn 12 Guy 4"}, Case{8, 10, "Scn 8 Guy 10"},
                        Case{13, 11, "Sn 13Gy 11"}}) {
     Run([&] {
-      w().PlayState = 1;
+      w().PlayState = PlayState::Playing;
       w().BackgroundNumber = static_cast<int16_t>(c.background);
       w().PartsInBackground = 12;
       w().PartNumber = static_cast<int16_t>(c.part);
@@ -302,7 +302,7 @@ TEST_F(SceneLoader, TheChainsawManIsTaggedAndHostagesCanBeMadeBadGuys) {
   Run([&] { w().PartNumber = 3; });
   Ticks(1);  // part 4, the hostage, comes as a bad guy
   EXPECT_EQ(w().GuySlot[0].DataName, "l1bg13pt4.dat");
-  EXPECT_EQ(w().GuySlot[0].Kind, 1);
+  EXPECT_EQ(w().GuySlot[0].Kind, PersonKind::BadGuy);
   EXPECT_EQ(w().imgGuy1.Tag, "0");
   ClearSlots();
   Ticks(1);  // part 5: the man with the chainsaw
@@ -320,7 +320,7 @@ TEST_F(SceneLoader, TheLastBackgroundEndsInTheBossOrTheChallenge) {
     w().PartNumber = 16;
     w().LoadScenePart();
   });
-  EXPECT_EQ(w().PlayState, 3);
+  EXPECT_EQ(w().PlayState, PlayState::Finished);
   EXPECT_EQ(w().SecretsUnlocked, 7);
   EXPECT_EQ(w().lblOnScreenMessage1[0].Caption, "YOU DID IT!");
 
@@ -330,7 +330,7 @@ TEST_F(SceneLoader, TheLastBackgroundEndsInTheBossOrTheChallenge) {
     w().PartNumber = 16;
     w().LoadScenePart();
   });
-  EXPECT_EQ(w().PlayState, 3);
+  EXPECT_EQ(w().PlayState, PlayState::Finished);
   EXPECT_EQ(w().ArrowDirection, 0);
 }
 

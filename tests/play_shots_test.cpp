@@ -16,7 +16,7 @@ class Shots : public PlayTest {
     Ticks(1);
     ASSERT_TRUE(w().imgGuy1.Visible);
     w().GuySlot[0].Frame = static_cast<int16_t>(frame);
-    w().GuySlot[0].Kind = static_cast<int16_t>(kind);
+    w().GuySlot[0].Kind = static_cast<PersonKind>(kind);
   }
   // The fixture's areas, in window pixels, for a person at scene (100, 150).
   static constexpr int kX = 53 + 100, kY = 8 + 150;
@@ -58,7 +58,7 @@ TEST_F(Shots, WhereTheShotLandsDecidesTheArea) {
     });
     BadGuyOnScreen(1);
     d().Click(c.at.x, c.at.y);
-    EXPECT_EQ(w().HitArea, c.area);
+    EXPECT_EQ(Number(w().HitArea), c.area);
     EXPECT_EQ(w().imgGuy1.Visible, c.area < 2);
     EXPECT_EQ(w().Bullets, 5);
     EXPECT_EQ(w().Hits + w().Misses, 1);
@@ -72,7 +72,7 @@ TEST_F(Shots, CoverStopsAShotAtTheHead) {
   StartGame("Normal", 0, {}, {{{7, 1}, p}});
   BadGuyOnScreen(2);
   d().Click(Head().x, Head().y);
-  EXPECT_EQ(w().HitArea, 1);
+  EXPECT_EQ(w().HitArea, HitArea::Cover);
   EXPECT_TRUE(w().imgGuy1.Visible);
   EXPECT_EQ(w().Misses, 1);
   EXPECT_EQ(w().Score, 0);
@@ -126,7 +126,7 @@ TEST_F(Shots, AHostageCostsALifeAndNoPoints) {
     StartWithBadGuy([&](TitleSaveVariables& t) { t.GodModeSetting = god ? "On" : "Off"; }, 2);
     BadGuyOnScreen(1, 2);
     d().Click(Body().x, Body().y);
-    EXPECT_EQ(w().HitArea, 6);
+    EXPECT_EQ(w().HitArea, HitArea::Hostage);
     EXPECT_EQ(w().Score, 0);
     EXPECT_EQ(w().Lives, god ? 5 : 4);
     EXPECT_EQ(w().HostagesShot, 1);
@@ -158,21 +158,21 @@ TEST_F(Shots, NoBulletsNoShot) {
   EXPECT_EQ(w().Misses, 1);
   EXPECT_EQ(w().Bullets, 5);
   EXPECT_EQ(d().Sounds().back(), folders_.data + "/Shoot.wav");
-  w().PlayState = 3;
+  w().PlayState = PlayState::Finished;
   d().Click(400, 100);
   EXPECT_EQ(w().Misses, 1);
 }
 
 TEST_F(Shots, AWaitingGuyCannotBeHit) {
   StartGame();
-  w().HitArea = 4;  // left over from the last hit of an earlier game
-  Ticks(1);         // playing now, while the first guy still stands waiting
-  ASSERT_EQ(w().PlayState, 1);
+  w().HitArea = HitArea::Head;  // left over from the last hit of an earlier game
+  Ticks(1);                     // playing now, while the first guy still stands waiting
+  ASSERT_EQ(w().PlayState, PlayState::Playing);
   ASSERT_LT(w().GuySlot[0].Frame, 0);
   d().Click(w().imgGuy1.Left + 30, w().imgGuy1.Top + 20);
   EXPECT_EQ(w().Misses, 1);
   EXPECT_TRUE(w().imgGuy1.Visible);
-  EXPECT_EQ(w().HitArea, 0);
+  EXPECT_EQ(w().HitArea, HitArea::None);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(PlayStartup, ModesAndChallengesSetUpTheGame) {
     StartGame(c.mode, c.challenge);
     MainWindow& m = w();
     EXPECT_TRUE(m.IsVisible());
-    EXPECT_EQ(m.PlayState, 99);
+    EXPECT_EQ(m.PlayState, PlayState::JustLoaded);
     EXPECT_EQ(static_cast<int>(m.tmrGuys.Interval), c.interval);
     EXPECT_TRUE(m.tmrGuys.Enabled);
     EXPECT_EQ(m.Lives, c.lives);
@@ -71,7 +71,7 @@ TEST_F(PlayStartup, ANormalStartShowsTheStandingGuyForThreeTicks) {
   EXPECT_EQ(m.GuySlot[0].Frame, -4);
   EXPECT_EQ(m.PartsInBackground, 11);
   Ticks(2);
-  EXPECT_EQ(m.PlayState, 1);
+  EXPECT_EQ(m.PlayState, PlayState::Playing);
   EXPECT_EQ(m.imgGuy1.Picture.name(), "graphics/l1bg1pt1fr0.gif");
   EXPECT_EQ(m.GuySlot[0].Frame, -2);
   Ticks(1);  // the third tick loads the first part
@@ -85,7 +85,7 @@ TEST_F(PlayStartup, ChallengeThreeStartsInTheLairWithTheBossLoaded) {
   StartGame("Normal", 3);
   MainWindow& m = w();
   EXPECT_EQ(m.imgBackground.Picture.name(), "graphics/l1bg17.gif");
-  EXPECT_EQ(m.BossPhase, 1);
+  EXPECT_EQ(m.BossPhase, BossPhase::InLair);
   EXPECT_EQ(m.BossRoundsLeft, 10);
   EXPECT_EQ(m.imgGuy1.Left, 148);
   EXPECT_EQ(m.imgGuy1.Top, 133);
@@ -111,9 +111,9 @@ TEST_F(PlayStartup, SettingsBecomeFlagsAndCreditsStayInRange) {
       t.GroinShotSetting = "On";
     });
     EXPECT_EQ(w().Credits, c.expect);
-    EXPECT_EQ(w().GodMode, 1);
-    EXPECT_EQ(w().GroinShotMode, 1);
-    EXPECT_EQ(w().DebugMode, 0);
+    EXPECT_TRUE(w().GodMode);
+    EXPECT_TRUE(w().GroinShotMode);
+    EXPECT_FALSE(w().DebugMode);
     EXPECT_FALSE(w().cmdHit.Visible);
     EXPECT_FALSE(w().tmrHitCheck.Enabled);
     EXPECT_EQ(w().CreditSetting, c.credits);  // the stored setting itself is kept to be written back
@@ -127,12 +127,12 @@ TEST_F(PlayStartup, SettingsBecomeFlagsAndCreditsStayInRange) {
 TEST_F(PlayStartup, TheSKeyTogglesSoundAndTheCloseBoxWritesNothing) {
   StartGame();
   d().Key("S");
-  EXPECT_EQ(w().SoundOn, 0);
+  EXPECT_FALSE(w().SoundOn);
   d().Key("Shift+S");
-  EXPECT_EQ(w().SoundOn, 1);
+  EXPECT_TRUE(w().SoundOn);
   d().Key("A");
   d().Key("Return");
-  EXPECT_EQ(w().SoundOn, 1);
+  EXPECT_TRUE(w().SoundOn);
 }
 
 TEST_F(PlayStartup, ReturnToTitleSavesTheResult) {
@@ -153,7 +153,7 @@ TEST_F(PlayStartup, ReturnToTitleSavesTheResult) {
     w().Hits = 12;
     Run([&] { w().ReturnToTitle(); });
     EXPECT_EQ(w().ReturnAction, c.expect);
-    EXPECT_EQ(w().PlayState, 4);
+    EXPECT_EQ(w().PlayState, PlayState::Ended);
     EXPECT_FALSE(w().IsLoaded());  // the title window is back, where the play window stood
     EXPECT_TRUE(title().IsVisible());
     EXPECT_EQ(title().ScreenLeft(), w().ScreenLeft());

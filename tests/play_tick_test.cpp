@@ -57,7 +57,7 @@ TEST_F(GuyTick, TwoShootersCostOneLifePerShot) {
   Ticks(1);
   EXPECT_EQ(w().Lives, 4);
   Ticks(1);  // both on their last frame now: still a single shot, held back by the delay
-  EXPECT_EQ(w().IncomingFire, 1);
+  EXPECT_EQ(w().IncomingFire, IncomingFire::Gun);
   EXPECT_EQ(w().Lives, 4);
   Ticks(1);
   EXPECT_EQ(w().Lives, 3);
@@ -71,15 +71,15 @@ TEST_F(GuyTick, TheChainsawSoundsAndTheLaterSlotChoosesTheShot) {
   Ticks(1);                                   // he brings part 6 into slot 1
   EXPECT_EQ(CountSounds("Chainsaw.wav"), 1);  // the noise, on every tick that finds him there
   Ticks(3);                                   // slot 0 reaches his last frame and fires first
-  EXPECT_EQ(w().IncomingFire, 2);
+  EXPECT_EQ(w().IncomingFire, IncomingFire::Chainsaw);
   EXPECT_EQ(w().Lives, 4);
   EXPECT_EQ(d().Sounds().back(), folders_.data + "/Chainsaw.wav");
   Ticks(2);  // now both fire: the gunman in slot 1 was processed later
-  EXPECT_EQ(w().IncomingFire, 1);
+  EXPECT_EQ(w().IncomingFire, IncomingFire::Gun);
   EXPECT_EQ(w().Lives, 3);
   EXPECT_EQ(d().Sounds().back(), folders_.data + "/Shoot2.wav");
 
-  w().SoundOn = 0;
+  w().SoundOn = false;
   const size_t before = d().Sounds().size();
   Ticks(2);
   EXPECT_EQ(d().Sounds().size(), before);
@@ -105,21 +105,21 @@ TEST_F(GuyTick, NothingMovesWhileTheGameIsNotBeingPlayed) {
   StartGame();
   EnterBackground(7);
   Ticks(2);
-  for (int16_t state : {2, 3, 4}) {
+  for (const PlayState state : {PlayState::Cleared, PlayState::Finished, PlayState::Ended}) {
     w().PlayState = state;
     const int16_t frame = w().GuySlot[0].Frame;
     Ticks(3);
-    EXPECT_EQ(w().GuySlot[0].Frame, frame) << state;
+    EXPECT_EQ(w().GuySlot[0].Frame, frame) << Number(state);
     EXPECT_EQ(w().Lives, 5);
   }
   // The lessons hold the whole tick, even the first change of state.
   StartGame("Training");
   Ticks(5);
-  EXPECT_EQ(w().PlayState, 99);
+  EXPECT_EQ(w().PlayState, PlayState::JustLoaded);
   EXPECT_EQ(w().GuySlot[0].Frame, -4);
   w().TrainingStep = 6;  // the practical lesson: the parts come one at a time
   Ticks(3);
-  EXPECT_EQ(w().PlayState, 1);
+  EXPECT_EQ(w().PlayState, PlayState::Playing);
   EXPECT_EQ(w().GuySlot[0].DataName, "l1bg1pt1.dat");
 }
 

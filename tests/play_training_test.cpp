@@ -144,18 +144,18 @@ TEST_F(Training, TheStepGatesTheTickTheShotsAndTheLoader) {
     // Just loaded, the standing man waiting in slot 0.
     Run([&] {
       m.TrainingStep = c.step;
-      m.PlayState = 99;
+      m.PlayState = PlayState::JustLoaded;
       m.GuySlot[0].Frame = -4;
       m.imgGuy1.Left = 53 + 188;
       m.imgGuy1.Top = 8 + 174;
       m.imgGuy1.Visible = true;
     });
     Ticks(1);
-    EXPECT_EQ(m.PlayState, c.tickRuns ? 1 : 99);
+    EXPECT_EQ(m.PlayState, c.tickRuns ? PlayState::Playing : PlayState::JustLoaded);
     EXPECT_EQ(m.GuySlot[0].Frame, c.tickRuns ? -3 : -4);
 
     Run([&] {
-      m.PlayState = 1;
+      m.PlayState = PlayState::Playing;
       m.Bullets = 6;
     });
     d().Click(700, 400);  // the scenery

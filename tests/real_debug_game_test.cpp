@@ -86,8 +86,8 @@ TEST_F(RealDebugGame, KillAndTheArrowReachTheLastBackground) {
   Start();
   MainWindow& m = w();
   ASSERT_TRUE(m.IsVisible());
-  ASSERT_EQ(m.DebugMode, 1);
-  ASSERT_EQ(m.GodMode, 1);
+  ASSERT_TRUE(m.DebugMode);
+  ASSERT_TRUE(m.GodMode);
   EXPECT_TRUE(m.cmdKill.Visible);
   EXPECT_EQ(m.cmdGod.Caption, "God 0");
 
@@ -97,7 +97,7 @@ TEST_F(RealDebugGame, KillAndTheArrowReachTheLastBackground) {
   auto check = [&] {
     if (CheckRectangles() > 0) checkedOn.insert(m.BackgroundNumber);
   };
-  for (int tick = 0; tick < 2000 && m.PlayState != play_state::kFinished && !d().Ended(); ++tick) {
+  for (int tick = 0; tick < 2000 && m.PlayState != PlayState::Finished && !d().Ended(); ++tick) {
     d().session().AdvanceTo(m.tmrGuys.Deadline());
     check();
     if (m.imgArrow.Visible) {
@@ -105,7 +105,7 @@ TEST_F(RealDebugGame, KillAndTheArrowReachTheLastBackground) {
       ++backgrounds;
       continue;
     }
-    if (m.PlayState == play_state::kPlaying && m.PartNumber < m.PartsInBackground) {
+    if (m.PlayState == PlayState::Playing && m.PartNumber < m.PartsInBackground) {
       d().ClickOn("cmdKill");
       ++kills;
     }
@@ -117,7 +117,7 @@ TEST_F(RealDebugGame, KillAndTheArrowReachTheLastBackground) {
   EXPECT_EQ(backgrounds, 16);
   EXPECT_EQ(m.BackgroundNumber, 16);
   EXPECT_EQ(m.PartNumber, 16) << "the last background is cleared";
-  EXPECT_EQ(m.PlayState, play_state::kFinished);
+  EXPECT_EQ(m.PlayState, PlayState::Finished);
   EXPECT_TRUE(m.tmrCutScene.Enabled) << "and the boss runs off";
   EXPECT_EQ(m.lblGuyNumber.Caption, "Sn 16Gy 16");
   EXPECT_GT(kills, 30);

@@ -169,7 +169,7 @@ TEST_F(RealGame, DISABLED_TakeTheScreenshots) {
     const auto& g = m.GuySlot[static_cast<size_t>(slot)];
     const bool shown =
         std::array<PictureBox*, 4>{&m.imgGuy1, &m.imgGuy2, &m.imgGuy3, &m.imgGuy4}[static_cast<size_t>(slot)]->Visible;
-    if (shown && g.Kind == 1 && g.Frame >= 0) {
+    if (shown && g.Kind == PersonKind::BadGuy && g.Frame >= 0) {
       player.Shoot(slot);
       break;
     }
@@ -190,7 +190,8 @@ TEST_F(RealGame, DISABLED_TakeTheScreenshots) {
     for (int s = 0; s < 4 && !hostage; ++s) {
       PictureBox* g =
           std::array<PictureBox*, 4>{&m.imgGuy1, &m.imgGuy2, &m.imgGuy3, &m.imgGuy4}[static_cast<size_t>(s)];
-      if (g->Visible && m.GuySlot[static_cast<size_t>(s)].Kind == 2 && m.GuySlot[static_cast<size_t>(s)].Frame >= 1) {
+      if (g->Visible && m.GuySlot[static_cast<size_t>(s)].Kind == PersonKind::Hostage &&
+          m.GuySlot[static_cast<size_t>(s)].Frame >= 1) {
         const auto a = test::ReadPartAreas(m.DataFolder + m.GuySlot[static_cast<size_t>(s)].DataName,
                                            m.GuySlot[static_cast<size_t>(s)].Frame);
         driver_->Click(m.SceneLeft + m.GuySlot[static_cast<size_t>(s)].X + a.body.Left + a.body.Width / 2,
@@ -237,9 +238,9 @@ TEST_F(RealGame, DISABLED_TakeTheEndingScreenshots) {
   player.beforeActing = [&] {
     if (m.tmrCutScene.Enabled && m.GuySlot[0].Frame == 2) shot("10-cut-scene");
     if (m.tmrCutScene.Enabled && m.imgTraining.Visible) shot("11-instructor");
-    if (m.BossPhase == 4) shot("12-lair-code");
-    if (m.BossPhase == 10 && m.BossInputTime == 9) shot("13-lair-countdown");
-    if (m.BossPhase == 1 && m.BossRoundsLeft == 5 && m.imgGuy2.Visible && m.GuySlot[1].Frame >= 0 &&
+    if (m.BossPhase == BossPhase::ShowingCode3) shot("12-lair-code");
+    if (m.BossPhase == BossPhase::EnteringCode && m.BossInputTime == 9) shot("13-lair-countdown");
+    if (m.BossPhase == BossPhase::InLair && m.BossRoundsLeft == 5 && m.imgGuy2.Visible && m.GuySlot[1].Frame >= 0 &&
         !taken.contains("14-boss-out")) {
       shot("14-boss-out");
       player.Shoot(1);
@@ -247,7 +248,7 @@ TEST_F(RealGame, DISABLED_TakeTheEndingScreenshots) {
       shot("15-hit");
     }
     // The second-last hit, held until his last frame, where only his head shows.
-    if (m.BossPhase == 1 && m.BossRoundsLeft == 2 && m.imgGuy2.Visible && m.GuySlot[1].Frame >= 0 &&
+    if (m.BossPhase == BossPhase::InLair && m.BossRoundsLeft == 2 && m.imgGuy2.Visible && m.GuySlot[1].Frame >= 0 &&
         !taken.contains("15-once-more")) {
       while (m.imgGuy2.Visible && m.GuySlot[1].Frame < 3) driver_->session().AdvanceTo(m.tmrGuys.Deadline());
       ASSERT_TRUE(m.imgGuy2.Visible);
@@ -257,7 +258,7 @@ TEST_F(RealGame, DISABLED_TakeTheEndingScreenshots) {
     }
     if (m.tmrTheEnding.Enabled && m.EndingTick == 12) shot("16-sparks");
     if (m.tmrTheEnding.Enabled && m.EndingTick == 36) shot("17-flash");
-    if (m.PlayState == 4 && m.EndingTick == 100 && m.lblOnScreenMessage1[0].Visible) shot("18-the-end");
+    if (m.PlayState == PlayState::Ended && m.EndingTick == 100 && m.lblOnScreenMessage1[0].Visible) shot("18-the-end");
     if (m.tmrCreditsScroll.Enabled && m.EndingTick == 66) shot("19-jail-credits");
     if (m.tmrCreditsScroll.Enabled && m.EndingTick == 200) shot("20-credits-tools");
     if (m.tmrCreditsScroll.Enabled && m.EndingTick == 310) shot("21-credits-end");

@@ -89,7 +89,7 @@ class RealTraining : public testing::Test {
     ClickInstructor();
     ASSERT_EQ(m.TrainingStep, 9);
     EXPECT_EQ(m.GuySlot[0].DataName, "l1bg1pt6.dat");
-    EXPECT_EQ(m.GuySlot[0].Kind, 2);
+    EXPECT_EQ(m.GuySlot[0].Kind, PersonKind::Hostage);
     NextTick();
     NextTick();
     look("11-hostage-walks-out");

@@ -119,9 +119,14 @@ void TitleScreen::imgModeSelect_Click(int index) {
   } else if (index == 4) {
     ShowHighScores();
   } else {
-    tmrUnloading.Tag = std::to_string(index);
+    SetLaunch(static_cast<LaunchChoice>(index));
     ShowGetReady();
   }
+}
+
+void TitleScreen::SetLaunch(LaunchChoice launch) {
+  Launch = launch;
+  tmrUnloading.Tag = std::to_string(static_cast<int>(launch));
 }
 
 /// Clears the window down to "Get Ready!" and starts the launch.
@@ -149,11 +154,9 @@ void TitleScreen::ShowGetReady() {
 
 void TitleScreen::tmrUnloading_Timer() {
   tmrUnloading.Enabled = false;
-  // The tag says what was chosen: "0" Training, "1" Normal, "2" Remix, "9" a challenge.
-  const int launch = TextNumber(tmrUnloading.Tag);
-  if (launch == 0) {
+  if (Launch == LaunchChoice::Training) {
     GameMode = "Training";
-  } else if (launch == 1 || (ChallengeNumber > 0 && ChallengeInRemix == 0)) {
+  } else if (Launch == LaunchChoice::Normal || (ChallengeNumber > 0 && ChallengeInRemix == 0)) {
     GameMode = "Normal";
   } else {
     // Once Remix has been played, every later challenge of the run is played in Remix.

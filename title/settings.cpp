@@ -116,7 +116,7 @@ void TitleScreen::StartChallenge(int k) {
   if (challenges::kChallenges[static_cast<size_t>(k)].inRemix) ChallengeInRemix = 1;
   ChallengeNumber = static_cast<int16_t>(k + 1);
   WriteSaveFile();
-  tmrUnloading.Tag = "9";
+  SetLaunch(LaunchChoice::Challenge);
   DefaultSettings();  // challenges are played without secrets; the launch writes them
   ShowGetReady();
 }

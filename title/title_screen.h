@@ -9,11 +9,13 @@
 #include <string>
 
 #include "foundation/form.h"
-#include "foundation/save_file.h"
+#include "title/title_state.h"
 
 namespace plink {
 
-class TitleScreen : public Form, public TitleSaveVariables {
+/// The window inherits its state, as the play window does: the procedures keep the game's
+/// variable names, and the state stays a plain type.
+class TitleScreen : public Form, public TitleState {
  public:
   TitleScreen(Environment& env, Form& frmMainWindow);
 
@@ -57,17 +59,6 @@ class TitleScreen : public Form, public TitleSaveVariables {
   Timer tmrTitleScreen{*this, "tmrTitleScreen"};
   Timer tmrSlogan{*this, "tmrSlogan"};
 
-  // --- variables (the save file's are inherited from TitleSaveVariables) ---
-  std::string DataFolder;
-  std::string SaveFilePath;
-  /// 1 title background, 2 mode select, 3 high scores or name entry, 4 settings.
-  int16_t TitleStage = 0;
-  /// Per mode button: 0 still, 1 closing, 2 opening.
-  std::array<int16_t, 5> ModeButtonState{};
-  int16_t SettingsShown = 0;
-  int16_t CodeKeyCount = 0;
-  int16_t ChallengeInRemix = 0;
-
   // --- procedures ---
   void PlayWav(const std::string& name);
   void ShowTitleBackground();
@@ -110,6 +101,8 @@ class TitleScreen : public Form, public TitleSaveVariables {
   void ClearSettingsTexts();
   void ClearPrompt(PictureBox& prompt);
   void ShowGetReady();
+  /// Sets what the launch starts and keeps tmrUnloading's Tag, which shows it in the dump, in step.
+  void SetLaunch(LaunchChoice launch);
 
   // settings and secrets
   void imgSettingsBox_MouseMove(int k);

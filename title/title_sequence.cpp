@@ -53,6 +53,7 @@ void TitleScreen::Form_Load() {
   ClearPrompt(imgClick2Return);
   tmrTitleScreen.Enabled = false;
   tmrUnloading.Enabled = false;
+  Launch = LaunchChoice::Training;  // the timer is made afresh with an empty Tag, which launches training
 
   ResetModeButtons();
   for (int i = 0; i < 5; ++i) {

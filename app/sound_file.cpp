@@ -45,6 +45,12 @@ std::optional<WavFormat> ReadWavFormat(std::string_view bytes, std::string& why)
     const size_t body = at + 8;
     const uint64_t there = bytes.size() - body;
     if (name == "fmt ") {
+      // SDL takes the first format chunk: a second one would make the check count a
+      // different sound from the one it decodes.
+      if (haveFormat) {
+        why = "two format chunks";
+        return std::nullopt;
+      }
       if (length < 16 || length > there) {
         why = "its format chunk is cut short";
         return std::nullopt;

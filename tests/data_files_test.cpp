@@ -187,6 +187,10 @@ TEST(DataFiles, EveryKindIsARegularFileOfBoundedSizeCheckedBeforeItIsDecoded) {
       // the check counted (found by fuzzing).
       {"a WAV whose blocks are smaller than its frames", Kind::Sound,
        file("align.wav", Wav(22050, 1, 64).replace(32, 2, Le16(1))), "makes no sense"},
+      // SDL reads the first format chunk: the check took the last, and a second at the
+      // mixer's rate hid 1 MB of sound at 1 Hz (found by fuzzing).
+      {"a WAV with a second format chunk", Kind::Sound,
+       file("twofmt.wav", Wav(1, 1, 1 << 20).insert(36, Wav(44100, 1, 0).substr(12, 24))), "two format chunks"},
       {"an Ogg file", Kind::Sound, file("music.wav", "OggS" + std::string(100, '\0')), "not a WAV"},
 
       {"a scene part that is /dev/zero", Kind::TextData, link("zero.dat", "/dev/zero"), "not a regular file"},

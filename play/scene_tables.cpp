@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "foundation/data_names.h"
+
 namespace plink::scenes {
 
 namespace {
@@ -78,8 +80,8 @@ constexpr std::array<std::array<int16_t, 15>, kBackgrounds> kSecondOrder = {{
     {3, 12, 11, 4, 8, 9, 5, 10, 7, 14, 6, 2, 13, 1, 15},
 }};
 
-constexpr std::array<const char*, 6> kTraining = {"l1bg1pt1", "l1bg1pt2", "l1bg1pt7",
-                                                  "l1bg1pt8", "l1bg1pt9", "l1bg1pt6"};
+/// The training's parts of the first background, lesson by lesson.
+constexpr std::array<int16_t, 6> kTraining = {1, 2, 7, 8, 9, 6};
 
 }  // namespace
 
@@ -96,9 +98,14 @@ int16_t RemixPart(int order, int background, int position) {
   return table[static_cast<size_t>(background - 1)][static_cast<size_t>(position - 1)];
 }
 
-const char* TrainingPart(int position) {
-  if (position < 1 || position > static_cast<int>(kTraining.size())) return "";
+int16_t TrainingPartNumber(int position) {
+  if (position < 1 || position > static_cast<int>(kTraining.size())) return 0;
   return kTraining[static_cast<size_t>(position - 1)];
+}
+
+std::string TrainingPart(int position) {
+  const int16_t part = TrainingPartNumber(position);
+  return part == 0 ? std::string() : data_names::PartName(kTrainingBackground, part);
 }
 
 }  // namespace plink::scenes

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace plink::scenes {
 
@@ -35,7 +36,11 @@ int16_t RemixPart(int order, int background, int position);
 /// lesson starts; the position after it is the hostage.
 inline constexpr int16_t kLastPracticePart = 5;
 
-/// The scene part file of each training lesson position (1..6), or "" past the last.
-const char* TrainingPart(int position);
+/// The background the training plays on.
+inline constexpr int kTrainingBackground = 1;
+/// The part of that background at each training lesson position (1..6), or 0 past the last.
+int16_t TrainingPartNumber(int position);
+/// Its scene part's name, as PartFileName holds it, or "" past the last.
+std::string TrainingPart(int position);
 
 }  // namespace plink::scenes

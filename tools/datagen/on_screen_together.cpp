@@ -139,9 +139,8 @@ class TickModel {
 
 std::vector<int> TrainingParts() {
   std::vector<int> parts;
-  for (int position = 1; *scenes::TrainingPart(position); ++position) {
-    const std::string name = scenes::TrainingPart(position);
-    parts.push_back(std::stoi(name.substr(name.find("pt") + 2)));
+  for (int position = 1; scenes::TrainingPartNumber(position) != 0; ++position) {
+    parts.push_back(scenes::TrainingPartNumber(position));
   }
   return parts;
 }

@@ -32,8 +32,8 @@ struct Skeleton {
 
 bool LongGun(Weapon w) { return w == Weapon::Shotgun || w == Weapon::Smg || w == Weapon::Chainsaw; }
 
-Skeleton Build(const Outfit& o, const FigurePose& pose) {
-  Skeleton s;
+// The body's joints for the pose: head, shoulders, hips, knees and feet, with a stride.
+void PlaceJoints(Skeleton& s, const Outfit& o, const FigurePose& pose) {
   const float H = o.height, k = H / 1.8f, W = o.width;
   const float c = pose.crouch;
   s.hip_y = (0.52f - 0.3f * c) * H;
@@ -70,9 +70,13 @@ Skeleton Build(const Outfit& o, const FigurePose& pose) {
     s.kn[lift].y += 0.03f * std::fabs(w);
     s.kn[lift].x *= 1.15f;
   }
+}
+
+// The arms for the stance, holding the weapon the outfit carries.
+void PlaceArms(Skeleton& s, const Outfit& o, const FigurePose& pose) {
+  const float k = o.height / 1.8f;
   const int g = pose.facing > 0 ? 1 : 0;  // gun hand index
   const int oh = 1 - g;
-  const float gs = pose.facing > 0 ? 1.0f : -1.0f;
   auto arm = [&](int i, P elbow, P hand) {
     float sg = i == 0 ? -1.0f : 1.0f;
     s.el[i] = s.sh[i] + P{sg * elbow.x * k, elbow.y * k};
@@ -81,7 +85,6 @@ Skeleton Build(const Outfit& o, const FigurePose& pose) {
   // Arms hanging by default.
   arm(0, {0.05f, -0.28f}, {0.06f, -0.55f});
   arm(1, {0.05f, -0.28f}, {0.06f, -0.55f});
-  s.has_gun = o.weapon != Weapon::None;
   const bool two = LongGun(o.weapon);
   switch (pose.stance) {
     case Stance::Standing:
@@ -138,7 +141,15 @@ Skeleton Build(const Outfit& o, const FigurePose& pose) {
       break;
     }
   }
-  if (!s.has_gun) return s;
+}
+
+// The gun in the gun hand: its angle for the stance, and the second hand on a long gun.
+void HoldGun(Skeleton& s, const Outfit& o, const FigurePose& pose) {
+  const float k = o.height / 1.8f;
+  const int g = pose.facing > 0 ? 1 : 0;  // gun hand index
+  const int oh = 1 - g;
+  const float gs = pose.facing > 0 ? 1.0f : -1.0f;
+  const bool two = LongGun(o.weapon);
   s.grip = s.ha[g];
   const float pi = 3.14159265f;
   float ang = 0;
@@ -171,6 +182,15 @@ Skeleton Build(const Outfit& o, const FigurePose& pose) {
     }
   }
   s.flash = pose.stance == Stance::Fire && o.weapon != Weapon::Chainsaw;
+}
+
+Skeleton Build(const Outfit& o, const FigurePose& pose) {
+  Skeleton s;
+  PlaceJoints(s, o, pose);
+  PlaceArms(s, o, pose);
+  s.has_gun = o.weapon != Weapon::None;
+  if (!s.has_gun) return s;
+  HoldGun(s, o, pose);
   return s;
 }
 
@@ -372,7 +392,7 @@ void MuzzleFlash(cairo_t* cr, P tip, float ang, float k) {
   cairo_restore(cr);
 }
 
-void Head(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
+void HairBehind(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
   cairo_t* cr = pt.cr;
   const P h = s.head;
   const int head = int(BodyPart::Head);
@@ -391,6 +411,12 @@ void Head(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
     cairo_restore(cr);
     pt.Shade(o.jacket, h, {1, 0}, s.head_rx * 1.4f, head);
   }
+}
+
+void Face(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
+  cairo_t* cr = pt.cr;
+  const P h = s.head;
+  const int head = int(BodyPart::Head);
   // Neck.
   Limb(pt, o.skin * 0.85f, s.neck + P{0, -0.03f * k}, h + P{0, -0.05f * k}, 0.045f * k, 0.045f * k);
   // Ears and face.
@@ -417,8 +443,13 @@ void Head(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
     cairo_set_source(cr, p.get());
     pt.FillKeep(head);
   }
+}
+
+// Brows, eyes, nose shadow and beard, about the line of the eyes at `ey`, `ex` either side.
+void Eyes(const Painter& pt, const Outfit& o, const Skeleton& s, float k, float ey, float ex) {
+  cairo_t* cr = pt.cr;
+  const P h = s.head;
   // Features: brows, eyes, nose shadow, mouth.
-  const float ey = h.y + 0.012f * k, ex = 0.036f * k;
   if (o.sunglasses) {
     pt.Solid(Srgb(10, 10, 12), 1);
     cairo_rectangle(cr, h.x - ex - 0.025f * k, ey - 0.016f * k, 2 * ex + 0.05f * k, 0.03f * k);
@@ -458,6 +489,12 @@ void Head(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
     pt.Solid(o.hair, 0.8f, 0.9f);
     cairo_fill(cr);
   }
+}
+
+// Lips, nostrils, the shadow of the cheek and the lids.
+void Mouth(const Painter& pt, const Outfit& o, const Skeleton& s, float k, float ey, float ex) {
+  cairo_t* cr = pt.cr;
+  const P h = s.head;
   // Lips: the upper one in shadow, a catch of light on the lower.
   pt.Solid(Srgb(120, 50, 45), 0.7f);
   cairo_set_line_width(cr, 0.012f * k);
@@ -501,6 +538,12 @@ void Head(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
       cairo_stroke(cr);
     }
   }
+}
+
+void HairOnTop(const Painter& pt, const Outfit& o, const Skeleton& s, float k, float ey) {
+  cairo_t* cr = pt.cr;
+  const P h = s.head;
+  const int head = int(BodyPart::Head);
   // Hair and hats on top.
   auto cap_path = [&](float down) {
     cairo_new_path(cr);
@@ -571,6 +614,15 @@ void Head(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
     }
     default: break;
   }
+}
+
+void Head(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
+  HairBehind(pt, o, s, k);
+  Face(pt, o, s, k);
+  const float ey = s.head.y + 0.012f * k, ex = 0.036f * k;
+  Eyes(pt, o, s, k, ey, ex);
+  Mouth(pt, o, s, k, ey, ex);
+  HairOnTop(pt, o, s, k, ey);
 }
 
 }  // namespace

@@ -269,7 +269,7 @@ class Hasher {
 
 uint64_t Form::LookOf(const Element& e) const {
   Hasher h;
-  h.Add(&e);
+  h.Add(reinterpret_cast<uintptr_t>(&e));  // which element: its address
   h.Add(e.Bounds());
   switch (e.Kind()) {
     case ElementKind::Picture: {

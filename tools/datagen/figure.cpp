@@ -765,14 +765,11 @@ void DrawFigureShadow(cairo_t* cr, const Outfit& o, const FigurePose& pose, cons
   FloorShade(cr, 0, 0.3f * W * k, 0.06f * k, 0.6f);
 }
 
-void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const FigureLight& light, cairo_t* const* masks,
-                bool shadow) {
-  const Skeleton s = Build(o, pose);
-  const float k = o.height / 1.8f, W = o.width;
-  Painter pt{cr, masks, light};
-  const int g = pose.facing > 0 ? 1 : 0;
-  if (shadow) FloorShade(cr, 0, 0.3f * W * k, 0.06f * k, 0.55f);
-  // Legs and shoes.
+namespace {
+
+// Legs, shoes and the seat of the trousers (the groin area).
+void Legs(const Painter& pt, const Outfit& o, const Skeleton& s, float k, float W) {
+  cairo_t* cr = pt.cr;
   for (int i = 0; i < 2; ++i) {
     Limb(pt, o.trousers, s.hip[i], s.kn[i], 0.085f * W * k, 0.065f * k);
     Limb(pt, o.trousers, s.kn[i], s.ft[i] + P{0, 0.06f * k}, 0.065f * k, 0.055f * k);
@@ -781,7 +778,6 @@ void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const Figu
             0.03f * k);
     pt.Shade(o.shoes, s.ft[i], {0, 1}, 0.035f * k);
   }
-  // Seat of the trousers: the groin area.
   const float hy = s.hip_y;
   Polygon(cr, {{-0.17f * W * k, hy + 0.03f * k},
                {0.17f * W * k, hy + 0.03f * k},
@@ -789,7 +785,12 @@ void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const Figu
                {0, hy - 0.15f * k},
                {-0.15f * W * k, hy - 0.1f * k}});
   pt.Shade(o.trousers, {0, hy}, {1, 0}, 0.17f * W * k, int(BodyPart::Groin));
-  // Torso.
+}
+
+// The torso, with a vest or an open jacket, and the belt.
+void Torso(const Painter& pt, const Outfit& o, const Skeleton& s, float k, float W) {
+  cairo_t* cr = pt.cr;
+  const float hy = s.hip_y;
   const float sy = s.shoulder_y, shx = s.sh[1].x;
   cairo_new_path(cr);
   cairo_move_to(cr, -shx - 0.03f * k, sy - 0.02f * k);
@@ -828,35 +829,76 @@ void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const Figu
   cairo_rectangle(cr, -0.022f * k, hy + 0.0f, 0.044f * k, 0.03f * k);
   pt.Solid(Srgb(170, 160, 120), 1);
   cairo_fill(cr);
+}
+
+void Arm(const Painter& pt, const Outfit& o, const Skeleton& s, float k, float W, int i, int g) {
+  cairo_t* cr = pt.cr;
+  Color sleeve = o.vest ? o.shirt : o.jacket;
+  Limb(pt, sleeve, s.sh[i], s.el[i], 0.058f * W * k, 0.05f * k);
+  Limb(pt, sleeve, s.el[i], s.ha[i], 0.05f * k, 0.042f * k);
+  cairo_arc(cr, s.ha[i].x, s.ha[i].y, 0.04f * k, 0, 6.2831853);
+  // The hand on the grip counts as part of the gun: a shot there hits the gun.
+  pt.Shade(o.skin, s.ha[i], {1, 0}, 0.04f * k, s.has_gun && i == g ? int(BodyPart::Gun) : -1);
+}
+
+// The gun in the gun hand, and the front hand on a long gun.
+void HeldGun(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
+  cairo_t* cr = pt.cr;
+  cairo_save(cr);
+  cairo_translate(cr, s.grip.x, s.grip.y);
+  cairo_rotate(cr, s.gun_angle);
+  // A gun pointing to the left is mirrored, so its grip still hangs down.
+  float mirror = std::cos(s.gun_angle) < 0 ? -1.0f : 1.0f;
+  if (s.flash && !s.two_hands) cairo_scale(cr, 0.7, 1.0);  // pointing at the camera
+  GunShape(pt, o.weapon, k, mirror);
+  cairo_restore(cr);
+  if (s.two_hands) {
+    cairo_arc(cr, s.front_hand.x, s.front_hand.y, 0.04f * k, 0, 6.2831853);
+    pt.Shade(o.skin, s.front_hand, {1, 0}, 0.04f * k, int(BodyPart::Gun));
+  }
+}
+
+void SawSpray(cairo_t* cr, const Outfit& o, const Skeleton& s, float k, int g) {
+  Rng rng(7);
+  for (int i = 0; i < 7; ++i) {
+    P c = s.grip + P{rng.Range(-0.25f, 0.05f) * (g ? 1 : -1), rng.Range(0.05f, 0.35f)} * k;
+    cairo_arc(cr, c.x, c.y, rng.Range(0.04f, 0.09f) * k, 0, 6.2831853);
+    cairo_set_source_rgba(cr, 0.75, 0.75, 0.78, 0.45);
+    cairo_fill(cr);
+  }
+  float len = GunLength(o.weapon) * k;
+  P tip = s.grip + P{std::cos(s.gun_angle) * len, std::sin(s.gun_angle) * len};
+  cairo_set_line_width(cr, 0.012f * k);
+  for (int i = 0; i < 9; ++i) {
+    float a = rng.Range(-1.2f, 1.2f);
+    float l = rng.Range(0.06f, 0.18f) * k;
+    P d{std::cos(a) * l * (g ? 1 : -1), std::sin(a) * l};
+    cairo_move_to(cr, tip.x, tip.y);
+    cairo_line_to(cr, tip.x + d.x, tip.y + d.y);
+    cairo_set_source_rgba(cr, 1, 0.85, 0.4, 0.9);
+    cairo_stroke(cr);
+  }
+}
+
+}  // namespace
+
+void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const FigureLight& light, cairo_t* const* masks,
+                bool shadow) {
+  const Skeleton s = Build(o, pose);
+  const float k = o.height / 1.8f, W = o.width;
+  Painter pt{cr, masks, light};
+  const int g = pose.facing > 0 ? 1 : 0;
+  if (shadow) FloorShade(cr, 0, 0.3f * W * k, 0.06f * k, 0.55f);
+  Legs(pt, o, s, k, W);
+  Torso(pt, o, s, k, W);
 
   ClothesDetail(pt, o, s, k, W, false);
   Head(pt, o, s, k);
 
   // Arms: the off hand first, the gun hand last so it holds the gun in front.
-  auto draw_arm = [&](int i) {
-    Color sleeve = o.vest ? o.shirt : o.jacket;
-    Limb(pt, sleeve, s.sh[i], s.el[i], 0.058f * W * k, 0.05f * k);
-    Limb(pt, sleeve, s.el[i], s.ha[i], 0.05f * k, 0.042f * k);
-    cairo_arc(cr, s.ha[i].x, s.ha[i].y, 0.04f * k, 0, 6.2831853);
-    // The hand on the grip counts as part of the gun: a shot there hits the gun.
-    pt.Shade(o.skin, s.ha[i], {1, 0}, 0.04f * k, s.has_gun && i == g ? int(BodyPart::Gun) : -1);
-  };
-  draw_arm(1 - g);
-  if (s.has_gun) {
-    cairo_save(cr);
-    cairo_translate(cr, s.grip.x, s.grip.y);
-    cairo_rotate(cr, s.gun_angle);
-    // A gun pointing to the left is mirrored, so its grip still hangs down.
-    float mirror = std::cos(s.gun_angle) < 0 ? -1.0f : 1.0f;
-    if (s.flash && !s.two_hands) cairo_scale(cr, 0.7, 1.0);  // pointing at the camera
-    GunShape(pt, o.weapon, k, mirror);
-    cairo_restore(cr);
-    if (s.two_hands) {
-      cairo_arc(cr, s.front_hand.x, s.front_hand.y, 0.04f * k, 0, 6.2831853);
-      pt.Shade(o.skin, s.front_hand, {1, 0}, 0.04f * k, int(BodyPart::Gun));
-    }
-  }
-  draw_arm(g);
+  Arm(pt, o, s, k, W, 1 - g, g);
+  if (s.has_gun) HeldGun(pt, o, s, k);
+  Arm(pt, o, s, k, W, g, g);
   ClothesDetail(pt, o, s, k, W, true);
   if (s.has_gun && s.flash) {
     float len = GunLength(o.weapon) * k * (s.two_hands ? 1.0f : 0.7f);
@@ -865,25 +907,7 @@ void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const Figu
   }
   if (o.weapon == Weapon::Chainsaw && pose.stance == Stance::Fire) {
     // Exhaust smoke and flying chips from the running saw.
-    Rng rng(7);
-    for (int i = 0; i < 7; ++i) {
-      P c = s.grip + P{rng.Range(-0.25f, 0.05f) * (g ? 1 : -1), rng.Range(0.05f, 0.35f)} * k;
-      cairo_arc(cr, c.x, c.y, rng.Range(0.04f, 0.09f) * k, 0, 6.2831853);
-      cairo_set_source_rgba(cr, 0.75, 0.75, 0.78, 0.45);
-      cairo_fill(cr);
-    }
-    float len = GunLength(o.weapon) * k;
-    P tip = s.grip + P{std::cos(s.gun_angle) * len, std::sin(s.gun_angle) * len};
-    cairo_set_line_width(cr, 0.012f * k);
-    for (int i = 0; i < 9; ++i) {
-      float a = rng.Range(-1.2f, 1.2f);
-      float l = rng.Range(0.06f, 0.18f) * k;
-      P d{std::cos(a) * l * (g ? 1 : -1), std::sin(a) * l};
-      cairo_move_to(cr, tip.x, tip.y);
-      cairo_line_to(cr, tip.x + d.x, tip.y + d.y);
-      cairo_set_source_rgba(cr, 1, 0.85, 0.4, 0.9);
-      cairo_stroke(cr);
-    }
+    SawSpray(cr, o, s, k, g);
   }
 }
 

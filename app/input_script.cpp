@@ -276,7 +276,7 @@ std::string FormatInputEvent(const InputEvent& e) {
     case InputEvent::Type::TouchUp: line += " " + std::to_string(e.x) + " " + std::to_string(e.y); break;
     case InputEvent::Type::PadAxis: line += " " + e.text + " " + std::to_string(e.x); break;
     case InputEvent::Type::PadDown:
-    case InputEvent::Type::PadUp: line += " " + e.text; break;
+    case InputEvent::Type::PadUp:
     case InputEvent::Type::Key:
     case InputEvent::Type::Text:
     case InputEvent::Type::Shot:

@@ -270,7 +270,7 @@ SurfacePtr Renderer::NewFrame() {
 }
 
 SDL_Surface* Renderer::Text(const TextStyle& style, const std::string& text, Color color, int wrapWidth, int align) {
-  const uint32_t rgb = static_cast<uint32_t>(color.r << 16 | color.g << 8 | color.b);
+  const auto rgb = static_cast<uint32_t>(color.r << 16 | color.g << 8 | color.b);
   auto key =
       std::make_tuple(text, style.FontName, style.FontSize, style.FontBold, style.FontItalic, rgb, wrapWidth, align);
   if (auto found = texts_.find(key); found != texts_.end()) return found->second.get();

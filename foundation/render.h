@@ -12,7 +12,8 @@
 #include "foundation/geometry.h"
 
 struct SDL_Surface;
-typedef struct _TTF_Font TTF_Font;
+typedef struct _TTF_Font
+    TTF_Font;  // NOLINT(modernize-use-using,bugprone-reserved-identifier): SDL_ttf's own declaration
 
 namespace plink {
 

@@ -101,7 +101,8 @@ void BackgroundSheet(const std::string& out, const std::string& data, int n) {
   cairo_paint(cr);
   for (size_t gi = 0; gi < groups.size(); ++gi)
     for (int k = 0; k < 4; ++k) {
-      double ox = 5 + (k % 2) * 685, oy = 15 + gi * 890 + (k / 2) * 445;
+      const int column = k % 2, row = k / 2;  // frames 1 and 2 above 3 and 4
+      double ox = 5 + column * 685, oy = 15 + gi * 890 + row * 445;
       Put(cr, bg, ox, oy);
       for (int i : groups[gi]) PlacePart(cr, data, parts[i], k, ox, oy, true);
       Label(cr, ox + 4, oy + 432,
@@ -121,7 +122,8 @@ void BossSheet(const std::string& out, const std::string& data) {
   cairo_paint(cr);
   ScenePart boss = ReadScenePart(data + data_names::PartFile(scenes::kBossArea, 2));
   for (int k = 0; k < 4; ++k) {
-    double ox = 5 + (k % 2) * 685, oy = 15 + (k / 2) * 445;
+    const int column = k % 2, row = k / 2;
+    double ox = 5 + column * 685, oy = 15 + row * 445;
     Put(cr, Load(g + data_names::Background(scenes::kBossArea)), ox, oy);
     Put(cr, Load(g + data_names::PartFrame(scenes::kBossArea, 1, k + 1)), ox + 95, oy + 125);
     if (k < 3) {

@@ -127,6 +127,27 @@ Outfit PartOutfit(const PartPlan& plan) {
   return outfit;
 }
 
+// How far across the picture his cover reaches, from `lo` to `hi` (left as they are when
+// none of it stands in front of him).
+void CoverSpan(const Scene& scene, const Spot& spot, float& lo, float& hi) {
+  const Camera& cam = scene.camera;
+  for (int id : spot.cover) {
+    const Object& ob = scene.objects[id];
+    Vec3 a = ob.a, b = ob.b;
+    if (ob.shape == Shape::CylY) a = {a.x - ob.r, a.y, a.z - ob.r}, b = {b.x + ob.r, b.y, b.z + ob.r};
+    if (ob.shape == Shape::CylZ) a = {a.x - ob.r, a.y - ob.r, a.z}, b = {b.x + ob.r, b.y + ob.r, b.z};
+    if (ob.shape == Shape::CylX) a = {a.x, a.y - ob.r, a.z - ob.r}, b = {b.x, b.y + ob.r, b.z + ob.r};
+    for (int c = 0; c < 8; ++c) {
+      Vec3 corner{c & 1 ? b.x : a.x, c & 2 ? b.y : a.y, c & 4 ? b.z : a.z};
+      Projected pc = Project(cam, corner);
+      // Only what stands between him and the camera hides him.
+      if (pc.depth < 0.1f || pc.depth > Project(cam, spot.feet).depth) continue;
+      lo = std::min(lo, pc.x);
+      hi = std::max(hi, pc.x);
+    }
+  }
+}
+
 // Where his steps start. A man stepping out from cover starts half hidden at the edge of
 // what covers him.
 Vec3 Anchor(const Scene& scene, const Spot& spot, const PartPlan& plan, Vec3 right) {
@@ -134,21 +155,7 @@ Vec3 Anchor(const Scene& scene, const Spot& spot, const PartPlan& plan, Vec3 rig
   Vec3 anchor = spot.rise ? spot.feet : spot.feet - right * (0.6f * spot.step);
   if (!spot.rise && !spot.cover.empty()) {
     float lo = 1e9f, hi = -1e9f;
-    for (int id : spot.cover) {
-      const Object& ob = scene.objects[id];
-      Vec3 a = ob.a, b = ob.b;
-      if (ob.shape == Shape::CylY) a = {a.x - ob.r, a.y, a.z - ob.r}, b = {b.x + ob.r, b.y, b.z + ob.r};
-      if (ob.shape == Shape::CylZ) a = {a.x - ob.r, a.y - ob.r, a.z}, b = {b.x + ob.r, b.y + ob.r, b.z};
-      if (ob.shape == Shape::CylX) a = {a.x, a.y - ob.r, a.z - ob.r}, b = {b.x, b.y + ob.r, b.z + ob.r};
-      for (int c = 0; c < 8; ++c) {
-        Vec3 corner{c & 1 ? b.x : a.x, c & 2 ? b.y : a.y, c & 4 ? b.z : a.z};
-        Projected pc = Project(cam, corner);
-        // Only what stands between him and the camera hides him.
-        if (pc.depth < 0.1f || pc.depth > Project(cam, spot.feet).depth) continue;
-        lo = std::min(lo, pc.x);
-        hi = std::max(hi, pc.x);
-      }
-    }
+    CoverSpan(scene, spot, lo, hi);
     if (lo > hi)
       throw std::runtime_error("background " + std::to_string(plan.background) + " spot " + std::to_string(plan.spot) +
                                ": nothing of his cover stands in front of him");
@@ -439,7 +446,7 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
   // He faces the middle of the picture, where the player is.
   Projected home = Project(cam, spot.feet + right * (spot.rise ? 0.0f : 0.4f * spot.step));
   // A man stepping out holds his gun on the open side, away from his cover.
-  const int facing = spot.rise ? (home.x < kSceneW / 2 ? 1 : -1) : (spot.step > 0 ? 1 : -1);
+  const int facing = spot.rise ? (home.x < kSceneW * 0.5f ? 1 : -1) : (spot.step > 0 ? 1 : -1);
   const Placement placement = FitFrames(Subject{cam, spot, plan, right, facing, light}, outfit, anchor);
   const std::string name = data_names::PartName(plan.background, plan.part);
   const FrameBox box = CutFrames(placement, plan, name);

@@ -588,8 +588,8 @@ uint32_t DevelopPixel(Color c, float exposure) {
     float m = v / (1 + v * 0.6f) * 1.6f;
     return ToSrgb(std::min(m, 1.0f));
   };
-  uint32_t R = uint32_t(std::lround(curve(c.r) * 255)), G = uint32_t(std::lround(curve(c.g) * 255)),
-           B = uint32_t(std::lround(curve(c.b) * 255));
+  auto R = uint32_t(std::lround(curve(c.r) * 255)), G = uint32_t(std::lround(curve(c.g) * 255)),
+       B = uint32_t(std::lround(curve(c.b) * 255));
   return 0xFF000000u | (R << 16) | (G << 8) | B;
 }
 

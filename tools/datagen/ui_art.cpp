@@ -394,14 +394,14 @@ void Icon(const std::string& path, int size) {
 std::vector<std::function<void()>> UiTasks(const OutputDirs& out) {
   const std::string g = out.graphics, a = out.assets;
   std::vector<std::function<void()>> t;
-  t.push_back([=] {
+  t.emplace_back([=] {
     // One render of the night street serves the title and both menu screens.
     std::vector<uint32_t> street = NightStreetPixels(794, 538);
     TitleBackground(street, {g + data_names::kTitleBackground, a + "title_background.gif"});
     MenuBackdrop(street, g + data_names::kSettingsBackground, "SECRETS & CHALLENGES", 280, 318, 240, 92);
     MenuBackdrop(street, g + data_names::kHighScoresBackground, "HIGH SCORES", 200, 186, 394, 222);
   });
-  t.push_back([=] {
+  t.emplace_back([=] {
     Logo(a + "logo.gif");
     Prompt(g + data_names::kClickToStart, 303, 33, "CLICK HERE TO START", 22);
     Prompt(g + data_names::kClickToReturn, 550, 32, "CLICK HERE TO RETURN TO THE MENU", 22);

@@ -12,8 +12,9 @@
 #include "foundation/geometry.h"
 
 struct SDL_Surface;
-typedef struct _TTF_Font
-    TTF_Font;  // NOLINT(modernize-use-using,bugprone-reserved-identifier): SDL_ttf's own declaration
+// SDL_ttf's own declaration, so that this header needs no SDL_ttf.
+// NOLINTNEXTLINE(modernize-use-using,bugprone-reserved-identifier)
+typedef struct _TTF_Font TTF_Font;
 
 namespace plink {
 

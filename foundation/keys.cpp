@@ -55,7 +55,7 @@ int KeyCodeFromName(std::string_view name) {
 }
 
 std::string KeyNameFromCode(int code) {
-  if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) return {static_cast<char>(code)};
+  if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) return std::string(1, static_cast<char>(code));
   if (code >= 112 && code <= 123) return "F" + std::to_string(code - 111);
   for (const NamedKey& k : kNamedKeys) {
     if (k.code == code) return std::string(k.name);

@@ -32,7 +32,7 @@ std::string Be32(uint32_t v) {
 /// A GIF of one image whose pixel data is a stub; `before` goes in front of the image.
 std::string Gif(int w, int h, const std::string& before = "") {
   return "GIF89a" + Le16(w) + Le16(h) + std::string("\x80\x00\x00", 3) + std::string("\x00\x00\x00\xFF\xFF\xFF", 6) +
-         before + '\x2C' + Le16(0) + Le16(0) + Le16(w) + Le16(h) + std::string(1, '\0') +
+         before + "\x2C" + Le16(0) + Le16(0) + Le16(w) + Le16(h) + std::string(1, '\0') +
          std::string("\x02\x02\x4C\x01\x00;", 6);
 }
 
@@ -138,7 +138,7 @@ TEST(DataFiles, EveryKindIsARegularFileOfBoundedSizeCheckedBeforeItIsDecoded) {
       // a second image of 63480 x 2295 with a code size of 245 made it write through a null
       // pointer (found by fuzzing).
       {"a GIF with a second image after its own", Kind::Picture,
-       file("two.gif", Gif(4, 3).substr(0, Gif(4, 3).size() - 1) + '\x2C' + Le16(0x82C) + Le16(0x808) + Le16(0xF7F8) +
+       file("two.gif", Gif(4, 3).substr(0, Gif(4, 3).size() - 1) + "\x2C" + Le16(0x82C) + Le16(0x808) + Le16(0xF7F8) +
                            Le16(0x8F7) + std::string("\x04\xF5\x00;", 4)),
        "more than one image"},
       {"a GIF with stray bytes after its image", Kind::Picture,

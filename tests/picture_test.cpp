@@ -24,7 +24,7 @@ std::string Gif(int screenW, int screenH, int imageW, int imageH, const std::str
   std::string g = "GIF89a" + Le16(screenW) + Le16(screenH) + std::string("\x80\x00\x00", 3);
   g += std::string("\x00\x00\x00\xFF\xFF\xFF", 6);
   g += extensions;
-  g += '\x2C' + Le16(0) + Le16(0) + Le16(imageW) + Le16(imageH) + std::string(1, '\0');
+  g += "\x2C" + Le16(0) + Le16(0) + Le16(imageW) + Le16(imageH) + std::string(1, '\0');
   g += std::string("\x02\x02\x4C\x01\x00;", 6);
   return g;
 }

@@ -4,7 +4,6 @@
 // ending and the credits, and enters its name in the high-score table.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <set>
 
 #include "tests/autoplayer.h"
@@ -218,27 +217,6 @@ TEST_F(RealGame, DISABLED_TakeTheScreenshots) {
   shot("09-back-at-the-title");
 }
 
-/// The boss hit for the ending screenshots, each shot once: as he first comes out, and
-/// the second-last hit, held until his last frame, where only his head shows.
-void ShootTheBossForShots(MainWindow& m, HeadlessDriver& driver, test::AutoPlayer& player,
-                          const std::set<std::string>& taken, const std::function<void(const std::string&)>& shot) {
-  if (m.BossPhase == 1 && m.BossRoundsLeft == 5 && m.imgGuy2.Visible && m.GuySlot[1].Frame >= 0 &&
-      !taken.contains("14-boss-out")) {
-    shot("14-boss-out");
-    player.Shoot(1);
-    driver.Advance(100);
-    shot("15-hit");
-  }
-  if (m.BossPhase == 1 && m.BossRoundsLeft == 2 && m.imgGuy2.Visible && m.GuySlot[1].Frame >= 0 &&
-      !taken.contains("15-once-more")) {
-    while (m.imgGuy2.Visible && m.GuySlot[1].Frame < 3) driver.session().AdvanceTo(m.tmrGuys.Deadline());
-    ASSERT_TRUE(m.imgGuy2.Visible);
-    player.Shoot(1);
-    driver.Advance(100);
-    shot("15-once-more");
-  }
-}
-
 /// Screenshots of the end of the game (run by hand like the ones above): the cut scene, the
 /// code game, the boss, the ending and the credits.
 TEST_F(RealGame, DISABLED_TakeTheEndingScreenshots) {
@@ -261,7 +239,22 @@ TEST_F(RealGame, DISABLED_TakeTheEndingScreenshots) {
     if (m.tmrCutScene.Enabled && m.imgTraining.Visible) shot("11-instructor");
     if (m.BossPhase == 4) shot("12-lair-code");
     if (m.BossPhase == 10 && m.BossInputTime == 9) shot("13-lair-countdown");
-    ShootTheBossForShots(m, *driver_, player, taken, shot);
+    if (m.BossPhase == 1 && m.BossRoundsLeft == 5 && m.imgGuy2.Visible && m.GuySlot[1].Frame >= 0 &&
+        !taken.contains("14-boss-out")) {
+      shot("14-boss-out");
+      player.Shoot(1);
+      driver_->Advance(100);
+      shot("15-hit");
+    }
+    // The second-last hit, held until his last frame, where only his head shows.
+    if (m.BossPhase == 1 && m.BossRoundsLeft == 2 && m.imgGuy2.Visible && m.GuySlot[1].Frame >= 0 &&
+        !taken.contains("15-once-more")) {
+      while (m.imgGuy2.Visible && m.GuySlot[1].Frame < 3) driver_->session().AdvanceTo(m.tmrGuys.Deadline());
+      ASSERT_TRUE(m.imgGuy2.Visible);
+      player.Shoot(1);
+      driver_->Advance(100);
+      shot("15-once-more");
+    }
     if (m.tmrTheEnding.Enabled && m.EndingTick == 12) shot("16-sparks");
     if (m.tmrTheEnding.Enabled && m.EndingTick == 36) shot("17-flash");
     if (m.PlayState == 4 && m.EndingTick == 100 && m.lblOnScreenMessage1[0].Visible) shot("18-the-end");

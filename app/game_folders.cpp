@@ -99,7 +99,7 @@ Folders FindGameFolders(const FolderSearch& search) {
 
 std::string SaveFilePlace(const std::string& dataFolder, const std::string& xdgDataHome, const std::string& home,
                           std::string* why) {
-  const std::string inData = (fs::path(dataFolder) / save_codes::kFileName).string();
+  std::string inData = (fs::path(dataFolder) / save_codes::kFileName).string();
   if (CanWriteIn(dataFolder)) return inData;
   fs::path base;
   if (fs::path(xdgDataHome).is_absolute()) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plink {
@@ -66,6 +67,23 @@ class InputScriptReader {
   bool Next(InputEvent& event);
 
  private:
+  /// Reads the next line into line_; false at the end.
+  bool ReadLine();
+  /// Throws InputScriptError naming the line and why it is at fault.
+  [[noreturn]] void Fail(const std::string& why) const;
+  void ReadTime(std::string_view word, InputEvent& e);
+  /// The event's name (two words for focus, pad and touch events); sets its type.
+  std::string ReadVerb(std::string_view& rest, InputEvent& e) const;
+  /// What follows the event's name, by its type.
+  void ReadArguments(const std::string& verb, std::string_view rest, InputEvent& e) const;
+  void ReadPoint(std::string_view rest, InputEvent& e) const;
+  void ReadKey(std::string_view rest, InputEvent& e) const;
+  void ReadFileName(std::string_view rest, InputEvent& e) const;
+  void ReadPadAxis(std::string_view rest, InputEvent& e) const;
+  void ReadPadButton(std::string_view rest, InputEvent& e) const;
+  /// A pause, a focus out, a pad unplugged or its Start stand the clock; a continue frees it.
+  void FollowPause(const InputEvent& e);
+
   std::istream& in_;
   std::string name_;
   std::string line_;

@@ -63,10 +63,10 @@ PadPress PadInput::Take(const InputEvent& e, int64_t now, bool typing) {
         PadPointer::Direction direction;
         PadPress press;
       };
-      static constexpr DpadButton kDpad[] = {{"dpup", PadPointer::kUp, PadPress::Up},
-                                             {"dpdown", PadPointer::kDown, PadPress::Down},
-                                             {"dpleft", PadPointer::kLeft, PadPress::Left},
-                                             {"dpright", PadPointer::kRight, PadPress::Right}};
+      static constexpr DpadButton kDpad[] = {{"dpup", PadPointer::Up, PadPress::Up},
+                                             {"dpdown", PadPointer::Down, PadPress::Down},
+                                             {"dpleft", PadPointer::Left, PadPress::Left},
+                                             {"dpright", PadPointer::Right, PadPress::Right}};
       for (const DpadButton& d : kDpad) {
         if (e.text != d.name) continue;
         pointer_.SetDpad(d.direction, down && !typing, now);

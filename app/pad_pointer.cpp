@@ -31,12 +31,12 @@ void PadPointer::SetDpad(Direction direction, bool held, int64_t now) {
 void PadPointer::Reset() { *this = PadPointer(); }
 
 bool PadPointer::Moving() const {
-  return StickSpeed(stick_[0]) != 0 || StickSpeed(stick_[1]) != 0 || dpad_[kUp] || dpad_[kDown] || dpad_[kLeft] ||
-         dpad_[kRight];
+  return StickSpeed(stick_[0]) != 0 || StickSpeed(stick_[1]) != 0 || dpad_[Up] || dpad_[Down] || dpad_[Left] ||
+         dpad_[Right];
 }
 
 int PadPointer::Speed(int axis, int64_t now) const {
-  const Direction less = axis == 0 ? kLeft : kUp, more = axis == 0 ? kRight : kDown;
+  const Direction less = axis == 0 ? Left : Up, more = axis == 0 ? Right : Down;
   int speed = StickSpeed(stick_[axis]);
   if (dpad_[less]) speed -= DpadSpeed(now - dpadSince_[less]);
   if (dpad_[more]) speed += DpadSpeed(now - dpadSince_[more]);

@@ -38,7 +38,7 @@ int DpadSpeed(int64_t heldMs);
 
 class PadPointer {
  public:
-  enum Direction { kUp, kDown, kLeft, kRight };
+  enum Direction { Up, Down, Left, Right };
 
   /// The left stick: `vertical` for its y axis.
   void SetStick(bool vertical, int value);

@@ -189,7 +189,7 @@ void SdlPlatform::ShowMessage(const std::string& text) {
   if (onModal) onModal(static_cast<int64_t>(SDL_GetTicks64() - start));
 }
 
-Mix_Chunk* SdlPlatform::LoadChunk(const std::string& path) {
+Mix_Chunk* SdlPlatform::LoadChunk(const std::string& path) const {
   // The file is checked and read here, so the mixer only ever decodes bytes in memory.
   std::string why;
   const std::optional<std::string> bytes = ReadSoundFile(path, MixerFormat{}, why);

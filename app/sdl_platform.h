@@ -74,7 +74,7 @@ class SdlPlatform : public Platform {
   };
 
   /// A sound file, checked and decoded; nullptr (said on standard error) when it cannot be.
-  Mix_Chunk* LoadChunk(const std::string& path);
+  Mix_Chunk* LoadChunk(const std::string& path) const;
 
   SDL_Window* window_ = nullptr;
   bool replaying_ = false;

@@ -40,13 +40,13 @@ constexpr auto kRows = [] {
                                     .bold = true};
   }
   for (int i = 0; i < kPictures; ++i) {
-    rows[static_cast<size_t>(kLabels + i)] = {.name = "imgGuy",
-                                              .kind = ElementKind::Picture,
-                                              .left = 53.0 + 50 * i,
-                                              .top = 100,
-                                              .width = 163,
-                                              .height = 249,
-                                              .picture = "guy.png"};
+    rows[static_cast<size_t>(kLabels) + static_cast<size_t>(i)] = {.name = "imgGuy",
+                                                                   .kind = ElementKind::Picture,
+                                                                   .left = 53.0 + 50 * i,
+                                                                   .top = 100,
+                                                                   .width = 163,
+                                                                   .height = 249,
+                                                                   .picture = "guy.png"};
   }
   return rows;
 }();

@@ -80,7 +80,10 @@ class PictureBox : public Element {
     explicit PictureProperty(PictureBox& owner) : owner_(owner) {}
     PictureProperty(const PictureProperty&) = delete;
     PictureProperty& operator=(const plink::Picture& picture);
-    PictureProperty& operator=(const PictureProperty& other) { return *this = other.get(); }
+    PictureProperty& operator=(const PictureProperty& other) {
+      *this = other.get();
+      return *this;
+    }
     operator const plink::Picture&() const { return value_; }
     const plink::Picture& get() const { return value_; }
     bool empty() const { return value_.empty(); }

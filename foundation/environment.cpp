@@ -51,10 +51,9 @@ void Environment::End(ExitStatus status) {
 }
 
 Form* Environment::ActiveForm() const {
-  for (auto it = shownOrder_.rbegin(); it != shownOrder_.rend(); ++it) {
-    if ((*it)->IsVisible()) return *it;
-  }
-  return nullptr;
+  const auto front =
+      std::find_if(shownOrder_.rbegin(), shownOrder_.rend(), [](const Form* f) { return f->IsVisible(); });
+  return front != shownOrder_.rend() ? *front : nullptr;
 }
 
 void Environment::NoteShown(Form& form) {

@@ -246,7 +246,11 @@ class Hasher {
   template <typename T>
   void Add(const T& value) {
     static_assert(std::is_trivially_copyable_v<T>);
-    Bytes(&value, sizeof value);
+    if constexpr (std::is_pointer_v<T>) {
+      Add(reinterpret_cast<uintptr_t>(value));  // which object: its address
+    } else {
+      Bytes(&value, sizeof value);
+    }
   }
   void Add(const std::string& text) {
     Add(text.size());

@@ -66,6 +66,85 @@ bool CheckLzw(std::string_view data, int minimumCodeSize, uint64_t pixels, std::
   return true;
 }
 
+/// Where CheckGif has got to in a picture's bytes, and why it stopped.
+struct GifScan {
+  std::string_view bytes;
+  size_t at;
+  std::string& why;
+
+  bool Take(size_t count) {
+    if (bytes.size() - at < count) return false;
+    at += count;
+    return true;
+  }
+  std::nullopt_t Cut(const char* where) {
+    why = std::string("the picture is cut short in ") + where;
+    return std::nullopt;
+  }
+  bool CutShort(const char* where) {
+    Cut(where);
+    return false;
+  }
+  uint8_t Byte(size_t i) const { return static_cast<uint8_t>(bytes[i]); }
+  // Sub-blocks, each led by its length, ended by a zero.
+  bool SkipSubBlocks() {
+    for (;;) {
+      if (at >= bytes.size()) return false;
+      const size_t length = Byte(at++);
+      if (length == 0) return true;
+      if (!Take(length)) return false;
+    }
+  }
+  /// Past the extensions in front of the image, to its descriptor.
+  bool SkipToImage() {
+    for (;;) {
+      if (at >= bytes.size()) return CutShort("front of its image");
+      const uint8_t block = Byte(at++);
+      if (block == 0x2C) return true;
+      if (block == 0x3B) {
+        why = "the picture holds no image";
+        return false;
+      }
+      if (block != 0x21) {
+        why = "a stray byte where a GIF block should start, so its size cannot be read";
+        return false;
+      }
+      if (!Take(1) || !SkipSubBlocks()) return CutShort("an extension block");
+    }
+  }
+  /// The image's LZW data, its sub-blocks joined.
+  bool ImageData(std::string& data) {
+    for (;;) {
+      if (at >= bytes.size()) return CutShort("its image data");
+      const size_t length = Byte(at++);
+      if (length == 0) return true;
+      if (bytes.size() - at < length) return CutShort("its image data");
+      data.append(bytes.substr(at, length));
+      at += length;
+    }
+  }
+  /// Then only extensions and the trailer. The decoder reads on through every further image
+  /// (and takes any stray ',' for the start of one), unchecked: a second image is refused.
+  bool SkipToTrailer() {
+    for (;;) {
+      if (at >= bytes.size()) return CutShort("front of its trailer");
+      const uint8_t block = Byte(at++);
+      if (block == 0x3B) return true;
+      if (block == 0x2C) {
+        why = "the picture holds more than one image";
+        return false;
+      }
+      if (block != 0x21) {
+        why = "a stray byte after its image";
+        return false;
+      }
+      if (!Take(1) || !SkipSubBlocks()) return CutShort("an extension block");
+    }
+  }
+};
+
+size_t ColourTable(uint8_t flags) { return (flags & 0x80) != 0 ? 3u << ((flags & 0x07) + 1) : 0; }
+
 }  // namespace
 
 std::optional<GifSize> ReadGifSize(std::istream& in) {
@@ -101,83 +180,27 @@ std::optional<GifSize> ReadGifSize(const std::string& path) {
 }
 
 std::optional<GifSize> CheckGif(std::string_view bytes, std::string& why) {
-  size_t at = 0;
-  auto take = [&](size_t count) {
-    if (bytes.size() - at < count) return false;
-    at += count;
-    return true;
-  };
-  auto cut = [&why](const char* where) {
-    why = std::string("the picture is cut short in ") + where;
-    return std::nullopt;
-  };
-  auto byte = [&bytes](size_t i) { return static_cast<uint8_t>(bytes[i]); };
-  // Sub-blocks, each led by its length, ended by a zero.
-  auto skipSubBlocks = [&]() {
-    for (;;) {
-      if (at >= bytes.size()) return false;
-      const size_t length = byte(at++);
-      if (length == 0) return true;
-      if (!take(length)) return false;
-    }
-  };
-  auto colourTable = [](uint8_t flags) -> size_t { return (flags & 0x80) != 0 ? 3u << ((flags & 0x07) + 1) : 0; };
-
+  GifScan scan{bytes, 0, why};
   if (bytes.size() < 13 || (bytes.substr(0, 6) != "GIF87a" && bytes.substr(0, 6) != "GIF89a")) {
     why = "not a GIF picture";
     return std::nullopt;
   }
-  at = 13;
-  if (!take(colourTable(byte(10)))) return cut("its colour table");
-  for (;;) {
-    if (at >= bytes.size()) return cut("front of its image");
-    const uint8_t block = byte(at++);
-    if (block == 0x2C) break;
-    if (block == 0x3B) {
-      why = "the picture holds no image";
-      return std::nullopt;
-    }
-    if (block != 0x21) {
-      why = "a stray byte where a GIF block should start, so its size cannot be read";
-      return std::nullopt;
-    }
-    if (!take(1) || !skipSubBlocks()) return cut("an extension block");
-  }
-  const size_t descriptor = at;
-  if (!take(9)) return cut("its image descriptor");
+  scan.at = 13;
+  if (!scan.Take(ColourTable(scan.Byte(10)))) return scan.Cut("its colour table");
+  if (!scan.SkipToImage()) return std::nullopt;
+  const size_t descriptor = scan.at;
+  if (!scan.Take(9)) return scan.Cut("its image descriptor");
   const GifSize size{LittleEndian(reinterpret_cast<const uint8_t*>(bytes.data()) + descriptor + 4),
                      LittleEndian(reinterpret_cast<const uint8_t*>(bytes.data()) + descriptor + 6)};
-  if (!take(colourTable(byte(descriptor + 8)))) return cut("its image's colour table");
-  if (!take(1)) return cut("its image data");
-  const int codeSize = byte(at - 1);
+  if (!scan.Take(ColourTable(scan.Byte(descriptor + 8)))) return scan.Cut("its image's colour table");
+  if (!scan.Take(1)) return scan.Cut("its image data");
+  const int codeSize = scan.Byte(scan.at - 1);
   std::string data;
-  for (;;) {
-    if (at >= bytes.size()) return cut("its image data");
-    const size_t length = byte(at++);
-    if (length == 0) break;
-    if (bytes.size() - at < length) return cut("its image data");
-    data.append(bytes.substr(at, length));
-    at += length;
-  }
+  if (!scan.ImageData(data)) return std::nullopt;
   if (!CheckLzw(data, codeSize, static_cast<uint64_t>(size.width) * static_cast<uint64_t>(size.height), why)) {
     return std::nullopt;
   }
-  // Then only extensions and the trailer. The decoder reads on through every further image
-  // (and takes any stray ',' for the start of one), unchecked: a second image is refused.
-  for (;;) {
-    if (at >= bytes.size()) return cut("front of its trailer");
-    const uint8_t block = byte(at++);
-    if (block == 0x3B) break;
-    if (block == 0x2C) {
-      why = "the picture holds more than one image";
-      return std::nullopt;
-    }
-    if (block != 0x21) {
-      why = "a stray byte after its image";
-      return std::nullopt;
-    }
-    if (!take(1) || !skipSubBlocks()) return cut("an extension block");
-  }
+  if (!scan.SkipToTrailer()) return std::nullopt;
   return size;
 }
 

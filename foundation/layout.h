@@ -17,18 +17,18 @@ struct LayoutRow {
   double left = 0, top = 0;  ///< fractional places are rounded to whole pixels
   int width = 0, height = 0;
   bool visible = true;
-  std::string_view caption = "";  ///< labels and buttons; a text box's text
+  std::string_view caption{};  ///< labels and buttons; a text box's text
   Color foreColor = {};
   bool opaque = false;  ///< labels: paint backColor behind the text
   Color backColor = {};
-  std::string_view font = "";  ///< "" takes the window's default font
-  double fontSize = 0;         ///< 0 takes the window's default size
+  std::string_view font{};  ///< "" takes the window's default font
+  double fontSize = 0;      ///< 0 takes the window's default size
   bool bold = false;
   bool italic = false;
   Align align = Align::Left;
-  bool autoSize = false;          ///< labels: one line, as wide as its caption, from the left edge
-  bool oneLine = false;           ///< labels: never broken; a longer caption grows past the edges
-  std::string_view picture = "";  ///< a built-in picture, relative to the asset folder
+  bool autoSize = false;       ///< labels: one line, as wide as its caption, from the left edge
+  bool oneLine = false;        ///< labels: never broken; a longer caption grows past the edges
+  std::string_view picture{};  ///< a built-in picture, relative to the asset folder
   bool stretch = false;
   // rectangles
   Color borderColor = {};
@@ -52,10 +52,10 @@ inline constexpr std::array<int, 6> kIconSizes = {16, 32, 48, 64, 128, 256};
 struct FormDefinition {
   std::string_view caption = "Plinkerton";
   Color backColor = {};
-  std::string_view picture = "";  ///< background picture, built-in
-  std::string_view cursor = "";   ///< custom cursor picture, built-in
+  std::string_view picture{};  ///< background picture, built-in
+  std::string_view cursor{};   ///< custom cursor picture, built-in
   Point cursorHotSpot = {};
-  std::string_view icon = "";  ///< program icon, built-in, at 32 pixels; its other sizes beside it
+  std::string_view icon{};  ///< program icon, built-in, at 32 pixels; its other sizes beside it
   std::string_view font = "MS Sans Serif";
   double fontSize = 12;
   std::span<const LayoutRow> rows = {};

@@ -81,7 +81,7 @@ std::string PictureStore::RelativeName(const std::string& path) const {
 }
 
 Picture PictureStore::Load(const std::string& path) {
-  if (path.empty()) return Picture();
+  if (path.empty()) return {};
   const std::string key = Normal(path);
   if (auto found = cache_.find(key); found != cache_.end()) return found->second;
 

@@ -270,7 +270,7 @@ SurfacePtr Renderer::NewFrame() {
 }
 
 SDL_Surface* Renderer::Text(const TextStyle& style, const std::string& text, Color color, int wrapWidth, int align) {
-  const uint32_t rgb = static_cast<uint32_t>(color.r << 16 | color.g << 8 | color.b);
+  const auto rgb = static_cast<uint32_t>(color.r << 16 | color.g << 8 | color.b);
   auto key =
       std::make_tuple(text, style.FontName, style.FontSize, style.FontBold, style.FontItalic, rgb, wrapWidth, align);
   if (auto found = texts_.find(key); found != texts_.end()) return found->second.get();
@@ -471,41 +471,8 @@ void Renderer::DrawElement(const Form& form, const Element& e, SDL_Surface* fram
   if (!oneLine && Intersect(area, limit).w == 0) return;
   ClipTo clip(frame, area, limit);
   switch (e.Kind()) {
-    case ElementKind::Picture: {
-      const auto& p = static_cast<const PictureBox&>(e);
-      const Image* image = p.Picture.get().image();
-      if (image == nullptr) break;
-      if (p.Stretch && (image->width() != e.Width || image->height() != e.Height)) {
-        SDL_Rect to{e.Left, e.Top, e.Width, e.Height};
-        if (SDL_Surface* pixels = image->surface()) SDL_BlitScaled(pixels, nullptr, frame, &to);
-      } else {
-        Blit(Drawable(image->surface(), frame), frame, e.Left, e.Top);
-      }
-      break;
-    }
-    case ElementKind::Label: {
-      const auto& l = static_cast<const Label&>(e);
-      Rect box;
-      if (SDL_Surface* line = Line(l, box)) {
-        const Rect reach = Union(box, e.Bounds());
-        const Rect fitted = Intersect(ClipToClient(reach), limit);
-        const SDL_Rect within{fitted.x, fitted.y, fitted.w, fitted.h};
-        SDL_SetClipRect(frame, &within);
-        if (l.Opaque) Fill(frame, reach, l.BackColor);
-        Blit(line, frame, box.x, box.y);
-        break;
-      }
-      if (l.Opaque) Fill(frame, e.Bounds(), l.BackColor);
-      if (l.Caption.empty()) break;
-      const int align = l.Alignment == Align::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                        : l.Alignment == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                      : TTF_WRAPPED_ALIGN_LEFT;
-      // The lines are as wide as the label; a word wider than that is cut at its edge.
-      if (SDL_Surface* text = Text(l, l.Caption, l.ForeColor, std::max(1, e.Width), align)) {
-        Blit(text, frame, e.Left, e.Top);
-      }
-      break;
-    }
+    case ElementKind::Picture: DrawPicture(static_cast<const PictureBox&>(e), frame); break;
+    case ElementKind::Label: DrawLabel(static_cast<const Label&>(e), frame, limit); break;
     case ElementKind::Rectangle: {
       const auto& s = static_cast<const Shape&>(e);
       if (s.Fill == FillStyle::Solid) Fill(frame, e.Bounds(), s.FillColor);
@@ -513,64 +480,97 @@ void Renderer::DrawElement(const Form& form, const Element& e, SDL_Surface* fram
       if (s.BorderVisible) Outline(frame, e.Bounds(), s.BorderWidth, s.BorderColor);
       break;
     }
-    case ElementKind::Button: {
-      const auto& b = static_cast<const Button&>(e);
-      const Rect r = e.Bounds();
-      Fill(frame, r, kButtonFace);
-      Outline(frame, r, 1, kBlack);
-      Fill(frame, {r.x + 1, r.y + 1, r.w - 2, 1}, kWhite);
-      Fill(frame, {r.x + 1, r.y + 1, 1, r.h - 2}, kWhite);
-      Fill(frame, {r.x + 1, r.y + r.h - 2, r.w - 2, 1}, kButtonShadow);
-      Fill(frame, {r.x + r.w - 2, r.y + 1, 1, r.h - 2}, kButtonShadow);
-      const auto [caption, mark] = WithoutAccessMark(b.Caption);
-      if (caption.empty()) break;
-      const Color ink = b.Enabled ? kBlack : kButtonShadow;
-      SDL_Surface* text = Text(b, caption, ink, 0, TTF_WRAPPED_ALIGN_LEFT);
-      if (text == nullptr) break;
-      const int x = r.x + (r.w - text->w) / 2, y = r.y + (r.h - text->h) / 2;
-      Blit(text, frame, x, y);
-      if (mark != std::string::npos) {
-        TTF_Font* font = fonts_.Get(b);
-        int before = 0, through = 0, h = 0;
-        TTF_SizeUTF8(font, caption.substr(0, mark).c_str(), &before, &h);
-        TTF_SizeUTF8(font, caption.substr(0, mark + 1).c_str(), &through, &h);
-        Fill(frame, {x + before, y + TTF_FontAscent(font) + 1, through - before, 1}, ink);
-      }
-      break;
-    }
-    case ElementKind::TextBox: {
-      const auto& t = static_cast<const TextBox&>(e);
-      const Rect r = e.Bounds();
-      Fill(frame, r, t.BackColor);
-      Fill(frame, {r.x, r.y, r.w, 1}, kButtonShadow);
-      Fill(frame, {r.x, r.y, 1, r.h}, kButtonShadow);
-      Fill(frame, {r.x + 1, r.y + 1, r.w - 2, 1}, kBlack);
-      Fill(frame, {r.x + 1, r.y + 1, 1, r.h - 2}, kBlack);
-      Fill(frame, {r.x, r.y + r.h - 1, r.w, 1}, kWhite);
-      Fill(frame, {r.x + r.w - 1, r.y, 1, r.h}, kWhite);
-      TTF_Font* font = fonts_.Get(t);
-      const int lineHeight = TTF_FontHeight(font);
-      const int y = r.y + (r.h - lineHeight) / 2;
-      SDL_Surface* text = t.Text.empty() ? nullptr : Text(t, t.Text, t.ForeColor, 0, TTF_WRAPPED_ALIGN_LEFT);
-      const int width = text != nullptr ? text->w : 0;
-      int caret = width;
-      if (t.Caret() < t.Length()) {
-        size_t bytes = 0;
-        for (size_t n = 0; bytes < t.Text.size(); ++bytes) {
-          if ((static_cast<unsigned char>(t.Text[bytes]) & 0xC0) != 0x80 && n++ == t.Caret()) break;
-        }
-        int h = 0;
-        TTF_SizeUTF8(font, t.Text.substr(0, bytes).c_str(), &caret, &h);
-      }
-      // Text wider than the box slides left, so that the end being typed stays in view,
-      // and back right when the caret goes before what is in view.
-      int x = std::min(r.x + 4, r.x + r.w - 5 - width);
-      x = std::max(x, r.x + 4 - caret);
-      if (text != nullptr) Blit(text, frame, x, y);
-      if (form.Focus() == &t) Fill(frame, {x + caret, y + 1, 1, lineHeight - 2}, t.ForeColor);
-      break;
-    }
+    case ElementKind::Button: DrawButton(static_cast<const Button&>(e), frame); break;
+    case ElementKind::TextBox: DrawTextBox(form, static_cast<const TextBox&>(e), frame); break;
   }
+}
+
+void Renderer::DrawPicture(const PictureBox& p, SDL_Surface* frame) {
+  const Image* image = p.Picture.get().image();
+  if (image == nullptr) return;
+  if (p.Stretch && (image->width() != p.Width || image->height() != p.Height)) {
+    SDL_Rect to{p.Left, p.Top, p.Width, p.Height};
+    if (SDL_Surface* pixels = image->surface()) SDL_BlitScaled(pixels, nullptr, frame, &to);
+  } else {
+    Blit(Drawable(image->surface(), frame), frame, p.Left, p.Top);
+  }
+}
+
+void Renderer::DrawLabel(const Label& l, SDL_Surface* frame, Rect limit) {
+  Rect box;
+  if (SDL_Surface* line = Line(l, box)) {
+    const Rect reach = Union(box, l.Bounds());
+    const Rect fitted = Intersect(ClipToClient(reach), limit);
+    const SDL_Rect within{fitted.x, fitted.y, fitted.w, fitted.h};
+    SDL_SetClipRect(frame, &within);
+    if (l.Opaque) Fill(frame, reach, l.BackColor);
+    Blit(line, frame, box.x, box.y);
+    return;
+  }
+  if (l.Opaque) Fill(frame, l.Bounds(), l.BackColor);
+  if (l.Caption.empty()) return;
+  const int align = l.Alignment == Align::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                    : l.Alignment == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                  : TTF_WRAPPED_ALIGN_LEFT;
+  // The lines are as wide as the label; a word wider than that is cut at its edge.
+  if (SDL_Surface* text = Text(l, l.Caption, l.ForeColor, std::max(1, l.Width), align)) {
+    Blit(text, frame, l.Left, l.Top);
+  }
+}
+
+void Renderer::DrawButton(const Button& b, SDL_Surface* frame) {
+  const Rect r = b.Bounds();
+  Fill(frame, r, kButtonFace);
+  Outline(frame, r, 1, kBlack);
+  Fill(frame, {r.x + 1, r.y + 1, r.w - 2, 1}, kWhite);
+  Fill(frame, {r.x + 1, r.y + 1, 1, r.h - 2}, kWhite);
+  Fill(frame, {r.x + 1, r.y + r.h - 2, r.w - 2, 1}, kButtonShadow);
+  Fill(frame, {r.x + r.w - 2, r.y + 1, 1, r.h - 2}, kButtonShadow);
+  const auto [caption, mark] = WithoutAccessMark(b.Caption);
+  if (caption.empty()) return;
+  const Color ink = b.Enabled ? kBlack : kButtonShadow;
+  SDL_Surface* text = Text(b, caption, ink, 0, TTF_WRAPPED_ALIGN_LEFT);
+  if (text == nullptr) return;
+  const int x = r.x + (r.w - text->w) / 2, y = r.y + (r.h - text->h) / 2;
+  Blit(text, frame, x, y);
+  if (mark != std::string::npos) {
+    TTF_Font* font = fonts_.Get(b);
+    int before = 0, through = 0, h = 0;
+    TTF_SizeUTF8(font, caption.substr(0, mark).c_str(), &before, &h);
+    TTF_SizeUTF8(font, caption.substr(0, mark + 1).c_str(), &through, &h);
+    Fill(frame, {x + before, y + TTF_FontAscent(font) + 1, through - before, 1}, ink);
+  }
+}
+
+void Renderer::DrawTextBox(const Form& form, const TextBox& t, SDL_Surface* frame) {
+  const Rect r = t.Bounds();
+  Fill(frame, r, t.BackColor);
+  Fill(frame, {r.x, r.y, r.w, 1}, kButtonShadow);
+  Fill(frame, {r.x, r.y, 1, r.h}, kButtonShadow);
+  Fill(frame, {r.x + 1, r.y + 1, r.w - 2, 1}, kBlack);
+  Fill(frame, {r.x + 1, r.y + 1, 1, r.h - 2}, kBlack);
+  Fill(frame, {r.x, r.y + r.h - 1, r.w, 1}, kWhite);
+  Fill(frame, {r.x + r.w - 1, r.y, 1, r.h}, kWhite);
+  TTF_Font* font = fonts_.Get(t);
+  const int lineHeight = TTF_FontHeight(font);
+  const int y = r.y + (r.h - lineHeight) / 2;
+  SDL_Surface* text = t.Text.empty() ? nullptr : Text(t, t.Text, t.ForeColor, 0, TTF_WRAPPED_ALIGN_LEFT);
+  const int width = text != nullptr ? text->w : 0;
+  int caret = width;
+  if (t.Caret() < t.Length()) {
+    size_t bytes = 0;
+    for (size_t n = 0; bytes < t.Text.size(); ++bytes) {
+      if ((static_cast<unsigned char>(t.Text[bytes]) & 0xC0) != 0x80 && n++ == t.Caret()) break;
+    }
+    int h = 0;
+    TTF_SizeUTF8(font, t.Text.substr(0, bytes).c_str(), &caret, &h);
+  }
+  // Text wider than the box slides left, so that the end being typed stays in view,
+  // and back right when the caret goes before what is in view.
+  int x = std::min(r.x + 4, r.x + r.w - 5 - width);
+  x = std::max(x, r.x + 4 - caret);
+  if (text != nullptr) Blit(text, frame, x, y);
+  if (form.Focus() == &t) Fill(frame, {x + caret, y + 1, 1, lineHeight - 2}, t.ForeColor);
 }
 
 void Renderer::DrawWithin(const Form& form, SDL_Surface* frame, Rect limit) {

@@ -12,12 +12,17 @@
 #include "foundation/geometry.h"
 
 struct SDL_Surface;
+// SDL_ttf's own declaration, so that this header needs no SDL_ttf.
+// NOLINTNEXTLINE(modernize-use-using,bugprone-reserved-identifier)
 typedef struct _TTF_Font TTF_Font;
 
 namespace plink {
 
 class Element;
 class Label;
+class PictureBox;
+class Button;
+class TextBox;
 class Form;
 struct TextStyle;
 
@@ -85,6 +90,11 @@ class Renderer {
   void DrawWithin(const Form& form, SDL_Surface* frame, Rect limit);
   /// One element, within `limit`, over whatever the frame holds there.
   void DrawElement(const Form& form, const Element& e, SDL_Surface* frame, Rect limit);
+  /// The element kinds DrawElement draws, inside the clip it has set.
+  void DrawPicture(const PictureBox& p, SDL_Surface* frame);
+  void DrawLabel(const Label& l, SDL_Surface* frame, Rect limit);
+  void DrawButton(const Button& b, SDL_Surface* frame);
+  void DrawTextBox(const Form& form, const TextBox& t, SDL_Surface* frame);
   /// One element as drawn: the window's element, its place in the drawing order, a hash of
   /// its look, and the pixels it can touch.
   struct Drawn {

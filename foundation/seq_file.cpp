@@ -1,7 +1,7 @@
 #include "foundation/seq_file.h"
 
 #include <fcntl.h>
-#include <signal.h>
+#include <signal.h>  // NOLINT(modernize-deprecated-headers): kill() is POSIX, declared here only
 #include <sys/stat.h>
 #include <unistd.h>
 

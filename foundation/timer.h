@@ -9,7 +9,6 @@
 namespace plink {
 
 class Form;
-class LogicalClock;
 
 /// A timer (`tmr...`). Enabling it from disabled starts a fresh period; assigning Interval
 /// restarts the period; it keeps its cadence (next = last deadline + interval) and, after

@@ -2,7 +2,7 @@
 # Runs clang-tidy (the checks of .clang-tidy) over the project's own sources, from the
 # compile_commands.json of a build (BUILD_DIR, default build/; scripts/build.sh makes one).
 #   bash scripts/tidy.sh [FILE...]     every source of the game, the tools and the tests
-#                                      when no file is named
+#                                      that the build compiles, when no file is named
 # JOBS files are checked at a time (default: the number of cores). Fails when any check
 # warns.
 set -euo pipefail
@@ -13,7 +13,10 @@ build="${BUILD_DIR:-build}"
 if [ $# -gt 0 ]; then
   files=("$@")
 else
-  mapfile -t files < <(git ls-files '*.cpp' | grep -v '^fuzz/')
+  # Only what this build compiles: the web build's own sources (its main, the bundled
+  # fonts) have no compile command here, and clang-tidy would guess their flags.
+  mapfile -t files < <(git ls-files '*.cpp' | grep -v '^fuzz/' |
+    while read -r f; do grep -qF "\"file\": \"$PWD/$f\"" "$build/compile_commands.json" && echo "$f"; done)
 fi
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT

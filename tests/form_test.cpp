@@ -79,10 +79,10 @@ constexpr FormDefinition kDefinition = {.rows = kRows, .timers = kTimers};
 class TestForm : public Form {
  public:
   explicit TestForm(Environment& env) : Form(env, "frmTest", kDefinition) {
-    imgTop.Click = [this] { log.push_back("imgTop"); };
-    imgUnder.Click = [this] { log.push_back("imgUnder"); };
-    imgParked.Click = [this] { log.push_back("imgParked"); };
-    cmdOk.Click = [this] { log.push_back("cmdOk"); };
+    imgTop.Click = [this] { log.emplace_back("imgTop"); };
+    imgUnder.Click = [this] { log.emplace_back("imgUnder"); };
+    imgParked.Click = [this] { log.emplace_back("imgParked"); };
+    cmdOk.Click = [this] { log.emplace_back("cmdOk"); };
     imgAmmo.OnClick([this](int i) { log.push_back("imgAmmo" + std::to_string(i)); });
     tmrA.OnTimer = [this] { log.push_back("A@" + std::to_string(Env().clock().Now())); };
     tmrB.OnTimer = [this] { log.push_back("B@" + std::to_string(Env().clock().Now())); };
@@ -422,9 +422,9 @@ TEST_F(FormTest, DumpListsElementsTimersAndVariables) {
   f.Dump(out);
   const std::string& j = out.str();
   for (const char* part :
-       {"\"loaded\": true", "\"backColor\": \"#000000\"", "\"imgAmmo(1)\": {", "\"picture\": \"blue.png\"",
+       {"\"loaded\": true", R"("backColor": "#000000")", "\"imgAmmo(1)\": {", R"("picture": "blue.png")",
         "\"tmrB\": {\n      \"kind\": \"timer\",\n      \"interval\": 250,\n      \"enabled\": false",
-        "\"lblNote\": {\n      \"kind\": \"label\"", "\"caption\": \"Hello\"", "\"foreColor\": \"#FFFF00\"",
+        "\"lblNote\": {\n      \"kind\": \"label\"", R"("caption": "Hello")", R"("foreColor": "#FFFF00")",
         "\"fontSize\": 12", "\"caption\": \"&Ok\",\n      \"enabled\": true"}) {
     EXPECT_NE(j.find(part), std::string::npos) << part << "\n" << j;
   }

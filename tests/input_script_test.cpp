@@ -139,7 +139,7 @@ TEST(InputScript, NamesTheLineAtFaultAndWhy) {
       {std::string("1 shot a\0b.png\n", 15), "game.txt:1: the line holds a control character: 1 shot a\\x00b.png"},
       // Shown escaped: raw, the bytes would act on the terminal the message goes to.
       {"1 text \x1b[2J\x1b]0;title\x07\n",
-       "game.txt:1: the line holds a control character: 1 text \\x1b[2J\\x1b]0;title\\x07"},
+       R"(game.txt:1: the line holds a control character: 1 text \x1b[2J\x1b]0;title\x07)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 40));

@@ -90,7 +90,7 @@ class PadSession : public testing::Test {
   }
   HeadlessDriver& d() { return *driver_; }
   /// The save file as the play window leaves it after a game that scored `score`.
-  void ComeBackWith(int64_t score) {
+  void ComeBackWith(int64_t score) const {
     const std::string path = folders_.data + "/l1hs.dat";
     const ShowMessage ignore = [](const std::string&) {};
     PlaySaveVariables v;

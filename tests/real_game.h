@@ -49,7 +49,7 @@ inline void LaunchFromModeSelect(HeadlessDriver& driver, int button) {
 /// made if missing.
 inline std::filesystem::path ShotsFolder(const std::string& sub = "") {
   const char* env = std::getenv("PLINK_SHOTS");
-  const std::filesystem::path out = std::filesystem::path(env != nullptr ? env : "/tmp/plinkerton-shots") / sub;
+  std::filesystem::path out = std::filesystem::path(env != nullptr ? env : "/tmp/plinkerton-shots") / sub;
   std::filesystem::create_directories(out);
   return out;
 }

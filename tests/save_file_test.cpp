@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "foundation/seq_file.h"
@@ -531,7 +532,7 @@ TEST_F(SaveFileTest, TemporariesOfACrashedWriteAreRemovedAndNoneAreLeftByAWrite)
 
 TEST(SaveMerge, AWriteKeepsWhatAnotherCopyWroteMeanwhile) {
   auto table = [](int modes, int secrets, std::array<int64_t, 3> scores, std::array<std::string, 3> names) {
-    return StoredTable{static_cast<int16_t>(modes), static_cast<int16_t>(secrets), scores, names};
+    return StoredTable{static_cast<int16_t>(modes), static_cast<int16_t>(secrets), scores, std::move(names)};
   };
   const StoredTable base = table(0, 0, {10000, 5000, 2500}, {"Sonic", "Tails", "Knuckles"});
   struct Case {

@@ -38,7 +38,7 @@ inline std::filesystem::path ScratchFolder(const std::string& suffix = "") {
   for (char& c : name) {
     if (c == '/') c = '_';
   }
-  const std::filesystem::path dir = ScratchRoot() / name;
+  std::filesystem::path dir = ScratchRoot() / name;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

@@ -74,7 +74,7 @@ std::vector<uint32_t> SurfacePixels(const Surface& s) {
   const unsigned char* data = cairo_image_surface_get_data(s.get());
   std::vector<uint32_t> out(size_t(w) * h);
   for (int y = 0; y < h; ++y) {
-    const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
+    const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
     for (int x = 0; x < w; ++x) {
       uint32_t p = row[x];
       uint32_t a = p >> 24;

@@ -52,6 +52,55 @@ void HatchRim(cairo_t* cr) {
   }
 }
 
+// The reactor window with a fan turning behind it; `t` turns the fan.
+void Reactor(cairo_t* cr, double t) {
+  cairo_arc(cr, 150, 165, 62, 0, 2 * M_PI);
+  Rgb(cr, 0x15191C);
+  cairo_fill(cr);
+  Pattern core(cairo_pattern_create_radial(150, 165, 5, 150, 165, 58));
+  cairo_pattern_add_color_stop_rgb(core.get(), 0, 1, 0.95, 0.6);
+  cairo_pattern_add_color_stop_rgb(core.get(), 0.5, 1, 0.45, 0.05);
+  cairo_pattern_add_color_stop_rgb(core.get(), 1, 0.35, 0.05, 0.0);
+  cairo_arc(cr, 150, 165, 56, 0, 2 * M_PI);
+  cairo_set_source(cr, core.get());
+  cairo_fill(cr);
+  for (int b = 0; b < 5; ++b) {
+    double a = t / 2.5 + b * 2 * M_PI / 5;
+    cairo_move_to(cr, 150, 165);
+    cairo_arc(cr, 150, 165, 54, a, a + 0.55);
+    cairo_close_path(cr);
+    cairo_set_source_rgba(cr, 0.08, 0.08, 0.09, 0.85);
+    cairo_fill(cr);
+  }
+  cairo_arc(cr, 150, 165, 12, 0, 2 * M_PI);
+  Rgb(cr, 0x303438);
+  cairo_fill(cr);
+  cairo_arc(cr, 150, 165, 60, 0, 2 * M_PI);
+  Rgb(cr, 0x8A9298);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+}
+
+// Four armoured pods on the corners carry the code targets.
+void CornerPods(cairo_t* cr, int frame) {
+  for (int c = 0; c < 4; ++c) {
+    double cx = kCornerTargets[c][0] + 20, cy = kCornerTargets[c][1] + 21;
+    cairo_arc(cr, cx, cy, 24, 0, 2 * M_PI);
+    MetalFill(cr, cy - 24, cy + 24, 0xB0B8C0, 0x3A4046);
+    Rgb(cr, 0x0E1012);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy, 22, 0, 2 * M_PI);
+    Rgb(cr, 0x14181B);
+    cairo_fill(cr);
+    // Warning lamps blink in turn.
+    bool on = (frame + c) % 2 == 0;
+    cairo_arc(cr, cx + (c % 3 == 0 ? 20 : -20), cy - 20, 4, 0, 2 * M_PI);
+    Rgb(cr, on ? 0xFF3020 : 0x501010);
+    cairo_fill(cr);
+  }
+}
+
 void Construction(cairo_t* cr, int frame) {
   // Coordinates relative to the construction's picture.
   cairo_save(cr);
@@ -92,48 +141,9 @@ void Construction(cairo_t* cr, int frame) {
     cairo_new_path(cr);
   }
   // The reactor window with a fan turning behind it.
-  cairo_arc(cr, 150, 165, 62, 0, 2 * M_PI);
-  Rgb(cr, 0x15191C);
-  cairo_fill(cr);
-  Pattern core(cairo_pattern_create_radial(150, 165, 5, 150, 165, 58));
-  cairo_pattern_add_color_stop_rgb(core.get(), 0, 1, 0.95, 0.6);
-  cairo_pattern_add_color_stop_rgb(core.get(), 0.5, 1, 0.45, 0.05);
-  cairo_pattern_add_color_stop_rgb(core.get(), 1, 0.35, 0.05, 0.0);
-  cairo_arc(cr, 150, 165, 56, 0, 2 * M_PI);
-  cairo_set_source(cr, core.get());
-  cairo_fill(cr);
-  for (int b = 0; b < 5; ++b) {
-    double a = t / 2.5 + b * 2 * M_PI / 5;
-    cairo_move_to(cr, 150, 165);
-    cairo_arc(cr, 150, 165, 54, a, a + 0.55);
-    cairo_close_path(cr);
-    cairo_set_source_rgba(cr, 0.08, 0.08, 0.09, 0.85);
-    cairo_fill(cr);
-  }
-  cairo_arc(cr, 150, 165, 12, 0, 2 * M_PI);
-  Rgb(cr, 0x303438);
-  cairo_fill(cr);
-  cairo_arc(cr, 150, 165, 60, 0, 2 * M_PI);
-  Rgb(cr, 0x8A9298);
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  Reactor(cr, t);
   // Four armoured pods on the corners carry the code targets.
-  for (int c = 0; c < 4; ++c) {
-    double cx = kCornerTargets[c][0] + 20, cy = kCornerTargets[c][1] + 21;
-    cairo_arc(cr, cx, cy, 24, 0, 2 * M_PI);
-    MetalFill(cr, cy - 24, cy + 24, 0xB0B8C0, 0x3A4046);
-    Rgb(cr, 0x0E1012);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-    cairo_arc(cr, cx, cy, 22, 0, 2 * M_PI);
-    Rgb(cr, 0x14181B);
-    cairo_fill(cr);
-    // Warning lamps blink in turn.
-    bool on = (frame + c) % 2 == 0;
-    cairo_arc(cr, cx + (c % 3 == 0 ? 20 : -20), cy - 20, 4, 0, 2 * M_PI);
-    Rgb(cr, on ? 0xFF3020 : 0x501010);
-    cairo_fill(cr);
-  }
+  CornerPods(cr, frame);
   // Cables between the pods.
   cairo_set_line_width(cr, 5);
   Rgb(cr, 0x1A1A1A);

@@ -4,7 +4,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "foundation/data_names.h"
 #include "foundation/scene_part_file.h"
+#include "play/scene_tables.h"
 #include "tools/datagen/art_common.h"
 #include "tools/datagen/boss_art.h"
 #include "tools/datagen/draw2d.h"
@@ -53,7 +55,7 @@ void Label(cairo_t* cr, double x, double y, const std::string& text, double size
 
 // A part with its picture for frame k (0..3) placed in a scene panel at (ox, oy).
 void PlacePart(cairo_t* cr, const std::string& data, const ScenePart& part, int k, double ox, double oy, bool label) {
-  Surface f = Load(data + "graphics/" + part.frames[k]);
+  Surface f = Load(data + data_names::Graphic(part.frames[k]));
   double x = ox + part.x, y = oy + part.y;
   Put(cr, f, x, y);
   Outline(cr, x, y, part.cover, 0x4080FF);
@@ -68,14 +70,14 @@ void PlacePart(cairo_t* cr, const std::string& data, const ScenePart& part, int 
 }
 
 bool Overlaps(const ScenePart& a, const ScenePart& b, const std::string& data) {
-  GifPicture fa = ReadGif(data + "graphics/" + a.frames[0]), fb = ReadGif(data + "graphics/" + b.frames[0]);
+  GifPicture fa = ReadGif(data + data_names::Graphic(a.frames[0])),
+             fb = ReadGif(data + data_names::Graphic(b.frames[0]));
   return a.x < b.x + fb.width && b.x < a.x + fa.width && a.y < b.y + fb.height && b.y < a.y + fa.height;
 }
 
 void BackgroundSheet(const std::string& out, const std::string& data, int n) {
   std::vector<ScenePart> parts;
-  for (int m = 1; m <= PartsInBackground(n); ++m)
-    parts.push_back(ReadScenePart(data + "l1bg" + std::to_string(n) + "pt" + std::to_string(m) + ".dat"));
+  for (int m = 1; m <= PartsInBackground(n); ++m) parts.push_back(ReadScenePart(data + data_names::PartFile(n, m)));
   // Parts that share a place on screen go to different rows of panels.
   std::vector<std::vector<int>> groups;
   for (int i = 0; i < int(parts.size()); ++i) {
@@ -91,7 +93,7 @@ void BackgroundSheet(const std::string& out, const std::string& data, int n) {
     }
     if (!placed) groups.push_back({i});
   }
-  Surface bg = Load(data + "graphics/l1bg" + std::to_string(n) + ".gif");
+  Surface bg = Load(data + data_names::Graphic(data_names::Background(n)));
   Surface sheet = NewSurface(1370, 15 + 890 * int(groups.size()));
   Context c = NewContext(sheet);
   cairo_t* cr = c.get();
@@ -99,7 +101,8 @@ void BackgroundSheet(const std::string& out, const std::string& data, int n) {
   cairo_paint(cr);
   for (size_t gi = 0; gi < groups.size(); ++gi)
     for (int k = 0; k < 4; ++k) {
-      double ox = 5 + (k % 2) * 685, oy = 15 + gi * 890 + (k / 2) * 445;
+      const int column = k % 2, row = k / 2;  // frames 1 and 2 above 3 and 4
+      double ox = 5 + column * 685, oy = 15 + gi * 890 + row * 445;
       Put(cr, bg, ox, oy);
       for (int i : groups[gi]) PlacePart(cr, data, parts[i], k, ox, oy, true);
       Label(cr, ox + 4, oy + 432,
@@ -111,33 +114,35 @@ void BackgroundSheet(const std::string& out, const std::string& data, int n) {
 }
 
 void BossSheet(const std::string& out, const std::string& data) {
-  const std::string g = data + "graphics/";
+  const std::string g = data + std::string(data_names::kGraphics);
   Surface sheet = NewSurface(1370, 1345);
   Context c = NewContext(sheet);
   cairo_t* cr = c.get();
   Rgb(cr, 0x202020);
   cairo_paint(cr);
-  ScenePart boss = ReadScenePart(data + "l1bg17pt2.dat");
+  ScenePart boss = ReadScenePart(data + data_names::PartFile(scenes::kBossArea, 2));
   for (int k = 0; k < 4; ++k) {
-    double ox = 5 + (k % 2) * 685, oy = 15 + (k / 2) * 445;
-    Put(cr, Load(g + "l1bg17.gif"), ox, oy);
-    Put(cr, Load(g + "l1bg17pt1fr" + std::to_string(k + 1) + ".gif"), ox + 95, oy + 125);
+    const int column = k % 2, row = k / 2;
+    double ox = 5 + column * 685, oy = 15 + row * 445;
+    Put(cr, Load(g + data_names::Background(scenes::kBossArea)), ox, oy);
+    Put(cr, Load(g + data_names::PartFrame(scenes::kBossArea, 1, k + 1)), ox + 95, oy + 125);
     if (k < 3) {
       PlacePart(cr, data, boss, k, ox, oy, false);
     } else {
-      static const char* kTargets[] = {"target1.gif", "targetbad.gif", "targetno5.gif", "targetnox.gif"};
+      const std::string targets[] = {data_names::kTarget1, data_names::kUnlitTarget, data_names::TimeLeftTarget(5),
+                                     data_names::kTimeUpTarget};
       for (int t = 0; t < 4; ++t)
-        Put(cr, Load(g + kTargets[t]), ox + 95 + kCornerTargets[t][0], oy + 125 + kCornerTargets[t][1]);
+        Put(cr, Load(g + targets[t]), ox + 95 + kCornerTargets[t][0], oy + 125 + kCornerTargets[t][1]);
     }
     Label(cr, ox + 4, oy + 432,
           k < 3 ? "lair, boss frame " + std::to_string(k + 1) : "lair, code targets on the corners");
   }
   double oy = 15 + 2 * 445;
-  Put(cr, Load(g + "l1bg19.gif"), 5, oy);
-  Put(cr, Load(g + "l1bg19pt1fr1.gif"), 5 + 250, oy + 70);
+  Put(cr, Load(g + data_names::Background(scenes::kCutScene)), 5, oy);
+  Put(cr, Load(g + data_names::PartFrame(scenes::kCutScene, 1, 1)), 5 + 250, oy + 70);
   Label(cr, 9, oy + 432, "cut scene, running boss frame 1");
-  Put(cr, Load(g + "l1bg18.gif"), 690, oy);
-  Put(cr, Load(g + "l1bg18pt1fr1.gif"), 690 + 435, oy + 325);
+  Put(cr, Load(g + data_names::Background(scenes::kEnding)), 690, oy);
+  Put(cr, Load(g + data_names::PartFrame(scenes::kEnding, 1, 1)), 690 + 435, oy + 325);
   Label(cr, 694, oy + 432, "destroyed lair with the beaten boss");
   cairo_surface_write_to_png(sheet.get(), (out + "/sheet_boss.png").c_str());
 
@@ -145,16 +150,16 @@ void BossSheet(const std::string& out, const std::string& data) {
   Context c2 = NewContext(more);
   Rgb(c2.get(), 0x202020);
   cairo_paint(c2.get());
-  Put(c2.get(), Load(g + "thejail.gif"), 5, 15);
+  Put(c2.get(), Load(g + data_names::kJail), 5, 15);
   for (int k = 0; k < 4; ++k)
-    Put(c2.get(), Load(g + "l1bg19pt1fr" + std::to_string(k + 1) + ".gif"), 690 + k * 170, 15);
+    Put(c2.get(), Load(g + data_names::PartFrame(scenes::kCutScene, 1, k + 1)), 690 + k * 170, 15);
   Label(c2.get(), 9, 447, "the jail");
   Label(c2.get(), 694, 280, "running boss, frames 1 to 4");
   cairo_surface_write_to_png(more.get(), (out + "/sheet_ending.png").c_str());
 }
 
 void UiSheet(const std::string& out, const std::string& data) {
-  const std::string g = data + "graphics/", a = data + "../assets/";
+  const std::string g = data + std::string(data_names::kGraphics), a = data + "../assets/";
   Surface sheet = NewSurface(1610, 1700);
   Context c = NewContext(sheet);
   cairo_t* cr = c.get();
@@ -162,32 +167,32 @@ void UiSheet(const std::string& out, const std::string& data) {
   cairo_paint(cr);
   // The play window as it looks in a game: frame, HUD pictures in their places.
   Put(cr, Load(a + "mainwindow_bg.gif"), 5, 5);
-  Put(cr, Load(g + "l1bg1.gif"), 5 + 53, 5 + 8);
+  Put(cr, Load(g + data_names::Background(1)), 5 + 53, 5 + 8);
   Put(cr, Load(a + "ammo6.gif"), 5 + 63, 5 + 453);
   const int lives_x[] = {176, 240, 304, 368, 432};
   for (int i = 0; i < 5; ++i)
     Put(cr, Load(a + (i < 3 ? "heart_full.gif" : "heart_empty.gif")), 5 + lives_x[i], 5 + 462);
   Put(cr, Load(a + "scorebox.gif"), 5 + 540, 5 + 462);
   Put(cr, Load(a + "arrow_right0.gif"), 5 + 680, 5 + 204);
-  Put(cr, Load(g + "l1bg1pt1fr0.gif"), 5 + 53 + 188, 5 + 8 + 174);
+  Put(cr, Load(g + data_names::PartFrame(1, 1, 0)), 5 + 53 + 188, 5 + 8 + 174);
   Put(cr, Load(a + "instructor.gif"), 5 + 61, 5 + 16);
   Put(cr, Load(a + "crosshair.gif"), 5 + 400, 5 + 250);
   Label(cr, 10, 560, "play window: frame, HUD, first guy standing, instructor, arrow, cross-hair");
   // The title window.
-  Put(cr, Load(g + "titlebg.gif"), 810, 5);
+  Put(cr, Load(g + data_names::kTitleBackground), 810, 5);
   const int mode_x[] = {42, 196, 348, 500, 650};
   for (int i = 0; i < 5; ++i) {
     Put(cr, Load(a + "mode" + std::to_string(i) + ".gif"), 810 + mode_x[i], 5 + 330);
-    std::string shutter = i == 2 ? "modeselect.gif" : "modeselect" + std::to_string(i * 3 % 12) + ".gif";
+    std::string shutter = i == 2 ? data_names::kModeSelectLocked : data_names::ModeSelectFrame(i * 3 % 12);
     Put(cr, Load(g + shutter), 810 + mode_x[i], 5 + 330);
   }
-  Put(cr, Load(g + "click2start.gif"), 810 + 253, 5 + 404);
+  Put(cr, Load(g + data_names::kClickToStart), 810 + 253, 5 + 404);
   Label(cr, 815, 560, "title: mode buttons at frames 0, 3, locked, 9, 0; start prompt");
-  Put(cr, Load(g + "settingsbg.gif"), 5, 575);
+  Put(cr, Load(g + data_names::kSettingsBackground), 5, 575);
   for (int i = 0; i < 7; ++i) Put(cr, Load(a + "settingsbox.gif"), 5 + 63 + 100 * i, 575 + 192);
-  Put(cr, Load(g + "click2cancel.gif"), 5 + 273, 575 + 426);
-  Put(cr, Load(g + "highscoresbg.gif"), 810, 575);
-  Put(cr, Load(g + "click2return.gif"), 810 + 126, 575 + 461);
+  Put(cr, Load(g + data_names::kClickToCancel), 5 + 273, 575 + 426);
+  Put(cr, Load(g + data_names::kHighScoresBackground), 810, 575);
+  Put(cr, Load(g + data_names::kClickToReturn), 810 + 126, 575 + 461);
   // Everything else in a row.
   double x = 5, y = 1125;
   auto add = [&](const Surface& s) {
@@ -197,11 +202,14 @@ void UiSheet(const std::string& out, const std::string& data) {
     x += w + 8;
   };
   add(Load(a + "logo.gif"));
-  for (int f = 0; f < 12; ++f) add(Load(g + "modeselect" + std::to_string(f) + ".gif"));
-  add(Load(g + "training1.gif"));
-  add(Load(g + "training2.gif"));
-  for (const char* t : {"targetbad", "target1", "target2", "target3", "targetno9", "targetno1", "targetnox"})
-    add(Load(g + t + ".gif"));
+  for (int f = 0; f < 12; ++f) add(Load(g + data_names::ModeSelectFrame(f)));
+  add(Load(g + data_names::kInstructorPointing));
+  add(Load(g + data_names::kInstructorExplaining));
+  for (const std::string& t :
+       {std::string(data_names::kUnlitTarget), std::string(data_names::kTarget1), std::string(data_names::kTarget2),
+        std::string(data_names::kTarget3), data_names::TimeLeftTarget(9), data_names::TimeLeftTarget(1),
+        std::string(data_names::kTimeUpTarget)})
+    add(Load(g + t));
   for (int i = 0; i <= 6; ++i) add(Load(a + "ammo" + std::to_string(i) + ".gif"));
   for (const char* n : {"arrow_up0", "arrow_up1", "arrow_down0", "arrow_down1", "arrow_left0", "arrow_left1",
                         "arrow_right0", "arrow_right1"})

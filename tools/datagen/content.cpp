@@ -37,11 +37,11 @@ void GenerateAll(const std::string& root, int threads) {
   std::vector<std::function<void()>> tasks;
   // The busiest backgrounds first, so that the workers finish together.
   for (int n : {16, 8, 10, 13, 1, 14, 2, 3, 5, 6, 12, 4, 9, 11, 15, 7})
-    tasks.push_back([n, &out] { WriteBackground(n, out); });
+    tasks.emplace_back([n, &out] { WriteBackground(n, out); });
   for (auto& t : BossTasks(out)) tasks.push_back(std::move(t));
   for (auto& t : UiTasks(out)) tasks.push_back(std::move(t));
   for (auto& t : HudTasks(out)) tasks.push_back(std::move(t));
-  tasks.push_back([&out] { WriteSounds(out.data); });
+  tasks.emplace_back([&out] { WriteSounds(out.data); });
 
   std::atomic<size_t> next{0};
   std::mutex failure_lock;

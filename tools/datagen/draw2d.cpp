@@ -101,7 +101,7 @@ void MatteAgainst(Surface& s, uint32_t rgb) {
   int stride = cairo_image_surface_get_stride(s.get());
   unsigned char* data = cairo_image_surface_get_data(s.get());
   for (int y = 0; y < h; ++y) {
-    uint32_t* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
+    auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
     for (int x = 0; x < w; ++x) {
       uint32_t p = row[x], a = p >> 24;
       if (a < 100) {

@@ -32,8 +32,8 @@ struct Skeleton {
 
 bool LongGun(Weapon w) { return w == Weapon::Shotgun || w == Weapon::Smg || w == Weapon::Chainsaw; }
 
-Skeleton Build(const Outfit& o, const FigurePose& pose) {
-  Skeleton s;
+// The body's joints for the pose: head, shoulders, hips, knees and feet, with a stride.
+void PlaceJoints(Skeleton& s, const Outfit& o, const FigurePose& pose) {
   const float H = o.height, k = H / 1.8f, W = o.width;
   const float c = pose.crouch;
   s.hip_y = (0.52f - 0.3f * c) * H;
@@ -70,9 +70,13 @@ Skeleton Build(const Outfit& o, const FigurePose& pose) {
     s.kn[lift].y += 0.03f * std::fabs(w);
     s.kn[lift].x *= 1.15f;
   }
+}
+
+// The arms for the stance, holding the weapon the outfit carries.
+void PlaceArms(Skeleton& s, const Outfit& o, const FigurePose& pose) {
+  const float k = o.height / 1.8f;
   const int g = pose.facing > 0 ? 1 : 0;  // gun hand index
   const int oh = 1 - g;
-  const float gs = pose.facing > 0 ? 1.0f : -1.0f;
   auto arm = [&](int i, P elbow, P hand) {
     float sg = i == 0 ? -1.0f : 1.0f;
     s.el[i] = s.sh[i] + P{sg * elbow.x * k, elbow.y * k};
@@ -81,7 +85,6 @@ Skeleton Build(const Outfit& o, const FigurePose& pose) {
   // Arms hanging by default.
   arm(0, {0.05f, -0.28f}, {0.06f, -0.55f});
   arm(1, {0.05f, -0.28f}, {0.06f, -0.55f});
-  s.has_gun = o.weapon != Weapon::None;
   const bool two = LongGun(o.weapon);
   switch (pose.stance) {
     case Stance::Standing:
@@ -138,7 +141,15 @@ Skeleton Build(const Outfit& o, const FigurePose& pose) {
       break;
     }
   }
-  if (!s.has_gun) return s;
+}
+
+// The gun in the gun hand: its angle for the stance, and the second hand on a long gun.
+void HoldGun(Skeleton& s, const Outfit& o, const FigurePose& pose) {
+  const float k = o.height / 1.8f;
+  const int g = pose.facing > 0 ? 1 : 0;  // gun hand index
+  const int oh = 1 - g;
+  const float gs = pose.facing > 0 ? 1.0f : -1.0f;
+  const bool two = LongGun(o.weapon);
   s.grip = s.ha[g];
   const float pi = 3.14159265f;
   float ang = 0;
@@ -171,6 +182,15 @@ Skeleton Build(const Outfit& o, const FigurePose& pose) {
     }
   }
   s.flash = pose.stance == Stance::Fire && o.weapon != Weapon::Chainsaw;
+}
+
+Skeleton Build(const Outfit& o, const FigurePose& pose) {
+  Skeleton s;
+  PlaceJoints(s, o, pose);
+  PlaceArms(s, o, pose);
+  s.has_gun = o.weapon != Weapon::None;
+  if (!s.has_gun) return s;
+  HoldGun(s, o, pose);
   return s;
 }
 
@@ -372,7 +392,7 @@ void MuzzleFlash(cairo_t* cr, P tip, float ang, float k) {
   cairo_restore(cr);
 }
 
-void Head(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
+void HairBehind(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
   cairo_t* cr = pt.cr;
   const P h = s.head;
   const int head = int(BodyPart::Head);
@@ -391,6 +411,12 @@ void Head(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
     cairo_restore(cr);
     pt.Shade(o.jacket, h, {1, 0}, s.head_rx * 1.4f, head);
   }
+}
+
+void Face(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
+  cairo_t* cr = pt.cr;
+  const P h = s.head;
+  const int head = int(BodyPart::Head);
   // Neck.
   Limb(pt, o.skin * 0.85f, s.neck + P{0, -0.03f * k}, h + P{0, -0.05f * k}, 0.045f * k, 0.045f * k);
   // Ears and face.
@@ -417,8 +443,13 @@ void Head(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
     cairo_set_source(cr, p.get());
     pt.FillKeep(head);
   }
+}
+
+// Brows, eyes, nose shadow and beard, about the line of the eyes at `ey`, `ex` either side.
+void Eyes(const Painter& pt, const Outfit& o, const Skeleton& s, float k, float ey, float ex) {
+  cairo_t* cr = pt.cr;
+  const P h = s.head;
   // Features: brows, eyes, nose shadow, mouth.
-  const float ey = h.y + 0.012f * k, ex = 0.036f * k;
   if (o.sunglasses) {
     pt.Solid(Srgb(10, 10, 12), 1);
     cairo_rectangle(cr, h.x - ex - 0.025f * k, ey - 0.016f * k, 2 * ex + 0.05f * k, 0.03f * k);
@@ -458,6 +489,12 @@ void Head(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
     pt.Solid(o.hair, 0.8f, 0.9f);
     cairo_fill(cr);
   }
+}
+
+// Lips, nostrils, the shadow of the cheek and the lids.
+void Mouth(const Painter& pt, const Outfit& o, const Skeleton& s, float k, float ey, float ex) {
+  cairo_t* cr = pt.cr;
+  const P h = s.head;
   // Lips: the upper one in shadow, a catch of light on the lower.
   pt.Solid(Srgb(120, 50, 45), 0.7f);
   cairo_set_line_width(cr, 0.012f * k);
@@ -501,6 +538,12 @@ void Head(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
       cairo_stroke(cr);
     }
   }
+}
+
+void HairOnTop(const Painter& pt, const Outfit& o, const Skeleton& s, float k, float ey) {
+  cairo_t* cr = pt.cr;
+  const P h = s.head;
+  const int head = int(BodyPart::Head);
   // Hair and hats on top.
   auto cap_path = [&](float down) {
     cairo_new_path(cr);
@@ -571,6 +614,15 @@ void Head(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
     }
     default: break;
   }
+}
+
+void Head(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
+  HairBehind(pt, o, s, k);
+  Face(pt, o, s, k);
+  const float ey = s.head.y + 0.012f * k, ex = 0.036f * k;
+  Eyes(pt, o, s, k, ey, ex);
+  Mouth(pt, o, s, k, ey, ex);
+  HairOnTop(pt, o, s, k, ey);
 }
 
 }  // namespace
@@ -713,14 +765,11 @@ void DrawFigureShadow(cairo_t* cr, const Outfit& o, const FigurePose& pose, cons
   FloorShade(cr, 0, 0.3f * W * k, 0.06f * k, 0.6f);
 }
 
-void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const FigureLight& light, cairo_t* const* masks,
-                bool shadow) {
-  const Skeleton s = Build(o, pose);
-  const float k = o.height / 1.8f, W = o.width;
-  Painter pt{cr, masks, light};
-  const int g = pose.facing > 0 ? 1 : 0;
-  if (shadow) FloorShade(cr, 0, 0.3f * W * k, 0.06f * k, 0.55f);
-  // Legs and shoes.
+namespace {
+
+// Legs, shoes and the seat of the trousers (the groin area).
+void Legs(const Painter& pt, const Outfit& o, const Skeleton& s, float k, float W) {
+  cairo_t* cr = pt.cr;
   for (int i = 0; i < 2; ++i) {
     Limb(pt, o.trousers, s.hip[i], s.kn[i], 0.085f * W * k, 0.065f * k);
     Limb(pt, o.trousers, s.kn[i], s.ft[i] + P{0, 0.06f * k}, 0.065f * k, 0.055f * k);
@@ -729,7 +778,6 @@ void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const Figu
             0.03f * k);
     pt.Shade(o.shoes, s.ft[i], {0, 1}, 0.035f * k);
   }
-  // Seat of the trousers: the groin area.
   const float hy = s.hip_y;
   Polygon(cr, {{-0.17f * W * k, hy + 0.03f * k},
                {0.17f * W * k, hy + 0.03f * k},
@@ -737,7 +785,12 @@ void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const Figu
                {0, hy - 0.15f * k},
                {-0.15f * W * k, hy - 0.1f * k}});
   pt.Shade(o.trousers, {0, hy}, {1, 0}, 0.17f * W * k, int(BodyPart::Groin));
-  // Torso.
+}
+
+// The torso, with a vest or an open jacket, and the belt.
+void Torso(const Painter& pt, const Outfit& o, const Skeleton& s, float k, float W) {
+  cairo_t* cr = pt.cr;
+  const float hy = s.hip_y;
   const float sy = s.shoulder_y, shx = s.sh[1].x;
   cairo_new_path(cr);
   cairo_move_to(cr, -shx - 0.03f * k, sy - 0.02f * k);
@@ -776,35 +829,76 @@ void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const Figu
   cairo_rectangle(cr, -0.022f * k, hy + 0.0f, 0.044f * k, 0.03f * k);
   pt.Solid(Srgb(170, 160, 120), 1);
   cairo_fill(cr);
+}
+
+void Arm(const Painter& pt, const Outfit& o, const Skeleton& s, float k, float W, int i, int g) {
+  cairo_t* cr = pt.cr;
+  Color sleeve = o.vest ? o.shirt : o.jacket;
+  Limb(pt, sleeve, s.sh[i], s.el[i], 0.058f * W * k, 0.05f * k);
+  Limb(pt, sleeve, s.el[i], s.ha[i], 0.05f * k, 0.042f * k);
+  cairo_arc(cr, s.ha[i].x, s.ha[i].y, 0.04f * k, 0, 6.2831853);
+  // The hand on the grip counts as part of the gun: a shot there hits the gun.
+  pt.Shade(o.skin, s.ha[i], {1, 0}, 0.04f * k, s.has_gun && i == g ? int(BodyPart::Gun) : -1);
+}
+
+// The gun in the gun hand, and the front hand on a long gun.
+void HeldGun(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
+  cairo_t* cr = pt.cr;
+  cairo_save(cr);
+  cairo_translate(cr, s.grip.x, s.grip.y);
+  cairo_rotate(cr, s.gun_angle);
+  // A gun pointing to the left is mirrored, so its grip still hangs down.
+  float mirror = std::cos(s.gun_angle) < 0 ? -1.0f : 1.0f;
+  if (s.flash && !s.two_hands) cairo_scale(cr, 0.7, 1.0);  // pointing at the camera
+  GunShape(pt, o.weapon, k, mirror);
+  cairo_restore(cr);
+  if (s.two_hands) {
+    cairo_arc(cr, s.front_hand.x, s.front_hand.y, 0.04f * k, 0, 6.2831853);
+    pt.Shade(o.skin, s.front_hand, {1, 0}, 0.04f * k, int(BodyPart::Gun));
+  }
+}
+
+void SawSpray(cairo_t* cr, const Outfit& o, const Skeleton& s, float k, int g) {
+  Rng rng(7);
+  for (int i = 0; i < 7; ++i) {
+    P c = s.grip + P{rng.Range(-0.25f, 0.05f) * (g ? 1 : -1), rng.Range(0.05f, 0.35f)} * k;
+    cairo_arc(cr, c.x, c.y, rng.Range(0.04f, 0.09f) * k, 0, 6.2831853);
+    cairo_set_source_rgba(cr, 0.75, 0.75, 0.78, 0.45);
+    cairo_fill(cr);
+  }
+  float len = GunLength(o.weapon) * k;
+  P tip = s.grip + P{std::cos(s.gun_angle) * len, std::sin(s.gun_angle) * len};
+  cairo_set_line_width(cr, 0.012f * k);
+  for (int i = 0; i < 9; ++i) {
+    float a = rng.Range(-1.2f, 1.2f);
+    float l = rng.Range(0.06f, 0.18f) * k;
+    P d{std::cos(a) * l * (g ? 1 : -1), std::sin(a) * l};
+    cairo_move_to(cr, tip.x, tip.y);
+    cairo_line_to(cr, tip.x + d.x, tip.y + d.y);
+    cairo_set_source_rgba(cr, 1, 0.85, 0.4, 0.9);
+    cairo_stroke(cr);
+  }
+}
+
+}  // namespace
+
+void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const FigureLight& light, cairo_t* const* masks,
+                bool shadow) {
+  const Skeleton s = Build(o, pose);
+  const float k = o.height / 1.8f, W = o.width;
+  Painter pt{cr, masks, light};
+  const int g = pose.facing > 0 ? 1 : 0;
+  if (shadow) FloorShade(cr, 0, 0.3f * W * k, 0.06f * k, 0.55f);
+  Legs(pt, o, s, k, W);
+  Torso(pt, o, s, k, W);
 
   ClothesDetail(pt, o, s, k, W, false);
   Head(pt, o, s, k);
 
   // Arms: the off hand first, the gun hand last so it holds the gun in front.
-  auto draw_arm = [&](int i) {
-    Color sleeve = o.vest ? o.shirt : o.jacket;
-    Limb(pt, sleeve, s.sh[i], s.el[i], 0.058f * W * k, 0.05f * k);
-    Limb(pt, sleeve, s.el[i], s.ha[i], 0.05f * k, 0.042f * k);
-    cairo_arc(cr, s.ha[i].x, s.ha[i].y, 0.04f * k, 0, 6.2831853);
-    // The hand on the grip counts as part of the gun: a shot there hits the gun.
-    pt.Shade(o.skin, s.ha[i], {1, 0}, 0.04f * k, s.has_gun && i == g ? int(BodyPart::Gun) : -1);
-  };
-  draw_arm(1 - g);
-  if (s.has_gun) {
-    cairo_save(cr);
-    cairo_translate(cr, s.grip.x, s.grip.y);
-    cairo_rotate(cr, s.gun_angle);
-    // A gun pointing to the left is mirrored, so its grip still hangs down.
-    float mirror = std::cos(s.gun_angle) < 0 ? -1.0f : 1.0f;
-    if (s.flash && !s.two_hands) cairo_scale(cr, 0.7, 1.0);  // pointing at the camera
-    GunShape(pt, o.weapon, k, mirror);
-    cairo_restore(cr);
-    if (s.two_hands) {
-      cairo_arc(cr, s.front_hand.x, s.front_hand.y, 0.04f * k, 0, 6.2831853);
-      pt.Shade(o.skin, s.front_hand, {1, 0}, 0.04f * k, int(BodyPart::Gun));
-    }
-  }
-  draw_arm(g);
+  Arm(pt, o, s, k, W, 1 - g, g);
+  if (s.has_gun) HeldGun(pt, o, s, k);
+  Arm(pt, o, s, k, W, g, g);
   ClothesDetail(pt, o, s, k, W, true);
   if (s.has_gun && s.flash) {
     float len = GunLength(o.weapon) * k * (s.two_hands ? 1.0f : 0.7f);
@@ -813,25 +907,7 @@ void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const Figu
   }
   if (o.weapon == Weapon::Chainsaw && pose.stance == Stance::Fire) {
     // Exhaust smoke and flying chips from the running saw.
-    Rng rng(7);
-    for (int i = 0; i < 7; ++i) {
-      P c = s.grip + P{rng.Range(-0.25f, 0.05f) * (g ? 1 : -1), rng.Range(0.05f, 0.35f)} * k;
-      cairo_arc(cr, c.x, c.y, rng.Range(0.04f, 0.09f) * k, 0, 6.2831853);
-      cairo_set_source_rgba(cr, 0.75, 0.75, 0.78, 0.45);
-      cairo_fill(cr);
-    }
-    float len = GunLength(o.weapon) * k;
-    P tip = s.grip + P{std::cos(s.gun_angle) * len, std::sin(s.gun_angle) * len};
-    cairo_set_line_width(cr, 0.012f * k);
-    for (int i = 0; i < 9; ++i) {
-      float a = rng.Range(-1.2f, 1.2f);
-      float l = rng.Range(0.06f, 0.18f) * k;
-      P d{std::cos(a) * l * (g ? 1 : -1), std::sin(a) * l};
-      cairo_move_to(cr, tip.x, tip.y);
-      cairo_line_to(cr, tip.x + d.x, tip.y + d.y);
-      cairo_set_source_rgba(cr, 1, 0.85, 0.4, 0.9);
-      cairo_stroke(cr);
-    }
+    SawSpray(cr, o, s, k, g);
   }
 }
 

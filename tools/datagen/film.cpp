@@ -79,8 +79,8 @@ void ThroughTheLens(std::vector<uint32_t>& pixels, int width, int height, const 
       const float r2 = dx * dx + dy * dy;
       const float ox = dx * r2 * look.fringe, oy = dy * r2 * look.fringe;
       uint32_t& p = pixels[size_t(y) * width + x];
-      const uint32_t r = uint32_t(std::lround(sample(x + ox, y + oy, 16)));
-      const uint32_t b = uint32_t(std::lround(sample(x - ox, y - oy, 0)));
+      const auto r = uint32_t(std::lround(sample(x + ox, y + oy, 16)));
+      const auto b = uint32_t(std::lround(sample(x - ox, y - oy, 0)));
       p = (p & 0xFF00FF00u) | (r << 16) | b;
     }
 }

@@ -259,14 +259,14 @@ void Crosshair(const std::string& path) {
   };
   std::vector<std::pair<int, int>> lit;
   for (int d = 3; d <= 13; ++d) {
-    lit.push_back({cx + d, cy});
-    lit.push_back({cx - d, cy});
-    lit.push_back({cx, cy + d});
-    lit.push_back({cx, cy - d});
+    lit.emplace_back(cx + d, cy);
+    lit.emplace_back(cx - d, cy);
+    lit.emplace_back(cx, cy + d);
+    lit.emplace_back(cx, cy - d);
   }
   for (int a = 0; a < 360; a += 3) {
     double r = 9.0, t = a * M_PI / 180;
-    lit.push_back({int(std::lround(cx + r * std::cos(t))), int(std::lround(cy + r * std::sin(t)))});
+    lit.emplace_back(int(std::lround(cx + r * std::cos(t))), int(std::lround(cy + r * std::sin(t))));
   }
   for (auto [x, y] : lit) set(x, y, kLine);
   for (auto [x, y] : lit) outline(x, y);
@@ -409,7 +409,7 @@ void SceneBlank(const std::string& path) {
 std::vector<std::function<void()>> HudTasks(const OutputDirs& out) {
   const std::string g = out.graphics, a = out.assets;
   std::vector<std::function<void()>> t;
-  t.push_back([=] {
+  t.emplace_back([=] {
     WindowFrame(a + "mainwindow_bg.gif");
     Heart(a + "heart_full.gif", true);
     Heart(a + "heart_empty.gif", false);
@@ -421,7 +421,7 @@ std::vector<std::function<void()>> HudTasks(const OutputDirs& out) {
     Crosshair(a + "crosshair.gif");
     SceneBlank(a + "scene_blank.gif");
   });
-  t.push_back([=] {
+  t.emplace_back([=] {
     Portrait(a + "instructor.gif", Stance::Standing, 0x3A5A8A);
     Portrait(g + data_names::kInstructorPointing, Stance::Raise, 0x3A6A4A);
     Portrait(g + data_names::kInstructorExplaining, Stance::Peek, 0x6A4A3A);

@@ -35,8 +35,8 @@ struct Order {
 class TickModel {
  public:
   TickModel(const scenes::Background& bg, Order order, std::vector<bool> walks_off)
-      : bg_(bg), order_(std::move(order)), walks_off_(std::move(walks_off)) {
-    for (const scenes::PullIn& p : bg_.pullIns) last_tick_ = std::max(last_tick_, int(p.tick));
+      : bg_(bg), order_(std::move(order)), walksOff_(std::move(walks_off)) {
+    for (const scenes::PullIn& p : bg_.pullIns) lastTick_ = std::max(lastTick_, int(p.tick));
   }
 
   // Every state the player can reach by shooting or sparing anybody at any moment.
@@ -74,7 +74,7 @@ class TickModel {
       }
   }
 
-  bool WalksOff(int part) const { return part < int(walks_off_.size()) && walks_off_[part]; }
+  bool WalksOff(int part) const { return part < int(walksOff_.size()) && walksOff_[part]; }
 
   void Load(State& s) {
     if (s.position > order_.positions) return;
@@ -123,7 +123,7 @@ class TickModel {
     if (sl[0].part || (sl[1].part && sl[2].part && sl[3].part)) {
       // Past the last pull-in tick the count no longer matters; keeping it there keeps
       // the number of states small.
-      s.ticks = std::min(s.ticks + 1, last_tick_ + 1);
+      s.ticks = std::min(s.ticks + 1, lastTick_ + 1);
       CheckLevelFrame(s);
     }
     if (!(sl[0].part || sl[1].part || sl[2].part || sl[3].part)) StartGroup(s);
@@ -131,8 +131,8 @@ class TickModel {
 
   const scenes::Background& bg_;
   Order order_;
-  std::vector<bool> walks_off_;
-  int last_tick_ = 0;
+  std::vector<bool> walksOff_;
+  int lastTick_ = 0;
 };
 
 }  // namespace

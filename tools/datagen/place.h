@@ -101,7 +101,7 @@ class Builder {
     Person(FloorPoint(s_.camera, sx, sy), step, std::move(cover), rise);
   }
   /// A floor point seen at picture position (sx, sy), for placing things.
-  Vec3 At(float sx, float sy, float y = 0) { return FloorPoint(s_.camera, sx, sy, y); }
+  Vec3 At(float sx, float sy, float y = 0) const { return FloorPoint(s_.camera, sx, sy, y); }
 
  private:
   Place& place_;

@@ -7,6 +7,43 @@
 namespace plink::art {
 namespace {
 
+// The wreck of the machine: twisted beams and smoke.
+void Wreck(cairo_t* cr) {
+  Rng rng(1812);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < 14; ++i) {
+    double x0 = rng.Range(110, 390), y0 = rng.Range(260, 420);
+    cairo_move_to(cr, x0, y0);
+    cairo_curve_to(cr, x0 + rng.Range(-60, 60), y0 - rng.Range(20, 120), x0 + rng.Range(-80, 80),
+                   y0 - rng.Range(40, 160), x0 + rng.Range(-90, 90), y0 - rng.Range(60, 200));
+    cairo_set_line_width(cr, rng.Range(4, 12));
+    cairo_set_source_rgb(cr, 0.12, 0.12, 0.13);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 2);
+    cairo_set_source_rgba(cr, 0.6, 0.6, 0.62, 0.5);
+    cairo_stroke(cr);
+  }
+  for (int i = 0; i < 30; ++i) {
+    double x = rng.Range(60, 640), y = rng.Range(20, 330), r = rng.Range(30, 90);
+    Pattern sm(cairo_pattern_create_radial(x, y, 0, x, y, r));
+    cairo_pattern_add_color_stop_rgba(sm.get(), 0, 0.25, 0.22, 0.2, 0.35);
+    cairo_pattern_add_color_stop_rgba(sm.get(), 1, 0.25, 0.22, 0.2, 0);
+    cairo_set_source(cr, sm.get());
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    cairo_fill(cr);
+  }
+  for (int i = 0; i < 6; ++i) {
+    double x = rng.Range(150, 520), y = rng.Range(300, 420);
+    Pattern fl(cairo_pattern_create_radial(x, y, 0, x, y - 10, 40));
+    cairo_pattern_add_color_stop_rgba(fl.get(), 0, 1, 0.95, 0.6, 0.95);
+    cairo_pattern_add_color_stop_rgba(fl.get(), 0.4, 1, 0.5, 0.1, 0.7);
+    cairo_pattern_add_color_stop_rgba(fl.get(), 1, 0.8, 0.2, 0, 0);
+    cairo_set_source(cr, fl.get());
+    cairo_arc(cr, x, y - 10, 40, 0, 2 * M_PI);
+    cairo_fill(cr);
+  }
+}
+
 Place LairHall(bool destroyed) {
   Place p;
   Builder b(p);
@@ -60,40 +97,7 @@ Place LairHall(bool destroyed) {
       WallSign(cr, cam, {-8.0f, 10.5f, 25.9f}, 6.0f, 1.2f, "SECTOR ZERO", 0x401010, 0xFF3030, 1.0, "Bebas Neue");
       return;
     }
-    // The wreck of the machine: twisted beams and smoke.
-    Rng rng(1812);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int i = 0; i < 14; ++i) {
-      double x0 = rng.Range(110, 390), y0 = rng.Range(260, 420);
-      cairo_move_to(cr, x0, y0);
-      cairo_curve_to(cr, x0 + rng.Range(-60, 60), y0 - rng.Range(20, 120), x0 + rng.Range(-80, 80),
-                     y0 - rng.Range(40, 160), x0 + rng.Range(-90, 90), y0 - rng.Range(60, 200));
-      cairo_set_line_width(cr, rng.Range(4, 12));
-      cairo_set_source_rgb(cr, 0.12, 0.12, 0.13);
-      cairo_stroke_preserve(cr);
-      cairo_set_line_width(cr, 2);
-      cairo_set_source_rgba(cr, 0.6, 0.6, 0.62, 0.5);
-      cairo_stroke(cr);
-    }
-    for (int i = 0; i < 30; ++i) {
-      double x = rng.Range(60, 640), y = rng.Range(20, 330), r = rng.Range(30, 90);
-      Pattern sm(cairo_pattern_create_radial(x, y, 0, x, y, r));
-      cairo_pattern_add_color_stop_rgba(sm.get(), 0, 0.25, 0.22, 0.2, 0.35);
-      cairo_pattern_add_color_stop_rgba(sm.get(), 1, 0.25, 0.22, 0.2, 0);
-      cairo_set_source(cr, sm.get());
-      cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-      cairo_fill(cr);
-    }
-    for (int i = 0; i < 6; ++i) {
-      double x = rng.Range(150, 520), y = rng.Range(300, 420);
-      Pattern fl(cairo_pattern_create_radial(x, y, 0, x, y - 10, 40));
-      cairo_pattern_add_color_stop_rgba(fl.get(), 0, 1, 0.95, 0.6, 0.95);
-      cairo_pattern_add_color_stop_rgba(fl.get(), 0.4, 1, 0.5, 0.1, 0.7);
-      cairo_pattern_add_color_stop_rgba(fl.get(), 1, 0.8, 0.2, 0, 0);
-      cairo_set_source(cr, fl.get());
-      cairo_arc(cr, x, y - 10, 40, 0, 2 * M_PI);
-      cairo_fill(cr);
-    }
+    Wreck(cr);
   };
   return p;
 }

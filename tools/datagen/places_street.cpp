@@ -4,7 +4,7 @@
 
 namespace plink::art {
 
-Place StreetFront() {
+Place StreetFront() {  // NOLINT(readability-function-size): one list of objects, in the order they are numbered
   Place p;
   Builder b(p);
   Scene& s = b.scene();

@@ -64,18 +64,26 @@ bool HitBox(const Object& ob, const Ray& ray, float tmax, HitRec& h, bool inside
   return true;
 }
 
-// Cylinder along one axis: (c1, c2) is the axis position in the two other coordinates.
-bool HitCylinder(int axis, float c1, float c2, float r, float lo, float hi, const Ray& ray, float tmax, HitRec& h,
-                 bool inside) {
-  auto comp = [](Vec3 v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); };
-  int i1 = axis == 0 ? 1 : 0, i2 = axis == 2 ? 1 : 2;
-  float ox = comp(ray.o, i1) - c1, oy = comp(ray.o, i2) - c2;
-  float dx = comp(ray.d, i1), dy = comp(ray.d, i2);
-  float a = dx * dx + dy * dy;
-  float best = tmax;
+float Component(Vec3 v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
+
+// A cylinder along one axis, seen from a ray: the ray's start and direction across the
+// axis (ox, oy, dx, dy), and the nearest hit found so far.
+struct CylinderHit {
+  int axis, i1, i2;
+  float r, lo, hi;
+  float ox, oy, dx, dy;
+  float best;
   bool found = false;
   Vec3 bn;
   float bu = 0, bv = 0;
+};
+
+// The curved side: the nearer crossing (the farther one from inside) between the caps.
+void HitCylinderSide(CylinderHit& cy, const Ray& ray, bool inside) {
+  const auto comp = Component;
+  const int axis = cy.axis, i1 = cy.i1, i2 = cy.i2;
+  const float r = cy.r, lo = cy.lo, hi = cy.hi, ox = cy.ox, oy = cy.oy, dx = cy.dx, dy = cy.dy;
+  float a = dx * dx + dy * dy;
   if (a > 1e-12f) {
     float b = ox * dx + oy * dy, c = ox * ox + oy * oy - r * r;
     float disc = b * b - a * c;
@@ -84,7 +92,7 @@ bool HitCylinder(int axis, float c1, float c2, float r, float lo, float hi, cons
       float ts[2] = {(-b - s) / a, (-b + s) / a};
       for (float t : ts) {
         if (inside && t == ts[0] && c < 0) continue;
-        if (t < 1e-4f || t >= best) continue;
+        if (t < 1e-4f || t >= cy.best) continue;
         float along = comp(ray.o, axis) + comp(ray.d, axis) * t;
         if (along < lo || along > hi) continue;
         float px = ox + dx * t, py = oy + dy * t;
@@ -95,38 +103,55 @@ bool HitCylinder(int axis, float c1, float c2, float r, float lo, float hi, cons
           nv[i1] = -nv[i1];
           nv[i2] = -nv[i2];
         }
-        best = t;
-        found = true;
-        bn = {nv[0], nv[1], nv[2]};
-        bu = std::atan2(py, px) * r;
-        bv = along;
+        cy.best = t;
+        cy.found = true;
+        cy.bn = {nv[0], nv[1], nv[2]};
+        cy.bu = std::atan2(py, px) * r;
+        cy.bv = along;
         break;
       }
     }
   }
-  if (!inside) {
-    float oa = comp(ray.o, axis), da = comp(ray.d, axis);
-    if (std::fabs(da) > 1e-9f) {
-      for (float cap : {lo, hi}) {
-        float t = (cap - oa) / da;
-        if (t < 1e-4f || t >= best) continue;
-        float px = ox + dx * t, py = oy + dy * t;
-        if (px * px + py * py > r * r) continue;
-        float nv[3] = {0, 0, 0};
-        nv[axis] = cap == lo ? -1.0f : 1.0f;
-        best = t;
-        found = true;
-        bn = {nv[0], nv[1], nv[2]};
-        bu = px;
-        bv = py;
-      }
+}
+
+// The flat ends, seen from outside.
+void HitCylinderCaps(CylinderHit& cy, const Ray& ray) {
+  const auto comp = Component;
+  const int axis = cy.axis;
+  const float r = cy.r, lo = cy.lo, hi = cy.hi, ox = cy.ox, oy = cy.oy, dx = cy.dx, dy = cy.dy;
+  float oa = comp(ray.o, axis), da = comp(ray.d, axis);
+  if (std::fabs(da) > 1e-9f) {
+    for (float cap : {lo, hi}) {
+      float t = (cap - oa) / da;
+      if (t < 1e-4f || t >= cy.best) continue;
+      float px = ox + dx * t, py = oy + dy * t;
+      if (px * px + py * py > r * r) continue;
+      float nv[3] = {0, 0, 0};
+      nv[axis] = cap == lo ? -1.0f : 1.0f;
+      cy.best = t;
+      cy.found = true;
+      cy.bn = {nv[0], nv[1], nv[2]};
+      cy.bu = px;
+      cy.bv = py;
     }
   }
-  if (!found) return false;
-  h.t = best;
-  h.n = bn;
-  h.u = bu;
-  h.v = bv;
+}
+
+// Cylinder along one axis: (c1, c2) is the axis position in the two other coordinates.
+bool HitCylinder(int axis, float c1, float c2, float r, float lo, float hi, const Ray& ray, float tmax, HitRec& h,
+                 bool inside) {
+  const auto comp = Component;
+  int i1 = axis == 0 ? 1 : 0, i2 = axis == 2 ? 1 : 2;
+  float ox = comp(ray.o, i1) - c1, oy = comp(ray.o, i2) - c2;
+  float dx = comp(ray.d, i1), dy = comp(ray.d, i2);
+  CylinderHit cy{axis, i1, i2, r, lo, hi, ox, oy, dx, dy, tmax, false, {}, 0, 0};
+  HitCylinderSide(cy, ray, inside);
+  if (!inside) HitCylinderCaps(cy, ray);
+  if (!cy.found) return false;
+  h.t = cy.best;
+  h.n = cy.bn;
+  h.u = cy.bu;
+  h.v = cy.bv;
   return true;
 }
 
@@ -563,8 +588,8 @@ uint32_t DevelopPixel(Color c, float exposure) {
     float m = v / (1 + v * 0.6f) * 1.6f;
     return ToSrgb(std::min(m, 1.0f));
   };
-  uint32_t R = uint32_t(std::lround(curve(c.r) * 255)), G = uint32_t(std::lround(curve(c.g) * 255)),
-           B = uint32_t(std::lround(curve(c.b) * 255));
+  auto R = uint32_t(std::lround(curve(c.r) * 255)), G = uint32_t(std::lround(curve(c.g) * 255)),
+       B = uint32_t(std::lround(curve(c.b) * 255));
   return 0xFF000000u | (R << 16) | (G << 8) | B;
 }
 

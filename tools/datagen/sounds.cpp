@@ -49,7 +49,7 @@ void Reverb(std::vector<float>& s, float mix, float decay) {
 // Short fades at both ends so that no clip starts or stops with a click, then scales
 // the loudest sample to `peak`.
 void Finish(std::vector<float>& s, float peak) {
-  const size_t in = size_t(0.003f * kSampleRate), out = size_t(0.02f * kSampleRate);
+  const auto in = size_t(0.003f * kSampleRate), out = size_t(0.02f * kSampleRate);
   for (size_t i = 0; i < in && i < s.size(); ++i) s[i] *= float(i) / in;
   for (size_t i = 0; i < out && i < s.size(); ++i) s[s.size() - 1 - i] *= float(i) / out;
   float m = 1e-6f;
@@ -85,7 +85,7 @@ std::vector<float> Reload() {
   const float ring[] = {2400, 1800, 3100, 2600};
   const float loud[] = {0.6f, 1.0f, 0.8f, 0.9f};
   for (int c = 0; c < 4; ++c) {
-    size_t start = size_t(at[c] * kSampleRate);
+    auto start = size_t(at[c] * kSampleRate);
     LowPass lp;
     for (size_t i = start; i < s.size(); ++i) {
       float t = float(i - start) / kSampleRate;

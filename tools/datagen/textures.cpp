@@ -101,7 +101,7 @@ Texture Hazard(Color a, Color b, float width) {
   return [=](const Surf& s) { return Frac((s.u + s.v) / (2 * width)) < 0.5f ? a : b; };
 }
 
-Texture Grimy(Texture inner, uint32_t seed, float amount) {
+Texture Grimy(const Texture& inner, uint32_t seed, float amount) {
   return [=](const Surf& s) {
     Color c = inner(s);
     float streak = Fbm(s.u * 4, s.v * 0.35f, seed, 3);
@@ -135,7 +135,7 @@ Texture Crate(Color wood, uint32_t seed) {
   };
 }
 
-Texture Lines(Texture inner, Color paint, float period, float width, bool along_u) {
+Texture Lines(const Texture& inner, Color paint, float period, float width, bool along_u) {
   return [=](const Surf& s) {
     float w = along_u ? s.v : s.u;
     float f = Frac(w / period) * period;
@@ -151,7 +151,7 @@ Texture Lines(Texture inner, Color paint, float period, float width, bool along_
 }  // namespace plink::art::tex
 
 namespace plink::art::tex {
-Texture ByFace(Texture floor, Texture ceiling, Texture back, Texture sides) {
+Texture ByFace(const Texture& floor, const Texture& ceiling, const Texture& back, const Texture& sides) {
   return [=](const Surf& s) {
     if (s.n.y > 0.5f) return floor(s);
     if (s.n.y < -0.5f) return ceiling(s);

@@ -24,20 +24,20 @@ Texture Asphalt(Color base, uint32_t seed);
 /// Two colours in stripes across u + v (hazard markings).
 Texture Hazard(Color a, Color b, float width);
 /// Adds grime and soot streaks to another texture.
-Texture Grimy(Texture inner, uint32_t seed, float amount);
+Texture Grimy(const Texture& inner, uint32_t seed, float amount);
 /// A grid of lit and dark windows on a facade (for the far city).
 Texture Windows(Color wall, Color lit, Color dark, float cell_w, float cell_h, uint32_t seed);
 /// Wooden crate boards with a frame.
 Texture Crate(Color wood, uint32_t seed);
 /// Painted stripes on a floor along one axis (parking bays, rail sleepers...).
-Texture Lines(Texture inner, Color paint, float period, float width, bool along_u);
+Texture Lines(const Texture& inner, Color paint, float period, float width, bool along_u);
 
 }  // namespace plink::art::tex
 
 namespace plink::art::tex {
 /// Picks a texture by the way the surface faces: floor, ceiling, walls facing the viewer
 /// (back) and walls facing sideways.
-Texture ByFace(Texture floor, Texture ceiling, Texture back, Texture sides);
+Texture ByFace(const Texture& floor, const Texture& ceiling, const Texture& back, const Texture& sides);
 }  // namespace plink::art::tex
 
 namespace plink::art::tex {

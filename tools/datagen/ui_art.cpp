@@ -168,6 +168,73 @@ void Prompt(const std::string& path, int w, int h, const std::string& text, doub
 
 // ------------------------------------------------------------------ mode buttons
 
+// The mode pictures' emblems, drawn in the upper part of the 100 x 100 button: a paper
+// target with three holes, crossing arrows, a trophy and a podium.
+void PaperTarget(cairo_t* cr) {
+  for (int i = 5; i >= 1; --i) {
+    cairo_arc(cr, 50, 42, i * 6.5, 0, 2 * M_PI);
+    Rgb(cr, i % 2 ? 0xF0EEE6 : 0x202020);
+    cairo_fill(cr);
+  }
+  cairo_arc(cr, 50, 42, 4, 0, 2 * M_PI);
+  Rgb(cr, 0xD02020);
+  cairo_fill(cr);
+  for (auto [x, y] : {std::pair{46.0, 38.0}, {58.0, 47.0}, {41.0, 52.0}}) {
+    cairo_arc(cr, x, y, 2.2, 0, 2 * M_PI);
+    Rgb(cr, 0x000000);
+    cairo_fill(cr);
+  }
+}
+
+void CrossingArrows(cairo_t* cr) {
+  cairo_set_line_width(cr, 7);
+  for (int k = 0; k < 2; ++k) {
+    double y0 = k ? 62 : 22, y1 = k ? 22 : 62;
+    cairo_move_to(cr, 18, y0);
+    cairo_curve_to(cr, 45, y0, 50, y1, 74, y1);
+    Rgb(cr, k ? 0xFF60C0 : 0x60D0FF);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 84, y1);
+    cairo_line_to(cr, 70, y1 - 9);
+    cairo_line_to(cr, 70, y1 + 9);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  }
+}
+
+void Trophy(cairo_t* cr) {
+  cairo_move_to(cr, 30, 16);
+  cairo_line_to(cr, 70, 16);
+  cairo_curve_to(cr, 70, 45, 60, 52, 50, 54);
+  cairo_curve_to(cr, 40, 52, 30, 45, 30, 16);
+  MetalFill(cr, 16, 54, 0xFFE080, 0xB07820);
+  cairo_new_path(cr);
+  cairo_set_line_width(cr, 4);
+  cairo_arc(cr, 28, 28, 9, M_PI / 2, 3 * M_PI / 2);
+  Rgb(cr, 0xD0A040);
+  cairo_stroke(cr);
+  cairo_arc_negative(cr, 72, 28, 9, M_PI / 2, -M_PI / 2);
+  cairo_stroke(cr);
+  cairo_rectangle(cr, 46, 54, 8, 10);
+  cairo_rectangle(cr, 36, 64, 28, 7);
+  Rgb(cr, 0xB07820);
+  cairo_fill(cr);
+}
+
+void Podium(cairo_t* cr) {
+  const double hs[3] = {26, 40, 18};
+  const char* nums[3] = {"2", "1", "3"};
+  for (int i = 0; i < 3; ++i) {
+    double x = 16 + i * 23;
+    cairo_rectangle(cr, x, 72 - hs[i], 22, hs[i]);
+    MetalFill(cr, 72 - hs[i], 72, i == 1 ? 0xFFE080 : (i == 0 ? 0xE0E0E8 : 0xD09050),
+              i == 1 ? 0xB07820 : (i == 0 ? 0x8A8A96 : 0x7A4A20));
+    cairo_new_path(cr);
+    Font(cr, "Bebas Neue", 18);
+    OutlinedText(cr, nums[i], x + 11, 72 - hs[i] + 11, 0x101010, 0, 0);
+  }
+}
+
 void ModePicture(const std::string& path, int mode) {
   static const char* kNames[] = {"TRAINING", "NORMAL", "REMIX", "CHALLENGES", "HIGH SCORES"};
   static const uint32_t kTint[] = {0x1F5A2E, 0x1C2E5A, 0x5A1C4E, 0x6A3A10, 0x4A4A10};
@@ -182,71 +249,11 @@ void ModePicture(const std::string& path, int mode) {
   cairo_paint(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   switch (mode) {
-    case 0:  // a paper target with three holes
-      for (int i = 5; i >= 1; --i) {
-        cairo_arc(cr, 50, 42, i * 6.5, 0, 2 * M_PI);
-        Rgb(cr, i % 2 ? 0xF0EEE6 : 0x202020);
-        cairo_fill(cr);
-      }
-      cairo_arc(cr, 50, 42, 4, 0, 2 * M_PI);
-      Rgb(cr, 0xD02020);
-      cairo_fill(cr);
-      for (auto [x, y] : {std::pair{46.0, 38.0}, {58.0, 47.0}, {41.0, 52.0}}) {
-        cairo_arc(cr, x, y, 2.2, 0, 2 * M_PI);
-        Rgb(cr, 0x000000);
-        cairo_fill(cr);
-      }
-      break;
+    case 0: PaperTarget(cr); break;
     case 1: Badge(cr, 50, 42, 32, "1"); break;
-    case 2: {  // crossing arrows
-      cairo_set_line_width(cr, 7);
-      for (int k = 0; k < 2; ++k) {
-        double y0 = k ? 62 : 22, y1 = k ? 22 : 62;
-        cairo_move_to(cr, 18, y0);
-        cairo_curve_to(cr, 45, y0, 50, y1, 74, y1);
-        Rgb(cr, k ? 0xFF60C0 : 0x60D0FF);
-        cairo_stroke(cr);
-        cairo_move_to(cr, 84, y1);
-        cairo_line_to(cr, 70, y1 - 9);
-        cairo_line_to(cr, 70, y1 + 9);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-      }
-      break;
-    }
-    case 3: {  // trophy
-      cairo_move_to(cr, 30, 16);
-      cairo_line_to(cr, 70, 16);
-      cairo_curve_to(cr, 70, 45, 60, 52, 50, 54);
-      cairo_curve_to(cr, 40, 52, 30, 45, 30, 16);
-      MetalFill(cr, 16, 54, 0xFFE080, 0xB07820);
-      cairo_new_path(cr);
-      cairo_set_line_width(cr, 4);
-      cairo_arc(cr, 28, 28, 9, M_PI / 2, 3 * M_PI / 2);
-      Rgb(cr, 0xD0A040);
-      cairo_stroke(cr);
-      cairo_arc_negative(cr, 72, 28, 9, M_PI / 2, -M_PI / 2);
-      cairo_stroke(cr);
-      cairo_rectangle(cr, 46, 54, 8, 10);
-      cairo_rectangle(cr, 36, 64, 28, 7);
-      Rgb(cr, 0xB07820);
-      cairo_fill(cr);
-      break;
-    }
-    case 4: {  // podium
-      const double hs[3] = {26, 40, 18};
-      const char* nums[3] = {"2", "1", "3"};
-      for (int i = 0; i < 3; ++i) {
-        double x = 16 + i * 23;
-        cairo_rectangle(cr, x, 72 - hs[i], 22, hs[i]);
-        MetalFill(cr, 72 - hs[i], 72, i == 1 ? 0xFFE080 : (i == 0 ? 0xE0E0E8 : 0xD09050),
-                  i == 1 ? 0xB07820 : (i == 0 ? 0x8A8A96 : 0x7A4A20));
-        cairo_new_path(cr);
-        Font(cr, "Bebas Neue", 18);
-        OutlinedText(cr, nums[i], x + 11, 72 - hs[i] + 11, 0x101010, 0, 0);
-      }
-      break;
-    }
+    case 2: CrossingArrows(cr); break;
+    case 3: Trophy(cr); break;
+    case 4: Podium(cr); break;
     default: break;
   }
   cairo_rectangle(cr, 0, 78, 100, 22);
@@ -387,14 +394,14 @@ void Icon(const std::string& path, int size) {
 std::vector<std::function<void()>> UiTasks(const OutputDirs& out) {
   const std::string g = out.graphics, a = out.assets;
   std::vector<std::function<void()>> t;
-  t.push_back([=] {
+  t.emplace_back([=] {
     // One render of the night street serves the title and both menu screens.
     std::vector<uint32_t> street = NightStreetPixels(794, 538);
     TitleBackground(street, {g + data_names::kTitleBackground, a + "title_background.gif"});
     MenuBackdrop(street, g + data_names::kSettingsBackground, "SECRETS & CHALLENGES", 280, 318, 240, 92);
     MenuBackdrop(street, g + data_names::kHighScoresBackground, "HIGH SCORES", 200, 186, 394, 222);
   });
-  t.push_back([=] {
+  t.emplace_back([=] {
     Logo(a + "logo.gif");
     Prompt(g + data_names::kClickToStart, 303, 33, "CLICK HERE TO START", 22);
     Prompt(g + data_names::kClickToReturn, 550, 32, "CLICK HERE TO RETURN TO THE MENU", 22);

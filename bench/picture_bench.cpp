@@ -33,6 +33,7 @@ const std::vector<std::string>& Gifs() {
     }
     std::sort(paths.begin(), paths.end());
     std::vector<std::string> bytes;
+    bytes.reserve(paths.size());
     for (const auto& p : paths) bytes.push_back(ReadDataFile(p.string(), kLargestPictureFile));
     return bytes;
   }();

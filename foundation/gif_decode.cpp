@@ -41,6 +41,62 @@ std::string Damaged(int error) {
   return std::string("giflib cannot decode it (") + (what != nullptr ? what : "error " + std::to_string(error)) + ")";
 }
 
+/// Reads the blocks in front of the first image, where only a graphic control extension
+/// matters: `transparent` becomes the index it names (-1 for none). False, with the
+/// reason in `why`, when giflib fails or no image comes.
+bool ReadToImage(GifFileType* gif, int& transparent, std::string& why) {
+  transparent = -1;
+  for (;;) {
+    GifRecordType type = UNDEFINED_RECORD_TYPE;
+    if (DGifGetRecordType(gif, &type) == GIF_ERROR) {
+      why = Damaged(gif->Error);
+      return false;
+    }
+    if (type == IMAGE_DESC_RECORD_TYPE) break;
+    if (type != EXTENSION_RECORD_TYPE) {
+      why = "the picture holds no image";
+      return false;
+    }
+    int label = 0;
+    GifByteType* block = nullptr;  // giflib's: its length, then its bytes
+    if (DGifGetExtension(gif, &label, &block) == GIF_ERROR) {
+      why = Damaged(gif->Error);
+      return false;
+    }
+    // Flags (bit 0: a transparent colour), the delay, the transparent index.
+    if (label == GRAPHICS_EXT_FUNC_CODE && block != nullptr && block[0] >= 4 && (block[1] & 0x01) != 0) {
+      transparent = block[4];
+    }
+    while (block != nullptr) {
+      if (DGifGetExtensionNext(gif, &block) == GIF_ERROR) {
+        why = Damaged(gif->Error);
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+/// Reads the image's rows into `surface`; false, with the reason in `why`, when giflib fails.
+bool ReadRows(GifFileType* gif, const GifImageDesc& image, SDL_Surface* surface, std::string& why) {
+  // An interlaced image comes in four passes: every eighth row from row 0, every eighth
+  // from row 4, every fourth from row 2, every second from row 1.
+  constexpr std::array<int, 4> kFirstRow{0, 4, 2, 1}, kRowStep{8, 8, 4, 2};
+  auto* pixels = static_cast<Uint8*>(surface->pixels);
+  const int passes = image.Interlace ? 4 : 1;
+  for (int pass = 0; pass < passes; ++pass) {
+    const int first = image.Interlace ? kFirstRow[static_cast<size_t>(pass)] : 0;
+    const int step = image.Interlace ? kRowStep[static_cast<size_t>(pass)] : 1;
+    for (int y = first; y < image.Height; y += step) {
+      if (DGifGetLine(gif, pixels + static_cast<ptrdiff_t>(y) * surface->pitch, image.Width) == GIF_ERROR) {
+        why = Damaged(gif->Error);
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 SDL_Surface* DecodeGif(std::string_view bytes, std::string& why) {
@@ -51,36 +107,8 @@ SDL_Surface* DecodeGif(std::string_view bytes, std::string& why) {
     why = Damaged(error);
     return nullptr;
   }
-  // The blocks in front of the first image: only a graphic control extension matters.
   int transparent = -1;
-  for (;;) {
-    GifRecordType type = UNDEFINED_RECORD_TYPE;
-    if (DGifGetRecordType(gif.get(), &type) == GIF_ERROR) {
-      why = Damaged(gif->Error);
-      return nullptr;
-    }
-    if (type == IMAGE_DESC_RECORD_TYPE) break;
-    if (type != EXTENSION_RECORD_TYPE) {
-      why = "the picture holds no image";
-      return nullptr;
-    }
-    int label = 0;
-    GifByteType* block = nullptr;  // giflib's: its length, then its bytes
-    if (DGifGetExtension(gif.get(), &label, &block) == GIF_ERROR) {
-      why = Damaged(gif->Error);
-      return nullptr;
-    }
-    // Flags (bit 0: a transparent colour), the delay, the transparent index.
-    if (label == GRAPHICS_EXT_FUNC_CODE && block != nullptr && block[0] >= 4 && (block[1] & 0x01) != 0) {
-      transparent = block[4];
-    }
-    while (block != nullptr) {
-      if (DGifGetExtensionNext(gif.get(), &block) == GIF_ERROR) {
-        why = Damaged(gif->Error);
-        return nullptr;
-      }
-    }
-  }
+  if (!ReadToImage(gif.get(), transparent, why)) return nullptr;
   if (DGifGetImageDesc(gif.get()) == GIF_ERROR) {
     why = Damaged(gif->Error);
     return nullptr;
@@ -110,21 +138,7 @@ SDL_Surface* DecodeGif(std::string_view bytes, std::string& why) {
   }
   SDL_SetPaletteColors(surface->format->palette, palette.data(), 0, count);
 
-  // An interlaced image comes in four passes: every eighth row from row 0, every eighth
-  // from row 4, every fourth from row 2, every second from row 1.
-  constexpr std::array<int, 4> kFirstRow{0, 4, 2, 1}, kRowStep{8, 8, 4, 2};
-  auto* pixels = static_cast<Uint8*>(surface->pixels);
-  const int passes = image.Interlace ? 4 : 1;
-  for (int pass = 0; pass < passes; ++pass) {
-    const int first = image.Interlace ? kFirstRow[static_cast<size_t>(pass)] : 0;
-    const int step = image.Interlace ? kRowStep[static_cast<size_t>(pass)] : 1;
-    for (int y = first; y < image.Height; y += step) {
-      if (DGifGetLine(gif.get(), pixels + static_cast<ptrdiff_t>(y) * surface->pitch, image.Width) == GIF_ERROR) {
-        why = Damaged(gif->Error);
-        return nullptr;
-      }
-    }
-  }
+  if (!ReadRows(gif.get(), image, surface.get(), why)) return nullptr;
   if (transparent >= 0) SDL_SetColorKey(surface.get(), SDL_TRUE, static_cast<Uint32>(transparent));
   return surface.release();
 }

@@ -68,7 +68,7 @@ inline void WriteScenePart(const std::filesystem::path& data, int background, in
 inline std::filesystem::path SharedFixturePictures() {
   static constexpr const char* kFixturePictures = "play-fixture-pictures-4";
   static const std::filesystem::path shared = [] {
-    const auto dir = std::filesystem::path(testing::TempDir()) / "plink" / kFixturePictures;
+    auto dir = std::filesystem::path(testing::TempDir()) / "plink" / kFixturePictures;
     if (std::filesystem::exists(dir / "complete")) return dir;
     // Built aside and renamed into place, so tests running side by side never see half of it.
     const auto temp = std::filesystem::path(dir.string() + ".part" + std::to_string(::getpid()));

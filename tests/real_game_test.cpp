@@ -38,6 +38,27 @@ class RealGame : public testing::Test {
   TitleScreen& title() { return driver_->session().program().frmTitleScreen(); }
   MainWindow& w() { return driver_->session().program().frmMainWindow(); }
 
+  /// The boss's first hit as he comes out, and the second-last one held until his last
+  /// frame, where only his head shows: each shot once.
+  void ShootTheBossForPictures(test::AutoPlayer& player, const std::function<void(const std::string&)>& shot,
+                               const std::set<std::string>& taken) {
+    MainWindow& m = w();
+    if (m.BossPhase != BossPhase::InLair || !m.imgGuy2.Visible || m.GuySlot[1].Frame < 0) return;
+    if (m.BossRoundsLeft == 5 && !taken.contains("14-boss-out")) {
+      shot("14-boss-out");
+      player.Shoot(1);
+      driver_->Advance(100);
+      shot("15-hit");
+    }
+    if (m.BossRoundsLeft == 2 && !taken.contains("15-once-more")) {
+      while (m.imgGuy2.Visible && m.GuySlot[1].Frame < 3) driver_->session().AdvanceTo(m.tmrGuys.Deadline());
+      ASSERT_TRUE(m.imgGuy2.Visible);
+      player.Shoot(1);
+      driver_->Advance(100);
+      shot("15-once-more");
+    }
+  }
+
   Folders folders_;
   std::unique_ptr<HeadlessDriver> driver_;
   std::ostringstream record_;
@@ -240,22 +261,7 @@ TEST_F(RealGame, DISABLED_TakeTheEndingScreenshots) {
     if (m.tmrCutScene.Enabled && m.imgTraining.Visible) shot("11-instructor");
     if (m.BossPhase == BossPhase::ShowingCode3) shot("12-lair-code");
     if (m.BossPhase == BossPhase::EnteringCode && m.BossInputTime == 9) shot("13-lair-countdown");
-    if (m.BossPhase == BossPhase::InLair && m.BossRoundsLeft == 5 && m.imgGuy2.Visible && m.GuySlot[1].Frame >= 0 &&
-        !taken.contains("14-boss-out")) {
-      shot("14-boss-out");
-      player.Shoot(1);
-      driver_->Advance(100);
-      shot("15-hit");
-    }
-    // The second-last hit, held until his last frame, where only his head shows.
-    if (m.BossPhase == BossPhase::InLair && m.BossRoundsLeft == 2 && m.imgGuy2.Visible && m.GuySlot[1].Frame >= 0 &&
-        !taken.contains("15-once-more")) {
-      while (m.imgGuy2.Visible && m.GuySlot[1].Frame < 3) driver_->session().AdvanceTo(m.tmrGuys.Deadline());
-      ASSERT_TRUE(m.imgGuy2.Visible);
-      player.Shoot(1);
-      driver_->Advance(100);
-      shot("15-once-more");
-    }
+    ShootTheBossForPictures(player, shot, taken);
     if (m.tmrTheEnding.Enabled && m.EndingTick == 12) shot("16-sparks");
     if (m.tmrTheEnding.Enabled && m.EndingTick == 36) shot("17-flash");
     if (m.PlayState == PlayState::Ended && m.EndingTick == 100 && m.lblOnScreenMessage1[0].Visible) shot("18-the-end");

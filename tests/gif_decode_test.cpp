@@ -29,7 +29,10 @@ struct SurfaceFreer {
 using Surface = std::unique_ptr<SDL_Surface, SurfaceFreer>;
 
 Surface BySdlImage(const std::string& bytes) {
-  return Surface(IMG_LoadGIF_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))));
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  Surface decoded(IMG_LoadGIF_RW(source));  // which leaves its source open
+  SDL_RWclose(source);
+  return decoded;
 }
 
 Surface ByTheGame(const std::string& bytes, const std::string& name) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_main.h"
 #include "foundation/data_file.h"
 #include "foundation/picture_decode.h"
 
@@ -83,14 +84,4 @@ BENCHMARK(BM_CheckEveryGif)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace plink
 
-int main(int argc, char** argv) {
-  const auto programFolder = std::filesystem::path(argv[0]).parent_path().parent_path();
-  plink::gData = (programFolder / "Data").string();
-  plink::gAssets = (programFolder / "assets").string();
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::string(argv[i]) == "--data") plink::gData = argv[i + 1];
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+int main(int argc, char** argv) { return plink::RunBenchmarks(argc, argv, plink::gData, plink::gAssets); }

@@ -12,6 +12,7 @@
 #include "app/headless_platform.h"
 #include "app/program.h"
 #include "app/session.h"
+#include "bench/bench_main.h"
 #include "foundation/render.h"
 #include "play/main_window.h"
 #include "title/title_screen.h"
@@ -93,14 +94,4 @@ BENCHMARK(BM_DrawPlayWindow)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace plink
 
-int main(int argc, char** argv) {
-  const auto programFolder = std::filesystem::path(argv[0]).parent_path().parent_path();
-  plink::gData = (programFolder / "Data").string();
-  plink::gAssets = (programFolder / "assets").string();
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::string(argv[i]) == "--data") plink::gData = argv[i + 1];
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+int main(int argc, char** argv) { return plink::RunBenchmarks(argc, argv, plink::gData, plink::gAssets); }

@@ -627,9 +627,14 @@ void Head(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
 
 }  // namespace
 
+const std::array<uint32_t, 7>& HairColours() {
+  static const std::array<uint32_t, 7> kHair = {0x1E1A18, 0x3B2A1E, 0x5A3E28, 0x8A6A45, 0x2A2A2A, 0x777068, 0xA0522D};
+  return kHair;
+}
+
 Outfit RandomOutfit(Rng& rng, bool hostage) {
   static const uint32_t kSkins[] = {0xF1C8A5, 0xE0AC87, 0xC68B62, 0x9C6644, 0x6E4630, 0xD9A27A};
-  static const uint32_t kHair[] = {0x1E1A18, 0x3B2A1E, 0x5A3E28, 0x8A6A45, 0x2A2A2A, 0x777068, 0xA0522D};
+  const auto& kHair = HairColours();
   static const uint32_t kThugJackets[] = {0x1F1F24, 0x3A3A40, 0x4B3526, 0x2E3B2A, 0x5A1E1E,
                                           0x23304A, 0x6B5B45, 0x3F2F4F, 0x2B2B2B, 0x585E62};
   static const uint32_t kCivilJackets[] = {0xC9C3B5, 0x7FA0C8, 0xE8E2D0, 0xB0504A,
@@ -637,7 +642,7 @@ Outfit RandomOutfit(Rng& rng, bool hostage) {
   static const uint32_t kTrousers[] = {0x22252E, 0x2D3A55, 0x3C3A36, 0x4A4238, 0x1A1A1C, 0x56585C};
   Outfit o;
   o.skin = Hex(kSkins[rng.Int(0, 5)]);
-  o.hair = Hex(kHair[rng.Int(0, 6)]);
+  o.hair = Hex(kHair[size_t(rng.Int(0, 6))]);
   o.jacket = hostage ? Hex(kCivilJackets[rng.Int(0, 7)]) : Hex(kThugJackets[rng.Int(0, 9)]);
   o.shirt = hostage ? Hex(0xEDEBE4) : Hex(rng.Uniform() < 0.5f ? 0xD8D4CC : 0x5C6670);
   o.trousers = Hex(kTrousers[rng.Int(0, 5)]);

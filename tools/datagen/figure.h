@@ -2,6 +2,7 @@
 // skeleton so that one outfit can be posed in every frame of its scene part.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "tools/datagen/art_common.h"
@@ -21,6 +22,9 @@ struct Outfit {
   bool vest = false;  ///< a sleeveless jacket over a shirt
   Weapon weapon = Weapon::Pistol;
 };
+
+/// The natural hair colours people are given (0xRRGGBB).
+const std::array<uint32_t, 7>& HairColours();
 
 /// A random outfit for a bad guy (or a hostage when `hostage`).
 Outfit RandomOutfit(Rng& rng, bool hostage);

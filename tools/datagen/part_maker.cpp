@@ -109,9 +109,6 @@ Area InnerRect(const std::vector<uint8_t>& mask, int w, int h, float fill, int m
   return MakeArea(x0 - 1, y0 - 1, x1 - x0 + 3, y1 - y0 + 3);
 }
 
-namespace {
-
-// The outfit of a part's person: drawn by the part's seed, or the chainsaw attacker's.
 Outfit PartOutfit(const PartPlan& plan) {
   Rng rng(plan.seed * 7919 + 13);
   Outfit outfit = RandomOutfit(rng, plan.hostage);
@@ -126,6 +123,8 @@ Outfit PartOutfit(const PartPlan& plan) {
   }
   return outfit;
 }
+
+namespace {
 
 // How far across the picture his cover reaches, from `lo` to `hi` (left as they are when
 // none of it stands in front of him).

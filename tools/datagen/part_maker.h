@@ -36,6 +36,9 @@ struct PartPlan {
   bool standing_frame = false;  ///< also write frame 0: standing still before the game
 };
 
+/// The outfit of a part's person: drawn by the part's seed, or the chainsaw attacker's.
+Outfit PartOutfit(const PartPlan& plan);
+
 /// One frame picture: 0xAARRGGBB pixels, transparent where the background shows.
 struct FramePicture {
   std::string name;

@@ -196,10 +196,10 @@ FigureFrame PlaceFigure(const DevelopedPlace& dp, int X, int Y, int W, int H, co
     Context cr = NewContext(person);
     cairo_translate(cr.get(), feet_x - X, feet_y - Y);
     cairo_scale(cr.get(), scale, -scale);
-    FigureLight light;
-    light.exposure = dp.place.scene.exposure;
-    light.light = {0.9f, 0.85f, 0.8f};
-    light.key_side = -1;
+    // Lit by the lair's own lamps where he stands, at the depth his size puts him.
+    const Camera& cam = dp.place.scene.camera;
+    const FigureLight light =
+        LightOn(dp.place.scene, Unproject(cam, feet_x, feet_y - 1.3f * scale, cam.focal / scale) - Vec3{0, 1.3f, 0});
     DrawFigure(cr.get(), o, pose, light, masks.data());
     if (cover) {
       Context cc = NewContext(cover_s);
@@ -348,9 +348,9 @@ void Jail(const OutputDirs& out) {
     o.jacket = Hex(0xE07020);  // prison orange
     o.trousers = Hex(0xD06818);
     o.sunglasses = false;
-    FigureLight light;
-    light.light = {0.8f, 0.78f, 0.75f};
-    light.key_side = -1;
+    const Camera& cam = dp.place.scene.camera;
+    const FigureLight light =
+        LightOn(dp.place.scene, Unproject(cam, 360, 372 - 150 * 0.9f, cam.focal / 150) - Vec3{0, 0.9f, 0});
     DrawFigure(cr, o, pose, light);
     cairo_restore(cr);
     // Bars in front.

@@ -14,6 +14,7 @@ enum class Weapon { None, Pistol, Revolver, Shotgun, Smg, Chainsaw };
 /// Clothes, build and looks of one person.
 struct Outfit {
   Color skin, hair, jacket, shirt, trousers, shoes;
+  Color hat;            ///< the cap or beanie, for hair styles 2 and 3
   float height = 1.8f;  ///< metres
   float width = 1.0f;   ///< build: 0.85 slim .. 1.3 heavy
   int hair_style = 0;   ///< 0 short, 1 bald, 2 cap, 3 beanie, 4 long, 5 hood

@@ -50,11 +50,11 @@ Place LairHall(bool destroyed) {
   Scene& s = b.scene();
   s.seed = destroyed ? 1818 : 1717;
   s.camera = Camera{{0, 2.2f, 0}, 0.0f, 480, 190, 300};
-  s.sky_ambient = Srgb(90, 60, 70) * 0.07f;
-  s.ground_ambient = Srgb(50, 30, 30) * 0.05f;
+  s.sky_ambient = Srgb(90, 60, 70) * (destroyed ? 0.035f : 0.07f);
+  s.ground_ambient = Srgb(50, 30, 30) * (destroyed ? 0.025f : 0.05f);
   s.exposure = 1.4f;
-  s.fog = destroyed ? Srgb(90, 60, 40) : Srgb(30, 20, 25);
-  s.fog_density = destroyed ? 0.06f : 0.035f;
+  s.fog = destroyed ? Srgb(45, 30, 20) : Srgb(30, 20, 25);
+  s.fog_density = 0.035f;
   int room = b.Mat(
       tex::ByFace(tex::Lines(tex::Grimy(tex::Tiles(Srgb(70, 72, 76), Srgb(30, 30, 32), 1.0f, 1701), 1702, 0.5f),
                              Srgb(200, 160, 20), 8, 0.25f, true),
@@ -73,9 +73,9 @@ Place LairHall(bool destroyed) {
   b.CylZ(10, 8, 1.5f, 25.0f, 25.3f, red);
   for (float x : {-12.0f, 12.0f}) b.Box({x - 0.6f, 0, 6}, {x + 0.6f, 14, 7.2f}, steel);
   if (!destroyed) {
-    // Floodlights aimed at the machine in the middle, red warning lamps around.
-    b.SpotLight({-8, 10, 4}, Normalize({0.6f, -0.6f, 0.6f}), 0.85f, Srgb(255, 240, 220) * 6, 12);
-    b.SpotLight({8, 10, 4}, Normalize({-0.6f, -0.6f, 0.6f}), 0.85f, Srgb(255, 240, 220) * 5, 12);
+    // Red-filtered floodlights aimed at the machine in the middle, red warning lamps around.
+    b.SpotLight({-8, 10, 4}, Normalize({0.6f, -0.6f, 0.6f}), 0.85f, Srgb(255, 170, 150) * 6, 12);
+    b.SpotLight({8, 10, 4}, Normalize({-0.6f, -0.6f, 0.6f}), 0.85f, Srgb(255, 160, 140) * 5, 12);
     for (float x : {-10.0f, 0.0f, 10.0f}) b.Lamp({x, 12, 20}, Srgb(255, 40, 30) * 2.5f, 7, 0.25f);
   } else {
     // Fires burn in the wreckage; rubble everywhere.
@@ -91,7 +91,7 @@ Place LairHall(bool destroyed) {
     b.Box({-9, 0, 14}, {6, 0.5f, 14.6f}, steel);
   }
   p.vignette = 0.55f;
-  p.look = FilmLook{{1, 1, 1}, {1, 1, 1}, 1.0f, 1.0f, 0.055f, 0, 0, 0};
+  p.look = FilmLook{{1, 1, 1}, {1, 1, 1}, 1.0f, 1.0f, 0.055f, 0.45f, 0.5f, 0};
   p.overlay = [destroyed](cairo_t* cr, const Camera& cam) {
     if (!destroyed) {
       WallSign(cr, cam, {-8.0f, 10.5f, 25.9f}, 6.0f, 1.2f, "SECTOR ZERO", 0x401010, 0xFF3030, 1.0, "Bebas Neue");
@@ -125,11 +125,11 @@ Place CutTunnel() {
   b.Room({-3, 0, -2}, {3, 3.2f, 80}, room);
   int cable = b.Mat(tex::Flat(Srgb(30, 30, 30)), 0.3f);
   for (float y : {2.2f, 2.35f, 2.5f}) b.CylZ(-2.85f, y, 0.05f, -2, 80, cable);
-  for (float z = 4; z < 60; z += 8) b.Lamp({2.8f, 2.9f, z}, Srgb(255, 40, 30) * 1.6f, 3, 0.1f);
+  for (float z = 4; z < 60; z += 8) b.Lamp({2.8f, 2.9f, z}, Srgb(255, 40, 30) * 1.6f, 3, 0.16f);
   int exit_glow = b.Glow(Srgb(255, 200, 150) * 1.2f);
   b.Box({-3, 0, 79.9f}, {3, 3.2f, 80}, exit_glow);
   p.vignette = 0.6f;
-  p.look = FilmLook{{1, 1, 1}, {1, 1, 1}, 1.0f, 1.0f, 0.055f, 0, 0, 0};
+  p.look = FilmLook{{1, 1, 1}, {1, 1, 1}, 1.0f, 1.0f, 0.055f, 0.45f, 0.5f, 0};
   return p;
 }
 
@@ -139,7 +139,7 @@ Place JailCell() {
   Scene& s = b.scene();
   s.seed = 2020;
   p.vignette = 0.35f;
-  p.look = FilmLook{{1, 1, 1}, {1, 1, 1}, 1.0f, 1.0f, 0.055f, 0, 0, 0};
+  p.look = FilmLook{{1, 1, 1}, {1, 1, 1}, 1.0f, 1.0f, 0.055f, 0.45f, 0.5f, 0};
   s.camera = Camera{{0, 1.5f, -1.5f}, 0.0f, 560, 210, 340};
   s.sky_ambient = Srgb(150, 160, 170) * 0.12f;
   s.ground_ambient = Srgb(80, 80, 80) * 0.08f;

@@ -209,8 +209,8 @@ Place Stairwell() {
   int right_jamb = b.Box({2.3f, 0, 4.9f}, {2.8f, 3.2f, 5.3f}, wall);
   b.Box({-2.8f, 0.8f, 5.1f}, {-2.75f, 2.9f, 6.1f}, door);
   b.Box({2.75f, 1.0f, 5.3f}, {2.8f, 3.1f, 6.3f}, door);
-  b.Lamp({0.0f, 5.5f, 6.5f}, Srgb(230, 255, 230) * 2.2f, 5, 0.15f);
-  b.Lamp({-1.0f, 6.5f, 11.0f}, Srgb(230, 255, 230) * 1.6f, 4, 0.15f);
+  b.Lamp({0.0f, 5.5f, 6.5f}, Srgb(230, 255, 230) * 2.2f, 5, 0.3f);
+  b.Lamp({-1.0f, 6.5f, 11.0f}, Srgb(230, 255, 230) * 1.6f, 4, 0.25f);
   b.Lamp({0.0f, 2.8f, 2.0f}, Srgb(230, 255, 230) * 0.9f, 3, 0.1f);
   b.Person({-0.85f, 3.0f, 8.6f}, 0.6f, {pier});
   b.Person({1.05f, 3.0f, 8.55f}, 0.5f, {parapet}, true);
@@ -293,6 +293,8 @@ Place Office() {
   b.Box({5.95f, 0, 11.5f}, {6, 2.2f, 12.6f}, door);
   b.Lamp({0.0f, 2.95f, 3.0f}, Srgb(255, 250, 240) * 1.0f, 3.5f, 0);
   b.Lamp({-2.0f, 2.95f, 9.5f}, Srgb(255, 250, 240) * 1.2f, 3.5f, 0);
+  b.Panel({0.0f, 2.955f, 3.0f}, 1.2f, 0.3f, Srgb(255, 250, 240));
+  b.Panel({-2.0f, 2.955f, 9.5f}, 1.2f, 0.3f, Srgb(255, 250, 240));
   b.Lamp({3.4f, 1.1f, 6.6f}, Srgb(255, 200, 130) * 1.2f, 2.0f, 0.05f);    // a desk lamp
   b.Point({-1.0f, 1.2f, 11.0f}, Srgb(90, 130, 230) * 0.8f, 2.5f, false);  // the monitors' glow
   b.Person({-2.6f, 0, 6.3f}, 0.5f, {front[0]}, true);
@@ -418,7 +420,10 @@ Place Kitchen() {
   b.Box({-5.5f, 0, 8.8f}, {-5.45f, 2.2f, 9.8f}, door);
   int jamb = b.Box({3.7f, 0, 9.9f}, {4.1f, 2.4f, 10.2f}, steel);
   b.Box({4.1f, 0, 10.95f}, {5.2f, 2.2f, 11}, door);
-  for (float z : {2.5f, 6.0f, 9.0f}) b.Lamp({0.5f, 3.1f, z}, Srgb(235, 250, 255) * 1.5f, 3.5f, 0);
+  for (float z : {2.5f, 6.0f, 9.0f}) {
+    b.Lamp({0.5f, 3.1f, z}, Srgb(235, 250, 255) * 1.5f, 3.5f, 0);
+    b.Panel({0.5f, 3.155f, z}, 1.3f, 0.25f, Srgb(235, 250, 255));
+  }
   b.Person({-1.2f, 0, 6.6f}, 0.5f, {island1}, true);
   b.Person({1.7f, 0, 7.2f}, 0.5f, {island2}, true);
   b.Person({4.2f, 0, 8.8f}, -0.6f, {fridge});

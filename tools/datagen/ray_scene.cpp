@@ -1,0 +1,126 @@
+#include "tools/datagen/ray_scene.h"
+
+#include <limits>
+#include <stdexcept>
+
+#include "tools/datagen/shapes.h"
+
+namespace plink::art {
+namespace {
+
+using Shapes = RayScene::Shapes;
+
+void Bounds(const RTCBoundsFunctionArguments* args) {
+  const auto* sh = static_cast<const Shapes*>(args->geometryUserPtr);
+  Vec3 lo, hi;
+  ShapeBounds(sh->scene->objects[size_t(sh->ids[args->primID])], lo, hi);
+  RTCBounds* b = args->bounds_o;
+  b->lower_x = lo.x, b->lower_y = lo.y, b->lower_z = lo.z;
+  b->upper_x = hi.x, b->upper_y = hi.y, b->upper_z = hi.z;
+}
+
+void Intersect(const RTCIntersectFunctionNArguments* args) {
+  if (args->N != 1 || !args->valid[0]) return;
+  const auto* sh = static_cast<const Shapes*>(args->geometryUserPtr);
+  auto* rh = reinterpret_cast<RTCRayHit*>(args->rayhit);
+  const int id = sh->ids[args->primID];
+  RTCRay& ray = rh->ray;
+  // A tie at the same distance goes to the object listed first, so the picture does not
+  // depend on the order the hierarchy is walked in.
+  const bool has = rh->hit.geomID != RTC_INVALID_GEOMETRY_ID;
+  const float tmax = has ? std::nextafter(ray.tfar, std::numeric_limits<float>::max()) : ray.tfar;
+  ShapeHit h;
+  if (!HitShape(sh->scene->objects[size_t(id)], {ray.org_x, ray.org_y, ray.org_z}, {ray.dir_x, ray.dir_y, ray.dir_z},
+                ray.tnear, tmax, h))
+    return;
+  if (has && h.t >= ray.tfar && !(h.t == ray.tfar && unsigned(id) < rh->hit.primID)) return;
+  ray.tfar = h.t;
+  rh->hit.Ng_x = h.n.x, rh->hit.Ng_y = h.n.y, rh->hit.Ng_z = h.n.z;
+  rh->hit.u = h.u, rh->hit.v = h.v;
+  rh->hit.primID = unsigned(id);  // the object itself, not its place in this geometry
+  rh->hit.geomID = args->geomID;
+  rh->hit.instID[0] = args->context->instID[0];
+}
+
+void Occluded(const RTCOccludedFunctionNArguments* args) {
+  if (args->N != 1 || !args->valid[0]) return;
+  const auto* sh = static_cast<const Shapes*>(args->geometryUserPtr);
+  auto* ray = reinterpret_cast<RTCRay*>(args->ray);
+  ShapeHit h;
+  if (HitShape(sh->scene->objects[size_t(sh->ids[args->primID])], {ray->org_x, ray->org_y, ray->org_z},
+               {ray->dir_x, ray->dir_y, ray->dir_z}, ray->tnear, ray->tfar, h))
+    ray->tfar = -std::numeric_limits<float>::infinity();
+}
+
+}  // namespace
+
+RayScene::RayScene(const Scene& scene) : scene_(scene) {
+  // One thread: the generator already keeps every core busy with whole pictures.
+  device_ = Device(rtcNewDevice("threads=1,set_affinity=0"));
+  if (!device_) throw std::runtime_error("Embree: no device");
+  all_shapes_.scene = caster_shapes_.scene = &scene;
+  for (size_t i = 0; i < scene.objects.size(); ++i) {
+    all_shapes_.ids.push_back(int(i));
+    if (scene.objects[i].casts_shadow) caster_shapes_.ids.push_back(int(i));
+  }
+  all_ = Build(all_shapes_);
+  casters_ = Build(caster_shapes_);
+}
+
+RayScene::~RayScene() = default;
+
+RayScene::Handle RayScene::Build(Shapes& shapes) {
+  Handle s(rtcNewScene(device_.get()));
+  rtcSetSceneBuildQuality(s.get(), RTC_BUILD_QUALITY_HIGH);
+  if (!shapes.ids.empty()) {
+    RTCGeometry g = rtcNewGeometry(device_.get(), RTC_GEOMETRY_TYPE_USER);
+    rtcSetGeometryUserPrimitiveCount(g, unsigned(shapes.ids.size()));
+    rtcSetGeometryUserData(g, &shapes);
+    rtcSetGeometryBoundsFunction(g, Bounds, nullptr);
+    rtcSetGeometryIntersectFunction(g, Intersect);
+    rtcSetGeometryOccludedFunction(g, Occluded);
+    rtcCommitGeometry(g);
+    rtcAttachGeometry(s.get(), g);
+    rtcReleaseGeometry(g);
+  }
+  rtcCommitScene(s.get());
+  return s;
+}
+
+RayHit RayScene::Trace(Vec3 o, Vec3 d, float tmax) const {
+  RTCIntersectContext ctx;
+  rtcInitIntersectContext(&ctx);
+  RTCRayHit rh{};
+  rh.ray.org_x = o.x, rh.ray.org_y = o.y, rh.ray.org_z = o.z;
+  rh.ray.dir_x = d.x, rh.ray.dir_y = d.y, rh.ray.dir_z = d.z;
+  rh.ray.tnear = 1e-4f;
+  rh.ray.tfar = tmax;
+  rh.ray.mask = 0xFFFFFFFFu;
+  rh.hit.geomID = RTC_INVALID_GEOMETRY_ID;
+  rh.hit.instID[0] = RTC_INVALID_GEOMETRY_ID;
+  rtcIntersect1(all_.get(), &ctx, &rh);
+  RayHit h;
+  if (rh.hit.geomID == RTC_INVALID_GEOMETRY_ID) return h;
+  h.t = rh.ray.tfar;
+  h.n = {rh.hit.Ng_x, rh.hit.Ng_y, rh.hit.Ng_z};
+  h.u = rh.hit.u;
+  h.v = rh.hit.v;
+  h.object = int(rh.hit.primID);
+  return h;
+}
+
+bool RayScene::Blocked(Vec3 o, Vec3 d, float tmax) const {
+  if (tmax <= 1e-4f) return false;
+  RTCIntersectContext ctx;
+  rtcInitIntersectContext(&ctx);
+  RTCRay ray{};
+  ray.org_x = o.x, ray.org_y = o.y, ray.org_z = o.z;
+  ray.dir_x = d.x, ray.dir_y = d.y, ray.dir_z = d.z;
+  ray.tnear = 1e-4f;
+  ray.tfar = tmax;
+  ray.mask = 0xFFFFFFFFu;
+  rtcOccluded1(casters_.get(), &ctx, &ray);
+  return ray.tfar < 0;
+}
+
+}  // namespace plink::art

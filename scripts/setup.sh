@@ -9,6 +9,7 @@ packages=(
   libfontconfig-dev fonts-liberation2 fonts-bebas-neue
   libgtest-dev libbenchmark-dev
   libcairo2-dev libgif-dev libimagequant-dev libsndfile1-dev libembree-dev
+  libtinyobjloader-dev sweethome3d-furniture unzip
   libx11-dev desktop-file-utils
   xvfb xdotool x11-utils x11-apps netpbm openbox
 )

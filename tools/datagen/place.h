@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/datagen/film.h"
+#include "tools/datagen/model.h"
 #include "tools/datagen/render3d.h"
 #include "tools/datagen/textures.h"
 
@@ -45,6 +46,17 @@ class Builder {
   }
   int Glow(Color c) { return s_.AddMaterial(Material{tex::Flat({0, 0, 0}), 0, 1, c, {}}); }
   int Box(Vec3 lo, Vec3 hi, int mat) { return s_.AddBox(lo, hi, mat); }
+  /// A model from the collections (a path under ModelFolder()) standing at `feet`, turned
+  /// by `yaw` radians, `height` metres tall; returns its object.
+  int Model(const std::string& file, Vec3 feet, float yaw, float height, bool occluder = true) {
+    Vec3 lo, hi;
+    s_.meshes.push_back(PlaceModel(LoadModel(ModelFolder() + file), feet, yaw, height, lo, hi));
+    if (model_material_ < 0) model_material_ = s_.AddMaterial(Material{});
+    Object o{Shape::Mesh, lo, hi, 0, model_material_};
+    o.mesh = int(s_.meshes.size()) - 1;
+    o.occluder = occluder;
+    return s_.Add(o);
+  }
   /// A box that never hides a person (floors, far walls).
   int Backdrop(Vec3 lo, Vec3 hi, int mat) {
     Object o{Shape::Box, lo, hi, 0, mat};
@@ -119,6 +131,7 @@ class Builder {
  private:
   Place& place_;
   Scene& s_;
+  int model_material_ = -1;
 };
 
 /// A wall, door frame, stack or pillar just in front of where a person hides before

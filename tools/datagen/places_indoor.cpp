@@ -64,9 +64,13 @@ Place Warehouse() {
   int low = b.Box({-0.9f, 0, 5.0f}, {0.7f, 1.1f, 5.8f}, crate);
   int column = b.Box({1.15f, 0, 8.3f}, {1.45f, 9, 8.6f}, beam_steel);
   int c2 = b.Box({2.3f, 0, 6.2f}, {3.6f, 1.2f, 7.2f}, crate);
-  b.Box({3.5f, 0, 17}, {5.3f, 2.6f, 18.6f}, crate);
-  b.Box({-5.2f, 0, 20}, {-3.6f, 1.3f, 21.2f}, crate);
-  b.Box({-1.2f, 0, 15}, {0.6f, 1.1f, 16.4f}, crate);
+  // Loose crates and a barrel further back.
+  b.Model("crate/crate.obj", {3.9f, 0, 17.8f}, 0.2f, 1.2f);
+  b.Model("crate/crate.obj", {5.0f, 0, 17.6f}, -0.1f, 1.1f);
+  b.Model("crate/crate.obj", {4.4f, 1.2f, 17.8f}, 0.5f, 1.1f);
+  b.Model("crate/crate.obj", {-4.4f, 0, 20.6f}, 0.3f, 1.3f);
+  b.Model("crate/crate.obj", {-0.3f, 0, 15.7f}, -0.25f, 1.1f);
+  b.Model("barrel/barrel.obj", {0.9f, 0, 15.5f}, 0, 0.9f);
   b.Person({-2.2f, 0, 8.0f}, 0.7f, {c1});
   b.Person({-0.1f, 0, 6.4f}, 0.5f, {low}, true);
   b.Person({2.0f, 0, 8.9f}, 0.6f, {column});
@@ -111,7 +115,6 @@ Place LoadingDocks() {
   int hazard = b.Mat(tex::Hazard(Srgb(230, 180, 20), Srgb(20, 20, 20), 0.15f));
   int trailer = b.Mat(tex::Grimy(tex::Corrugated(Srgb(190, 190, 185), 411, 0.3f), 412, 0.4f), 0.2f);
   int pallet = b.Mat(tex::Crate(Srgb(170, 130, 80), 413));
-  int forklift = b.Mat(tex::Grimy(tex::Flat(Srgb(230, 170, 20)), 416, 0.45f), 0.5f);
   int dark = b.Mat(tex::Grimy(tex::Concrete(Srgb(18, 18, 18), 417, 0.2f), 418, 0.3f));
   int stair = b.Mat(tex::Grimy(tex::Flat(Srgb(60, 90, 60)), 419, 0.5f), 0.3f);
   // The dock platform runs across; the camera stands on it.
@@ -137,15 +140,10 @@ Place LoadingDocks() {
   b.Box({6.6f, 0.0f, 13.9f}, {9.0f, 3.5f, 14.0f}, dark);
   // Pallets, a forklift and a stack of drums on the platform.
   int pal = b.Box({-4.2f, 0, 5.6f}, {-2.4f, 1.4f, 6.6f}, pallet);
-  int fl = b.Box({1.2f, 0.2f, 6.0f}, {2.6f, 1.3f, 8.0f}, forklift);
-  b.Box({1.25f, 1.3f, 6.9f}, {1.32f, 2.3f, 7.8f}, dark);  // the cab's posts and roof
-  b.Box({2.48f, 1.3f, 6.9f}, {2.55f, 2.3f, 7.8f}, dark);
-  b.Box({1.2f, 2.3f, 6.8f}, {2.6f, 2.38f, 7.9f}, dark);
-  b.Box({1.35f, 0, 5.9f}, {1.5f, 2.6f, 6.0f}, dark);  // mast
-  b.Box({2.3f, 0, 5.9f}, {2.45f, 2.6f, 6.0f}, dark);
-  b.Box({1.45f, 0.05f, 4.8f}, {1.6f, 0.12f, 5.9f}, dark);  // forks
-  b.Box({2.2f, 0.05f, 4.8f}, {2.35f, 0.12f, 5.9f}, dark);
-  for (float z : {6.3f, 7.7f}) b.CylX(0.25f, z, 0.25f, 1.15f, 2.65f, dark);
+  const int fl = b.Model("forkLift/forkLift.obj", {1.9f, 0, 6.9f}, -1.5708f, 2.2f);
+  // Empty pallets stacked by the back wall.
+  for (int i = 0; i < 4; ++i)
+    b.Model("pallet/pallet.obj", {-6.5f, 0.14f * float(i), 10.5f}, 0.1f * float(i % 2), 0.14f);
   int drum_blue = b.Mat(tex::Grimy(tex::Corrugated(Srgb(30, 60, 130), 420, 0.12f), 421, 0.5f), 0.4f);
   for (float dx : {-0.45f, 0.3f}) b.CylY(dx - 0.1f, 12.6f, 0.3f, 0, 0.9f, drum_blue);
   // The stair up to the next floor climbs the back wall, left of the doors.
@@ -297,6 +295,9 @@ Place Office() {
   b.Panel({-2.0f, 2.955f, 9.5f}, 1.2f, 0.3f, Srgb(255, 250, 240));
   b.Lamp({3.4f, 1.1f, 6.6f}, Srgb(255, 200, 130) * 1.2f, 2.0f, 0.05f);    // a desk lamp
   b.Point({-1.0f, 1.2f, 11.0f}, Srgb(90, 130, 230) * 0.8f, 2.5f, false);  // the monitors' glow
+  // A desk and its chair in the foreground, right.
+  b.Model("lbDesk/lbDesk.obj", {2.7f, 0, 4.0f}, 3.1416f, 0.74f);
+  b.Model("chair2/chair2.obj", {2.6f, 0, 3.3f}, 0.3f, 0.87f);
   b.Person({-2.6f, 0, 6.3f}, 0.5f, {front[0]}, true);
   b.Person({-0.45f, 0, 6.4f}, 0.5f, {front[1]}, true);
   b.Person({1.45f, 0, 8.6f}, -0.6f, {pillar});

@@ -3,6 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "tools/datagen/model.h"
 #include "tools/datagen/shapes.h"
 
 namespace plink::art {
@@ -63,15 +64,23 @@ RayScene::RayScene(const Scene& scene) : scene_(scene) {
     all_shapes_.ids.push_back(int(i));
     if (scene.objects[i].casts_shadow) caster_shapes_.ids.push_back(int(i));
   }
-  all_ = Build(all_shapes_);
-  casters_ = Build(caster_shapes_);
+  all_ = Build(all_shapes_, false, all_objects_);
+  casters_ = Build(caster_shapes_, true, caster_objects_);
 }
 
 RayScene::~RayScene() = default;
 
-RayScene::Handle RayScene::Build(Shapes& shapes) {
+RayScene::Handle RayScene::Build(Shapes& shapes, bool casters, std::vector<int>& geometry_object) {
   Handle s(rtcNewScene(device_.get()));
   rtcSetSceneBuildQuality(s.get(), RTC_BUILD_QUALITY_HIGH);
+  // The models are triangles that Embree meets itself; the simple shapes are one geometry
+  // of its own whose hits the shapes' code finds. Geometry 0 is always the shapes'.
+  std::vector<int> meshes;
+  for (size_t i = 0; i < scene_.objects.size(); ++i)
+    if (scene_.objects[i].shape == Shape::Mesh && (!casters || scene_.objects[i].casts_shadow))
+      meshes.push_back(int(i));
+  std::erase_if(shapes.ids, [&](int id) { return scene_.objects[size_t(id)].shape == Shape::Mesh; });
+  geometry_object.assign(1, -1);
   if (!shapes.ids.empty()) {
     RTCGeometry g = rtcNewGeometry(device_.get(), RTC_GEOMETRY_TYPE_USER);
     rtcSetGeometryUserPrimitiveCount(g, unsigned(shapes.ids.size()));
@@ -80,8 +89,20 @@ RayScene::Handle RayScene::Build(Shapes& shapes) {
     rtcSetGeometryIntersectFunction(g, Intersect);
     rtcSetGeometryOccludedFunction(g, Occluded);
     rtcCommitGeometry(g);
-    rtcAttachGeometry(s.get(), g);
+    rtcAttachGeometryByID(s.get(), g, 0);
     rtcReleaseGeometry(g);
+  }
+  for (int id : meshes) {
+    const Mesh& m = *scene_.meshes[size_t(scene_.objects[size_t(id)].mesh)];
+    RTCGeometry g = rtcNewGeometry(device_.get(), RTC_GEOMETRY_TYPE_TRIANGLE);
+    rtcSetSharedGeometryBuffer(g, RTC_BUFFER_TYPE_VERTEX, 0, RTC_FORMAT_FLOAT3, m.positions.data(), 0,
+                               3 * sizeof(float), (m.positions.size() - 1) / 3);
+    rtcSetSharedGeometryBuffer(g, RTC_BUFFER_TYPE_INDEX, 0, RTC_FORMAT_UINT3, m.indices.data(), 0, 3 * sizeof(unsigned),
+                               m.Triangles());
+    rtcCommitGeometry(g);
+    rtcAttachGeometryByID(s.get(), g, unsigned(geometry_object.size()));
+    rtcReleaseGeometry(g);
+    geometry_object.push_back(id);
   }
   rtcCommitScene(s.get());
   return s;
@@ -105,7 +126,14 @@ RayHit RayScene::Trace(Vec3 o, Vec3 d, float tmax) const {
   h.n = {rh.hit.Ng_x, rh.hit.Ng_y, rh.hit.Ng_z};
   h.u = rh.hit.u;
   h.v = rh.hit.v;
-  h.object = int(rh.hit.primID);
+  if (rh.hit.geomID == 0) {
+    h.object = int(rh.hit.primID);
+  } else {
+    h.object = all_objects_[rh.hit.geomID];
+    h.triangle = int(rh.hit.primID);
+    h.n = Normalize(h.n);
+    if (Dot(h.n, d) > 0) h.n = h.n * -1.0f;
+  }
   return h;
 }
 

@@ -18,8 +18,9 @@ namespace plink::art {
 struct RayHit {
   float t = 0;
   Vec3 n;
-  float u = 0, v = 0;
+  float u = 0, v = 0;  ///< texture coordinates, or on a mesh the hit's place in its triangle
   int object = -1;
+  int triangle = -1;  ///< on a mesh
 };
 
 class RayScene {
@@ -53,12 +54,13 @@ class RayScene {
   using Device = std::unique_ptr<RTCDeviceTy, DeviceDeleter>;
   using Handle = std::unique_ptr<RTCSceneTy, SceneDeleter>;
 
-  Handle Build(Shapes& shapes);
+  Handle Build(Shapes& shapes, bool casters, std::vector<int>& geometry_object);
 
   const Scene& scene_;
   Device device_;
   Shapes all_shapes_, caster_shapes_;
   Handle all_, casters_;
+  std::vector<int> all_objects_, caster_objects_;  ///< the object of each mesh geometry, by id
 };
 
 }  // namespace plink::art

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <thread>
 
+#include "tools/datagen/model.h"
 #include "tools/datagen/ray_scene.h"
 #include "tools/datagen/shapes.h"
 
@@ -75,6 +76,7 @@ class Tracer {
  private:
   Color MeanAlbedo(int obj) const {
     const Object& o = scene_.objects[size_t(obj)];
+    if (o.shape == Shape::Mesh) return MeanOfMesh(*scene_.meshes[size_t(o.mesh)]);
     const Material& m = scene_.materials[size_t(o.material)];
     if (!m.albedo) return {0.5f, 0.5f, 0.5f};
     Vec3 lo, hi;
@@ -89,6 +91,20 @@ class Tracer {
       sum += m.albedo(Surf{p, n, i % 3 == 1 ? p.x : p.z, i % 3 == 0 ? p.z : p.y, obj});
     }
     return sum * (1.0f / 24);
+  }
+  static Color MeanOfMesh(const Mesh& mesh) {
+    Color sum;
+    for (const MeshMaterial& mm : mesh.materials) {
+      Color c = mm.diffuse;
+      if (mm.texture >= 0) {
+        const TextureImage& t = mesh.textures[size_t(mm.texture)];
+        Color tex;
+        for (int i = 0; i < 16; ++i) tex += t.At(float(i % 4) / 4 + 0.125f, float(i / 4) / 4 + 0.125f);
+        c = c * (tex * (1.0f / 16));
+      }
+      sum += c;
+    }
+    return sum * (1.0f / float(std::max<size_t>(1, mesh.materials.size())));
   }
   static void ShapeBoundsOf(const Object& o, Vec3& lo, Vec3& hi) {
     ShapeBounds(o, lo, hi);
@@ -215,6 +231,32 @@ Color Bounce(const Tracer& tr, Vec3 o, Vec3 d, Rng& rng) {
   return l > 3 ? c * (3 / l) : c;
 }
 
+// What a model's triangle shows where a ray met it: its colour (texture included), its
+// smooth normal facing the ray, and how glossy it is.
+void MeshSurface(const Mesh& m, const RayHit& h, Color& albedo, Vec3& n, float& gloss) {
+  const auto t = size_t(h.triangle);
+  const float w0 = 1 - h.u - h.v;
+  const MeshMaterial& mm = m.materials[size_t(m.material[t])];
+  albedo = mm.diffuse;
+  gloss = mm.gloss;
+  if (mm.texture >= 0 && !m.uvs.empty()) {
+    const float* uv = &m.uvs[6 * t];
+    albedo = albedo * m.textures[size_t(mm.texture)].At(w0 * uv[0] + h.u * uv[2] + h.v * uv[4],
+                                                        w0 * uv[1] + h.u * uv[3] + h.v * uv[5]);
+  }
+  n = h.n;
+  if (!m.normals.empty()) {
+    const float* q = &m.normals[9 * t];
+    const Vec3 s{w0 * q[0] + h.u * q[3] + h.v * q[6], w0 * q[1] + h.u * q[4] + h.v * q[7],
+                 w0 * q[2] + h.u * q[5] + h.v * q[8]};
+    const float len = Length(s);
+    if (len > 1e-6f) {
+      n = s * (1.0f / len);
+      if (Dot(n, h.n) < 0) n = n * -1.0f;
+    }
+  }
+}
+
 // One path from the camera: what it meets, lit by the lamps, plus one bounce off it,
 // diffuse or, on a glossy surface, a blurred mirror reflection.
 Color Path(const Tracer& tr, Vec3 o, Vec3 d, Rng& rng) {
@@ -225,21 +267,28 @@ Color Path(const Tracer& tr, Vec3 o, Vec3 d, Rng& rng) {
   const Material& m = s.materials[size_t(ob.material)];
   const Vec3 p = o + d * h.t;
   const Surf sf{p, h.n, h.u, h.v, h.object};
-  Color albedo = m.albedo ? m.albedo(sf) : Color{0.5f, 0.5f, 0.5f};
-  albedo = albedo * Weathering(p, h.n, s.seed);
+  Color albedo{0.5f, 0.5f, 0.5f};
+  Vec3 n = h.n;
+  float gloss = m.gloss;
+  if (ob.shape == Shape::Mesh) {
+    MeshSurface(*s.meshes[size_t(ob.mesh)], h, albedo, n, gloss);
+  } else if (m.albedo) {
+    albedo = m.albedo(sf);
+  }
+  albedo = albedo * Weathering(p, n, s.seed);
   const Vec3 view = d * -1.0f;
   Color specular;
-  const Color direct = DirectLight(tr, p, h.n, view, m.gloss, m.shininess, rng, specular);
+  const Color direct = DirectLight(tr, p, n, view, gloss, m.shininess, rng, specular);
   // Lamps, flames and lit panels seen straight on are far brighter than what they light.
   Color c = albedo * direct + (m.metal ? specular * albedo : specular) + m.emit * 2.5f;
   if (m.glow) c += m.glow(sf);
   const Vec3 origin = p + h.n * 2e-3f;
   // Reflections grow towards grazing angles (Schlick), as on a wet road.
-  const float cosv = std::max(0.0f, Dot(h.n, view));
+  const float cosv = std::max(0.0f, Dot(n, view));
   const float reflect =
-      m.gloss <= 0 ? 0 : std::min(1.0f, m.gloss * (m.metal ? 1.0f : 0.35f + 0.65f * std::pow(1 - cosv, 5.0f)));
+      gloss <= 0 ? 0 : std::min(1.0f, gloss * (m.metal ? 1.0f : 0.35f + 0.65f * std::pow(1 - cosv, 5.0f)));
   if (rng.Uniform() < reflect) {
-    Vec3 mirror = d - h.n * (2 * Dot(d, h.n));
+    Vec3 mirror = d - n * (2 * Dot(d, n));
     const float blur = 1.0f / std::sqrt(std::max(m.shininess, 1.0f));
     Vec3 t, b;
     Frame(mirror, t, b);
@@ -248,7 +297,7 @@ Color Path(const Tracer& tr, Vec3 o, Vec3 d, Rng& rng) {
     if (Dot(mirror, h.n) <= 0) mirror = Normalize(mirror + h.n * (0.01f - Dot(mirror, h.n)));
     c += Bounce(tr, origin, mirror, rng) * (m.metal ? albedo : Color{1, 1, 1});
   } else {
-    c += albedo * Bounce(tr, origin, CosineDir(h.n, rng.Uniform(), rng.Uniform()), rng);
+    c += albedo * Bounce(tr, origin, CosineDir(n, rng.Uniform(), rng.Uniform()), rng);
   }
   if (s.fog_density > 0) c = Mix(c, s.fog, 1 - std::exp(-h.t * s.fog_density));
   return c;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "tools/datagen/art_common.h"
@@ -41,11 +42,11 @@ struct Material {
   bool metal = false;    ///< reflections tinted by the surface colour, as steel and brass
 };
 
-enum class Shape { Box, Room, CylY, CylX, CylZ, TunnelZ, Sphere };
+enum class Shape { Box, Room, CylY, CylX, CylZ, TunnelZ, Sphere, Mesh };
 
 /// Box/Room: a = min corner, b = max corner. CylY: centre (a.x, a.z), from a.y to b.y.
 /// CylX / CylZ / TunnelZ: axis through (a.y, a.z) / (a.x, a.y), from a.x to b.x / a.z to b.z.
-/// Sphere: centre a.
+/// Sphere: centre a. Mesh: the triangles of Scene::meshes[mesh], within the box a..b.
 struct Object {
   Shape shape = Shape::Box;
   Vec3 a, b;
@@ -53,6 +54,7 @@ struct Object {
   int material = 0;
   bool casts_shadow = true;
   bool occluder = true;  ///< can stand in front of a person (the room shell cannot)
+  int mesh = -1;
 };
 
 struct Light {
@@ -65,6 +67,8 @@ struct Light {
   bool shadows = true;
   float radius = 0;  ///< size of the source for soft shadows: metres, or radians for the sun
 };
+
+struct Mesh;
 
 struct Camera {
   Vec3 pos;
@@ -82,6 +86,7 @@ struct Scene {
   std::vector<Material> materials;
   std::vector<Object> objects;
   std::vector<Light> lights;
+  std::vector<std::shared_ptr<const Mesh>> meshes;  ///< models, placed
   /// Light that has bounced more than once, from above and below, added where the one
   /// traced bounce ends.
   Color sky_ambient{0.05f, 0.05f, 0.06f};

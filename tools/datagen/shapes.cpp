@@ -179,6 +179,7 @@ bool HitObject(const Object& ob, const Ray& ray, float tmax, HitRec& h) {
     case Shape::CylZ: return HitCylinder(2, ob.a.x, ob.a.y, ob.r, ob.a.z, ob.b.z, ray, tmax, h, false);
     case Shape::TunnelZ: return HitCylinder(2, ob.a.x, ob.a.y, ob.r, ob.a.z, ob.b.z, ray, tmax, h, true);
     case Shape::Sphere: return HitSphere(ob, ray, tmax, h);
+    case Shape::Mesh: return false;  // Embree meets the triangles itself
   }
   return false;
 }
@@ -200,6 +201,7 @@ void ShapeBounds(const Object& o, Vec3& lo, Vec3& hi) {
   switch (o.shape) {
     case Shape::Box:
     case Shape::Room:
+    case Shape::Mesh:
       lo = o.a;
       hi = o.b;
       break;

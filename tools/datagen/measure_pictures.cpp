@@ -13,6 +13,7 @@
 #include "foundation/data_names.h"
 #include "foundation/scene_part_file.h"
 #include "play/scene_tables.h"
+#include "tools/datagen/boss_art.h"
 #include "tools/datagen/figure.h"
 #include "tools/datagen/part_maker.h"
 #include "tools/datagen/part_table.h"
@@ -96,9 +97,17 @@ void People(const std::string& data, const std::string& g) {
     const GifPicture fire = ReadGif(data + data_names::Graphic(boss.frames[2]));
     const double o = GunOutsideBody(boss.areas[2]);
     if (o >= 0) ++firing, in_front += o == 0 ? 1 : 0, outside.push_back(o);
-    const GifPicture bg = ReadGif(g + data_names::Background(scenes::kBossArea));
-    casts.push_back({"boss", CastOf(PersonPixels(fire, bg, boss.x, boss.y)),
-                     CardAt(MakePlace(scenes::kBossArea).scene, boss, fire)});
+    // He rises from the construction, which the game shows over the lair.
+    GifPicture bg = ReadGif(g + data_names::Background(scenes::kBossArea));
+    const GifPicture con = ReadGif(g + data_names::PartFrame(scenes::kBossArea, 1, 1));
+    for (int y = 0; y < con.height; ++y)
+      for (int x = 0; x < con.width; ++x)
+        if (con.Opaque(x, y) && bg.Opaque(95 + x, 125 + y))
+          bg.argb[size_t(125 + y) * bg.width + 95 + x] = con.argb[size_t(y) * con.width + x];
+    // The boss is drawn at a depth of his own, not standing on the floor the frame ends at.
+    const Scene lair = MakePlace(scenes::kBossArea).scene;
+    const Color c = LightAt(lair, FiringBossFeet(lair.camera) + Vec3{0, 1.3f, -0.3f}, {0, 0.1f, -1});
+    casts.push_back({"boss", CastOf(PersonPixels(fire, bg, boss.x, boss.y)), Cast{c.r / c.g, c.b / c.g}});
   }
   std::printf(
       "firing frames with a gun area: %d; gun centre within the body's width: %d (%.0f%%); "

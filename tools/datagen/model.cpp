@@ -48,27 +48,21 @@ Color TextureImage::At(float u, float v) const {
   return Mix(Mix(texel(x0, y0), texel(x0 + 1, y0), ax), Mix(texel(x0, y0 + 1), texel(x0 + 1, y0 + 1), ax), ay);
 }
 
-Mesh LoadModel(const std::string& obj_path) {
-  tinyobj::ObjReaderConfig config;
-  config.triangulate = true;
-  config.vertex_color = false;
-  config.mtl_search_path = obj_path.substr(0, obj_path.find_last_of('/') + 1);
-  tinyobj::ObjReader reader;
-  if (!reader.ParseFromFile(obj_path, config))
-    throw std::runtime_error("cannot read " + obj_path + ": " + reader.Error());
-  const tinyobj::attrib_t& at = reader.GetAttrib();
-  Mesh m;
+namespace {
+
+// The model's materials, with their textures read once each.
+void ReadMaterials(const tinyobj::ObjReader& reader, const std::string& folder, Mesh& m) {
   std::map<std::string, int> loaded;
   for (const tinyobj::material_t& mt : reader.GetMaterials()) {
     MeshMaterial mm;
     mm.diffuse = {float(mt.diffuse[0]), float(mt.diffuse[1]), float(mt.diffuse[2])};
     // Shiny materials (a high specular exponent with some specular colour) reflect a little.
-    const float spec = float(std::max({mt.specular[0], mt.specular[1], mt.specular[2]}));
+    const auto spec = float(std::max({mt.specular[0], mt.specular[1], mt.specular[2]}));
     mm.gloss = mt.shininess > 30 ? std::min(0.5f, spec * 0.5f) : 0.0f;
     if (!mt.diffuse_texname.empty()) {
       auto it = loaded.find(mt.diffuse_texname);
       if (it == loaded.end()) {
-        m.textures.push_back(ReadTexture(config.mtl_search_path + mt.diffuse_texname));
+        m.textures.push_back(ReadTexture(folder + mt.diffuse_texname));
         it = loaded.emplace(mt.diffuse_texname, int(m.textures.size()) - 1).first;
       }
       mm.texture = it->second;
@@ -78,23 +72,38 @@ Mesh LoadModel(const std::string& obj_path) {
     m.materials.push_back(mm);
   }
   if (m.materials.empty()) m.materials.emplace_back();
-  const bool has_normals = !at.normals.empty(), has_uvs = !at.texcoords.empty();
+}
+
+// One corner of a face: its position, and its normal and texture place when the model
+// has them.
+void AddCorner(const tinyobj::attrib_t& at, const tinyobj::index_t& i, Mesh& m) {
+  m.indices.push_back(unsigned(m.positions.size() / 3));
+  for (int k = 0; k < 3; ++k) m.positions.push_back(at.vertices[3 * size_t(i.vertex_index) + size_t(k)]);
+  if (!at.normals.empty()) {
+    for (int k = 0; k < 3; ++k)
+      m.normals.push_back(i.normal_index >= 0 ? at.normals[3 * size_t(i.normal_index) + size_t(k)] : 0.0f);
+  }
+  if (!at.texcoords.empty()) {
+    for (int k = 0; k < 2; ++k)
+      m.uvs.push_back(i.texcoord_index >= 0 ? at.texcoords[2 * size_t(i.texcoord_index) + size_t(k)] : 0.0f);
+  }
+}
+
+}  // namespace
+
+Mesh LoadModel(const std::string& obj_path) {
+  tinyobj::ObjReaderConfig config;
+  config.triangulate = true;
+  config.vertex_color = false;
+  config.mtl_search_path = obj_path.substr(0, obj_path.find_last_of('/') + 1);
+  tinyobj::ObjReader reader;
+  if (!reader.ParseFromFile(obj_path, config))
+    throw std::runtime_error("cannot read " + obj_path + ": " + reader.Error());
+  Mesh m;
+  ReadMaterials(reader, config.mtl_search_path, m);
   for (const tinyobj::shape_t& shape : reader.GetShapes()) {
-    const auto& idx = shape.mesh.indices;
     for (size_t f = 0; f < shape.mesh.material_ids.size(); ++f) {
-      for (int c = 0; c < 3; ++c) {
-        const tinyobj::index_t& i = idx[3 * f + size_t(c)];
-        m.indices.push_back(unsigned(m.positions.size() / 3));
-        for (int k = 0; k < 3; ++k) m.positions.push_back(at.vertices[3 * size_t(i.vertex_index) + size_t(k)]);
-        if (has_normals) {
-          for (int k = 0; k < 3; ++k)
-            m.normals.push_back(i.normal_index >= 0 ? at.normals[3 * size_t(i.normal_index) + size_t(k)] : 0.0f);
-        }
-        if (has_uvs) {
-          for (int k = 0; k < 2; ++k)
-            m.uvs.push_back(i.texcoord_index >= 0 ? at.texcoords[2 * size_t(i.texcoord_index) + size_t(k)] : 0.0f);
-        }
-      }
+      for (size_t c = 0; c < 3; ++c) AddCorner(reader.GetAttrib(), shape.mesh.indices[3 * f + c], m);
       const int mat = shape.mesh.material_ids[f];
       m.material.push_back(mat >= 0 && mat < int(m.materials.size()) ? mat : 0);
     }
@@ -105,6 +114,51 @@ Mesh LoadModel(const std::string& obj_path) {
 }
 
 std::string ModelFolder() { return PLINK_MODELS_DIR; }
+
+Mesh Tube(const std::vector<Vec3>& path, float radius, int sides, Color colour, float gloss) {
+  Mesh m;
+  m.materials.push_back(MeshMaterial{colour, -1, gloss});
+  const float kTurn = 6.2831853f / float(sides);
+  // A ring of corners around every point of the path, across the path's direction there.
+  std::vector<std::vector<Vec3>> rings;
+  rings.reserve(path.size());
+  for (size_t i = 0; i < path.size(); ++i) {
+    const Vec3 along = Normalize(path[std::min(i + 1, path.size() - 1)] - path[i > 0 ? i - 1 : 0]);
+    const Vec3 side = std::fabs(along.y) < 0.9f ? Vec3{0, 1, 0} : Vec3{1, 0, 0};
+    const Vec3 t = Normalize(Vec3{along.y * side.z - along.z * side.y, along.z * side.x - along.x * side.z,
+                                  along.x * side.y - along.y * side.x});
+    const Vec3 b{along.y * t.z - along.z * t.y, along.z * t.x - along.x * t.z, along.x * t.y - along.y * t.x};
+    std::vector<Vec3> ring;
+    ring.reserve(size_t(sides));
+    for (int k = 0; k < sides; ++k)
+      ring.push_back(path[i] + (t * std::cos(kTurn * float(k)) + b * std::sin(kTurn * float(k))) * radius);
+    rings.push_back(ring);
+  }
+  auto corner = [&](Vec3 p) {
+    m.indices.push_back(unsigned(m.positions.size() / 3));
+    m.positions.insert(m.positions.end(), {p.x, p.y, p.z});
+  };
+  for (size_t i = 0; i + 1 < rings.size(); ++i)
+    for (int k = 0; k < sides; ++k) {
+      const int k1 = (k + 1) % sides;
+      for (const Vec3& p :
+           {rings[i][k], rings[i + 1][k], rings[i + 1][k1], rings[i][k], rings[i + 1][k1], rings[i][k1]})
+        corner(p);
+      m.material.insert(m.material.end(), {0, 0});
+    }
+  m.positions.push_back(0);  // Embree's padding
+  return m;
+}
+
+void MeshBounds(const Mesh& mesh, Vec3& lo, Vec3& hi) {
+  lo = {1e30f, 1e30f, 1e30f};
+  hi = {-1e30f, -1e30f, -1e30f};
+  for (size_t i = 0; i + 1 < mesh.positions.size(); i += 3) {
+    const Vec3 p{mesh.positions[i], mesh.positions[i + 1], mesh.positions[i + 2]};
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+  }
+}
 
 std::shared_ptr<const Mesh> PlaceModel(const Mesh& model, Vec3 feet, float yaw, float height, Vec3& lo, Vec3& hi) {
   const size_t n = (model.positions.size() - 1) / 3;

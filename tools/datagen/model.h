@@ -43,6 +43,13 @@ struct Mesh {
 /// cannot be read.
 Mesh LoadModel(const std::string& obj_path);
 
+/// A bent tube along `path` (a girder of the wreck, a cable): `sides` flat faces around,
+/// `radius` metres, one colour.
+Mesh Tube(const std::vector<Vec3>& path, float radius, int sides, Color colour, float gloss);
+
+/// The box that holds a mesh's vertices.
+void MeshBounds(const Mesh& mesh, Vec3& lo, Vec3& hi);
+
 /// The folder the build unpacked the model collections into.
 std::string ModelFolder();
 

@@ -87,7 +87,7 @@ PictureStats MeasurePicture(const GifPicture& pic) {
     }
   s.flat_pixels = int(n / 2);
   if (n < 50) return s;
-  const double nn = double(n);
+  const auto nn = double(n);
   const double cov = sab / nn - sa / nn * sb / nn;
   const double va = saa / nn - sa / nn * sa / nn, vb = sbb / nn - sb / nn * sb / nn;
   s.grain_correlation = va > 0 && vb > 0 ? cov / std::sqrt(va * vb) : 0;

@@ -50,12 +50,13 @@ class Builder {
   /// by `yaw` radians, `height` metres tall; returns its object.
   int Model(const std::string& file, Vec3 feet, float yaw, float height, bool occluder = true) {
     Vec3 lo, hi;
-    s_.meshes.push_back(PlaceModel(LoadModel(ModelFolder() + file), feet, yaw, height, lo, hi));
-    if (model_material_ < 0) model_material_ = s_.AddMaterial(Material{});
-    Object o{Shape::Mesh, lo, hi, 0, model_material_};
-    o.mesh = int(s_.meshes.size()) - 1;
-    o.occluder = occluder;
-    return s_.Add(o);
+    return AddMesh(PlaceModel(LoadModel(ModelFolder() + file), feet, yaw, height, lo, hi), lo, hi, occluder);
+  }
+  /// A mesh made in place (already in the place's metres); returns its object.
+  int AddMesh(Mesh mesh, bool occluder = true) {
+    Vec3 lo, hi;
+    MeshBounds(mesh, lo, hi);
+    return AddMesh(std::make_shared<const Mesh>(std::move(mesh)), lo, hi, occluder);
   }
   /// A box that never hides a person (floors, far walls).
   int Backdrop(Vec3 lo, Vec3 hi, int mat) {
@@ -129,9 +130,18 @@ class Builder {
   Vec3 At(float sx, float sy, float y = 0) const { return FloorPoint(s_.camera, sx, sy, y); }
 
  private:
+  int AddMesh(std::shared_ptr<const Mesh> mesh, Vec3 lo, Vec3 hi, bool occluder) {
+    s_.meshes.push_back(std::move(mesh));
+    if (modelMaterial_ < 0) modelMaterial_ = s_.AddMaterial(Material{});
+    Object o{Shape::Mesh, lo, hi, 0, modelMaterial_};
+    o.mesh = int(s_.meshes.size()) - 1;
+    o.occluder = occluder;
+    return s_.Add(o);
+  }
+
   Place& place_;
   Scene& s_;
-  int model_material_ = -1;
+  int modelMaterial_ = -1;
 };
 
 /// A wall, door frame, stack or pillar just in front of where a person hides before

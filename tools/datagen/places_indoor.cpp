@@ -4,6 +4,32 @@
 #include "tools/datagen/sign.h"
 
 namespace plink::art {
+namespace {
+
+// Loose crates and a barrel at the back of the warehouse, away from where the men wait.
+void LooseCrates(Builder& b) {
+  b.Model("crate/crate.obj", {3.9f, 0, 17.8f}, 0.2f, 1.2f);
+  b.Model("crate/crate.obj", {5.0f, 0, 17.6f}, -0.1f, 1.1f);
+  b.Model("crate/crate.obj", {4.4f, 1.2f, 17.8f}, 0.5f, 1.1f);
+  b.Model("crate/crate.obj", {-4.4f, 0, 20.6f}, 0.3f, 1.3f);
+  b.Model("crate/crate.obj", {-0.3f, 0, 15.7f}, -0.25f, 1.1f);
+  b.Model("barrel/barrel.obj", {0.9f, 0, 15.5f}, 0, 0.9f);
+}
+
+// The office's lights: two ceiling panels still on, a desk lamp, the monitors' glow; and a
+// desk with its chair in the foreground, right.
+void OfficeLightsAndDesk(Builder& b) {
+  b.Lamp({0.0f, 2.95f, 3.0f}, Srgb(255, 250, 240) * 1.0f, 3.5f, 0);
+  b.Lamp({-2.0f, 2.95f, 9.5f}, Srgb(255, 250, 240) * 1.2f, 3.5f, 0);
+  b.Panel({0.0f, 2.955f, 3.0f}, 1.2f, 0.3f, Srgb(255, 250, 240));
+  b.Panel({-2.0f, 2.955f, 9.5f}, 1.2f, 0.3f, Srgb(255, 250, 240));
+  b.Lamp({3.4f, 1.1f, 6.6f}, Srgb(255, 200, 130) * 1.2f, 2.0f, 0.05f);    // a desk lamp
+  b.Point({-1.0f, 1.2f, 11.0f}, Srgb(90, 130, 230) * 0.8f, 2.5f, false);  // the monitors' glow
+  b.Model("lbDesk/lbDesk.obj", {2.7f, 0, 4.0f}, 3.1416f, 0.74f);
+  b.Model("chair2/chair2.obj", {2.6f, 0, 3.3f}, 0.3f, 0.87f);
+}
+
+}  // namespace
 
 Place Warehouse() {
   Place p;
@@ -64,13 +90,7 @@ Place Warehouse() {
   int low = b.Box({-0.9f, 0, 5.0f}, {0.7f, 1.1f, 5.8f}, crate);
   int column = b.Box({1.15f, 0, 8.3f}, {1.45f, 9, 8.6f}, beam_steel);
   int c2 = b.Box({2.3f, 0, 6.2f}, {3.6f, 1.2f, 7.2f}, crate);
-  // Loose crates and a barrel further back.
-  b.Model("crate/crate.obj", {3.9f, 0, 17.8f}, 0.2f, 1.2f);
-  b.Model("crate/crate.obj", {5.0f, 0, 17.6f}, -0.1f, 1.1f);
-  b.Model("crate/crate.obj", {4.4f, 1.2f, 17.8f}, 0.5f, 1.1f);
-  b.Model("crate/crate.obj", {-4.4f, 0, 20.6f}, 0.3f, 1.3f);
-  b.Model("crate/crate.obj", {-0.3f, 0, 15.7f}, -0.25f, 1.1f);
-  b.Model("barrel/barrel.obj", {0.9f, 0, 15.5f}, 0, 0.9f);
+  LooseCrates(b);
   b.Person({-2.2f, 0, 8.0f}, 0.7f, {c1});
   b.Person({-0.1f, 0, 6.4f}, 0.5f, {low}, true);
   b.Person({2.0f, 0, 8.9f}, 0.6f, {column});
@@ -289,15 +309,7 @@ Place Office() {
   b.Box({4.95f, 0, 7.0f}, {5.75f, 1.6f, 7.6f}, cabinet);
   // The door on the right wall leads on to the roof stairs.
   b.Box({5.95f, 0, 11.5f}, {6, 2.2f, 12.6f}, door);
-  b.Lamp({0.0f, 2.95f, 3.0f}, Srgb(255, 250, 240) * 1.0f, 3.5f, 0);
-  b.Lamp({-2.0f, 2.95f, 9.5f}, Srgb(255, 250, 240) * 1.2f, 3.5f, 0);
-  b.Panel({0.0f, 2.955f, 3.0f}, 1.2f, 0.3f, Srgb(255, 250, 240));
-  b.Panel({-2.0f, 2.955f, 9.5f}, 1.2f, 0.3f, Srgb(255, 250, 240));
-  b.Lamp({3.4f, 1.1f, 6.6f}, Srgb(255, 200, 130) * 1.2f, 2.0f, 0.05f);    // a desk lamp
-  b.Point({-1.0f, 1.2f, 11.0f}, Srgb(90, 130, 230) * 0.8f, 2.5f, false);  // the monitors' glow
-  // A desk and its chair in the foreground, right.
-  b.Model("lbDesk/lbDesk.obj", {2.7f, 0, 4.0f}, 3.1416f, 0.74f);
-  b.Model("chair2/chair2.obj", {2.6f, 0, 3.3f}, 0.3f, 0.87f);
+  OfficeLightsAndDesk(b);
   b.Person({-2.6f, 0, 6.3f}, 0.5f, {front[0]}, true);
   b.Person({-0.45f, 0, 6.4f}, 0.5f, {front[1]}, true);
   b.Person({1.45f, 0, 8.6f}, -0.6f, {pillar});

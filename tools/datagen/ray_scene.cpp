@@ -59,13 +59,13 @@ RayScene::RayScene(const Scene& scene) : scene_(scene) {
   // One thread: the generator already keeps every core busy with whole pictures.
   device_ = Device(rtcNewDevice("threads=1,set_affinity=0"));
   if (!device_) throw std::runtime_error("Embree: no device");
-  all_shapes_.scene = caster_shapes_.scene = &scene;
+  allShapes_.scene = casterShapes_.scene = &scene;
   for (size_t i = 0; i < scene.objects.size(); ++i) {
-    all_shapes_.ids.push_back(int(i));
-    if (scene.objects[i].casts_shadow) caster_shapes_.ids.push_back(int(i));
+    allShapes_.ids.push_back(int(i));
+    if (scene.objects[i].casts_shadow) casterShapes_.ids.push_back(int(i));
   }
-  all_ = Build(all_shapes_, false, all_objects_);
-  casters_ = Build(caster_shapes_, true, caster_objects_);
+  all_ = Build(allShapes_, false, allObjects_);
+  casters_ = Build(casterShapes_, true, casterObjects_);
 }
 
 RayScene::~RayScene() = default;
@@ -129,7 +129,7 @@ RayHit RayScene::Trace(Vec3 o, Vec3 d, float tmax) const {
   if (rh.hit.geomID == 0) {
     h.object = int(rh.hit.primID);
   } else {
-    h.object = all_objects_[rh.hit.geomID];
+    h.object = allObjects_[rh.hit.geomID];
     h.triangle = int(rh.hit.primID);
     h.n = Normalize(h.n);
     if (Dot(h.n, d) > 0) h.n = h.n * -1.0f;

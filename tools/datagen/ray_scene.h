@@ -58,9 +58,9 @@ class RayScene {
 
   const Scene& scene_;
   Device device_;
-  Shapes all_shapes_, caster_shapes_;
+  Shapes allShapes_, casterShapes_;
   Handle all_, casters_;
-  std::vector<int> all_objects_, caster_objects_;  ///< the object of each mesh geometry, by id
+  std::vector<int> allObjects_, casterObjects_;  ///< the object of each mesh geometry, by id
 };
 
 }  // namespace plink::art

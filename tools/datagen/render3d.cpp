@@ -99,7 +99,8 @@ class Tracer {
       if (mm.texture >= 0) {
         const TextureImage& t = mesh.textures[size_t(mm.texture)];
         Color tex;
-        for (int i = 0; i < 16; ++i) tex += t.At(float(i % 4) / 4 + 0.125f, float(i / 4) / 4 + 0.125f);
+        for (int row = 0; row < 4; ++row)
+          for (int col = 0; col < 4; ++col) tex += t.At(0.25f * float(col) + 0.125f, 0.25f * float(row) + 0.125f);
         c = c * (tex * (1.0f / 16));
       }
       sum += c;

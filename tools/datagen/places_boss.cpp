@@ -29,7 +29,7 @@ void Wreck(Builder& b) {
   // Small fires among the girders, too bright to hold any colour at their hearts.
   for (int i = 0; i < 6; ++i) {
     const Vec3 at{rng.Range(-3.5f, 4.5f), 0.25f, rng.Range(5.0f, 9.5f)};
-    b.Lamp(at, Srgb(255, 120, 40) * 1.2f, 1.5f, rng.Range(0.15f, 0.3f), false);
+    b.Lamp(at, Srgb(255, 120, 40) * 1.2f, 1.5f, rng.Range(0.06f, 0.12f), false);
   }
 }
 

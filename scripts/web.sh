@@ -168,6 +168,8 @@ cp /usr/share/doc/fonts-liberation2/copyright "$page/licenses/fonts-liberation2.
 cp /usr/share/doc/fonts-bebas-neue/copyright "$page/licenses/fonts-bebas-neue.txt"
 # The furniture models rendered into the pictures (README: License).
 cp /usr/share/doc/sweethome3d-furniture/copyright "$page/licenses/sweethome3d-furniture.txt"
+# The people are Reallusion's characters (CC-BY-3.0-US): their own notice goes with the page.
+unzip -p /usr/share/sweethome3d/furniture/Reallusion.sh3f LICENSE.TXT >"$page/licenses/reallusion-cc-by-3.0-us.txt"
 python3 /usr/share/emscripten/tools/file_packager.py "$page/plinkerton.data" --js-output="$page/plinkerton-data.js" \
   --preload "$native/Data@/Data" "$native/assets@/assets" "$web/fonts@/fonts" --exclude '*/l1hs.dat*' --no-node >/dev/null
 cp "$web/game/plinkerton.js" "$web/game/plinkerton.wasm" "$page/"

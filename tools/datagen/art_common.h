@@ -27,6 +27,15 @@ struct Color {
     return *this;
   }
 };
+/// Where a piece of a picture lies in the whole picture: its top left corner and the
+/// whole's size (0 for a picture that is whole). Pixels that depend on where they are
+/// (grain, vignette, the lens's fringes) come out the same in the piece as in the whole.
+struct Window {
+  int x0 = 0, y0 = 0, full_width = 0, full_height = 0;
+  int Width(int piece_width) const { return full_width > 0 ? full_width : piece_width; }
+  int Height(int piece_height) const { return full_height > 0 ? full_height : piece_height; }
+};
+
 /// A colour from 0..255 sRGB components, turned linear.
 Color Srgb(int r, int g, int b);
 /// A colour from 0xRRGGBB (sRGB).

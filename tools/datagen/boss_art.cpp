@@ -5,7 +5,6 @@
 #include "foundation/data_names.h"
 #include "play/scene_tables.h"
 #include "tools/datagen/draw2d.h"
-#include "tools/datagen/figure.h"
 #include "tools/datagen/part_maker.h"
 
 namespace plink::art {
@@ -18,19 +17,16 @@ constexpr int kConX = 95, kConY = 125, kConW = 300, kConH = 300;
 constexpr int kBossX = 206, kBossY = 0, kBossW = 150, kBossH = 170;
 constexpr int kHatchTop = 150;  // scene row where the hatch rim starts
 
-Outfit BossOutfit() {
+// The boss in his white suit, the same man in every picture.
+Outfit BossOutfit(const People& people) {
   Outfit o;
-  o.skin = Hex(0xC68B62);
-  o.hair = Hex(0x101010);
-  o.jacket = Hex(0xE8E4DA);  // the white suit
-  o.shirt = Hex(0x8A1010);
-  o.trousers = Hex(0xDAD6CC);
+  o.rig = people.Find("male02");
+  o.height = 1.9f;
+  o.top = Hex(0xE8E4DA);  // the white suit
+  o.bottom = Hex(0xDAD6CC);
   o.shoes = Hex(0x101010);
-  o.height = 1.95f;
-  o.width = 1.3f;
-  o.hair_style = 1;
-  o.sunglasses = true;
-  o.beard = true;
+  o.hair = Hex(0x101010);
+  o.skin = 0.88f;
   o.weapon = Weapon::Revolver;
   return o;
 }
@@ -161,86 +157,50 @@ void Construction(cairo_t* cr, int frame) {
   cairo_restore(cr);
 }
 
-std::vector<uint8_t> MaskOf(cairo_surface_t* s, int w, int h) {
-  cairo_surface_flush(s);
-  const unsigned char* d = cairo_image_surface_get_data(s);
-  int stride = cairo_image_surface_get_stride(s);
-  std::vector<uint8_t> m(size_t(w) * h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) m[size_t(y) * w + x] = d[size_t(y) * stride + x] >= 128;
-  return m;
+// Where a man stands whose chest shows at picture point (x, y - 1.3 m) at `scale`
+// pixels per metre.
+Vec3 FeetAt(const Camera& cam, float x, float y, float scale, float chest = 1.3f) {
+  return Unproject(cam, x, y - chest * scale, cam.focal / scale) - Vec3{0, chest, 0};
 }
 
-// Draws a figure over a piece of a developed picture. Returns the frame's pixels
-// (transparent where only the background shows) and its hit areas.
+// A person in one of the boss's pictures: the place rendered again with him in it over
+// the box, and his hit areas. Without `keep_changes` only he is kept, not his shadow
+// (the picture is shown over another). `cover` is drawn in front of him.
 struct FigureFrame {
   std::vector<uint32_t> argb;
   FrameAreas areas;
 };
 
-FigureFrame PlaceFigure(const DevelopedPlace& dp, int X, int Y, int W, int H, const Outfit& o, const FigurePose& pose,
-                        float feet_x, float feet_y, float scale, const std::function<void(cairo_t*)>& cover) {
-  Surface person = NewSurface(W, H);
-  std::vector<Surface> ms;
-  std::vector<Context> mc;
-  std::vector<cairo_t*> masks;
-  for (int i = 0; i < int(BodyPart::Count); ++i) {
-    ms.push_back(Surface(cairo_image_surface_create(CAIRO_FORMAT_A8, W, H)));
-    mc.push_back(NewContext(ms.back()));
-    cairo_translate(mc.back().get(), feet_x - X, feet_y - Y);
-    cairo_scale(mc.back().get(), scale, -scale);
-    masks.push_back(mc.back().get());
-  }
-  Surface cover_s = NewSurface(W, H);
-  {
-    Context cr = NewContext(person);
-    cairo_translate(cr.get(), feet_x - X, feet_y - Y);
-    cairo_scale(cr.get(), scale, -scale);
-    // Lit by the lair's own lamps where he stands, at the depth his size puts him.
-    const Camera& cam = dp.place.scene.camera;
-    const FigureLight light =
-        LightOn(dp.place.scene, Unproject(cam, feet_x, feet_y - 1.3f * scale, cam.focal / scale) - Vec3{0, 1.3f, 0});
-    DrawFigure(cr.get(), o, pose, light, masks.data());
-    if (cover) {
+FigureFrame PlaceFigure(const DevelopedPlace& dp, const FrameBox& box, const Outfit& o, const FigurePose& pose,
+                        Vec3 feet, bool keep_changes, const std::function<void(cairo_t*)>& cover) {
+  const PlacedPerson person = PlacePerson(*dp.people, o, pose, feet, dp.place.scene.camera.pos);
+  PersonFrame fr = ShootFrame(dp, box, {}, person, feet);
+  if (!keep_changes)
+    for (size_t i = 0; i < fr.argb.size(); ++i)
+      if (!fr.him[i]) fr.argb[i] = 0;
+  if (cover) {
+    Surface cover_s = NewSurface(box.W, box.H);
+    {
       Context cc = NewContext(cover_s);
-      cairo_translate(cc.get(), -X, -Y);
+      cairo_translate(cc.get(), -box.X, -box.Y);
       cover(cc.get());
     }
-  }
-  std::vector<uint32_t> fig = SurfacePixels(person), cov = SurfacePixels(cover_s);
-  FigureFrame out;
-  out.argb.assign(size_t(W) * H, 0);
-  std::vector<uint8_t> visible(size_t(W) * H, 0);
-  for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W; ++x) {
-      size_t i = size_t(y) * W + x;
-      uint32_t bg = dp.pixels[size_t(Y + y) * kSceneW + X + x];
-      auto blend = [&](uint32_t p, uint32_t under) {
-        float a = (p >> 24) / 255.0f;
-        auto ch = [&](int sh) {
-          return uint32_t(std::lround(((p >> sh) & 255) * a + ((under >> sh) & 255) * (1 - a))) << sh;
-        };
-        return 0xFF000000u | ch(16) | ch(8) | ch(0);
-      };
-      uint32_t c = cov[i];
-      if ((c >> 24) >= 128) {
-        out.argb[i] = blend(c, bg);
-        continue;
+    const std::vector<uint32_t> cov = SurfacePixels(cover_s);
+    for (int y = 0; y < box.H; ++y)
+      for (int x = 0; x < box.W; ++x) {
+        const size_t i = size_t(y) * box.W + x;
+        const uint32_t c = cov[i];
+        if ((c >> 24) < 128) continue;
+        const uint32_t under = fr.argb[i] ? fr.argb[i] : dp.pixels[size_t(box.Y + y) * kSceneW + box.X + x];
+        const float a = float(c >> 24) / 255.0f;
+        uint32_t px = 0xFF000000u;
+        for (int sh : {0, 8, 16})
+          px |= uint32_t(std::lround(float((c >> sh) & 255) + float((under >> sh) & 255) * (1 - a))) << sh;
+        fr.argb[i] = px;
+        fr.part[i] = BodyPart::None;
       }
-      uint32_t p = fig[i];
-      if ((p >> 24) >= 77) out.argb[i] = blend(p, bg);
-      if ((p >> 24) >= 128) visible[i] = 1;
-    }
-  auto area = [&](BodyPart bp, float fill, int min_px) {
-    std::vector<uint8_t> m = MaskOf(ms[int(bp)].get(), W, H);
-    for (size_t i = 0; i < m.size(); ++i) m[i] = m[i] && visible[i];
-    return InnerRect(m, W, H, fill, min_px);
-  };
-  out.areas.head = area(BodyPart::Head, 0.92f, 12);
-  out.areas.body = area(BodyPart::Torso, 0.92f, 60);
-  out.areas.groin = area(BodyPart::Groin, 0.9f, 30);
-  out.areas.gun = area(BodyPart::Gun, 0.7f, 6);
-  return out;
+  }
+  return {std::move(fr.argb), fr.Areas(box)};
 }
 
 // The boss rises out of the hatch: head, then to the waist, then firing.
@@ -249,8 +209,8 @@ constexpr float kBossFeetX = kBossX + 58;
 constexpr float kBossRise[3] = {kHatchTop + 1.75f * kBossScale, kHatchTop + 1.35f * kBossScale,
                                 kHatchTop + 1.05f * kBossScale};
 
-void Lair(const OutputDirs& out) {
-  DevelopedPlace dp = DevelopPlace(17);
+void Lair(const OutputDirs& out, const People& people) {
+  DevelopedPlace dp = DevelopPlace(17, &people);
   SavePixelsGif(out.graphics + data_names::Background(scenes::kBossArea), 680, 440, dp.pixels);
   // The construction's four frames.
   for (int f = 0; f < 4; ++f) {
@@ -271,51 +231,44 @@ void Lair(const OutputDirs& out) {
   // The fourth frame shows the first again: the boss ducks back in.
   for (int f = 0; f < 4; ++f) part.frames[size_t(f)] = data_names::PartFrame(scenes::kBossArea, 2, f % 3 + 1);
   const Stance stances[3] = {Stance::Peek, Stance::Raise, Stance::Fire};
-  // The construction is drawn over the lair in the game, so the boss's frames are
-  // blended against the two of them together.
-  DevelopedPlace with_con = dp;
-  {
-    Surface s = SurfaceFromPixels(with_con.pixels, 680, 440);
-    {
-      Context c = NewContext(s);
-      cairo_translate(c.get(), kConX, kConY);
-      Construction(c.get(), 0);
-    }
-    with_con.pixels = SurfacePixels(s);
-  }
+  // The construction is drawn over the lair in the game, so the boss's frames keep only
+  // him, lit by the lair's lamps where he stands; the hatch's rim is in front of him.
+  const Camera& cam = dp.place.scene.camera;
   for (int f = 0; f < 3; ++f) {
     FigurePose pose;
     pose.stance = stances[f];
     pose.facing = 1;
-    FigureFrame fr = PlaceFigure(with_con, kBossX, kBossY, kBossW, kBossH, BossOutfit(), pose, kBossFeetX, kBossRise[f],
-                                 kBossScale, [](cairo_t* cr) { HatchRim(cr); });
+    const Vec3 feet = FeetAt(cam, kBossFeetX, kBossRise[f], kBossScale);
+    FigureFrame fr = PlaceFigure(dp, {kBossX, kBossY, kBossW, kBossH}, BossOutfit(people), pose, feet, false,
+                                 [](cairo_t* cr) { HatchRim(cr); });
     // The rim region belongs to the cover area, the same in every frame.
     part.cover = MakeArea(4, kHatchTop - kBossY, kBossW - 8, kBossY + kBossH - kHatchTop);
-    part.areas[f] = fr.areas;
+    part.areas[size_t(f)] = fr.areas;
     SavePixelsGif(out.graphics + data_names::PartFrame(scenes::kBossArea, 2, f + 1), kBossW, kBossH, fr.argb);
   }
   part.areas[3] = part.areas[0];
   WriteFileBytes(out.data + part.data_name, FormatScenePart(part));
 }
 
-void Destroyed(const OutputDirs& out) {
-  DevelopedPlace dp = DevelopPlace(18);
+void Destroyed(const OutputDirs& out, const People& people) {
+  DevelopedPlace dp = DevelopPlace(18, &people);
   SavePixelsGif(out.graphics + data_names::Background(scenes::kEnding), 680, 440, dp.pixels);
-  // The beaten boss on his knees, hands up, at (435, 325).
+  // The beaten boss sits on the floor with his hands on his head at (435, 325), in his
+  // sooty suit: seen from this high, a kneeling man would not fit the picture.
   const int X = 435, Y = 325, W = 120, H = 112;
   FigurePose pose;
-  pose.stance = Stance::HandsUp;
-  pose.crouch = 1;
-  Outfit o = BossOutfit();
+  pose.stance = Stance::SitDown;
+  Outfit o = BossOutfit(people);
   o.weapon = Weapon::None;
-  o.jacket = Hex(0x9A968C);  // soot all over the white suit
-  o.trousers = Hex(0x8A867C);
-  FigureFrame fr = PlaceFigure(dp, X, Y, W, H, o, pose, X + 60, Y + H - 6, 58, {});
+  o.top = Hex(0x9A968C);
+  o.bottom = Hex(0x8A867C);
+  const Vec3 feet = FloorPoint(dp.place.scene.camera, X + 88, Y + H - 22, 0);
+  FigureFrame fr = PlaceFigure(dp, {X, Y, W, H}, o, pose, feet, true, {});
   SavePixelsGif(out.graphics + data_names::PartFrame(scenes::kEnding, 1, 1), W, H, fr.argb);
 }
 
-void CutScene(const OutputDirs& out) {
-  DevelopedPlace dp = DevelopPlace(19);
+void CutScene(const OutputDirs& out, const People& people) {
+  DevelopedPlace dp = DevelopPlace(19, &people);
   SavePixelsGif(out.graphics + data_names::Background(scenes::kCutScene), 680, 440, dp.pixels);
   // He runs away down the tunnel: every frame a stride further and smaller.
   const int X = 250, Y = 70, W = 170, H = 250;
@@ -327,34 +280,35 @@ void CutScene(const OutputDirs& out) {
     pose.stance = Stance::Run;
     pose.facing = 1;
     pose.walk = f % 2 ? -1 : 1;
-    FigureFrame fr = PlaceFigure(dp, X, Y, W, H, BossOutfit(), pose, fx[f], fy[f], scale[f], {});
+    pose.turn = 2.9f;  // his back to the camera
+    const Vec3 feet = FeetAt(dp.place.scene.camera, fx[f], fy[f], scale[f]);
+    FigureFrame fr = PlaceFigure(dp, {X, Y, W, H}, BossOutfit(people), pose, feet, true, {});
     SavePixelsGif(out.graphics + data_names::PartFrame(scenes::kCutScene, 1, f + 1), W, H, fr.argb);
   }
 }
 
-void Jail(const OutputDirs& out) {
-  DevelopedPlace dp = DevelopPlace(20);
+void Jail(const OutputDirs& out, const People& people) {
+  DevelopedPlace dp = DevelopPlace(20, &people);
+  // The boss in prison orange stands in his cell behind the bars.
+  {
+    FigurePose pose;
+    pose.stance = Stance::Standing;
+    Outfit o = BossOutfit(people);
+    o.weapon = Weapon::None;
+    o.top = Hex(0xE07020);
+    o.bottom = Hex(0xD06818);
+    // Beside the window, not in front of it.
+    const FrameBox box{360, 60, 220, 340};
+    const Vec3 feet = FeetAt(dp.place.scene.camera, 470, 390, 150);
+    const FigureFrame fr = PlaceFigure(dp, box, o, pose, feet, true, {});
+    for (int y = 0; y < box.H; ++y)
+      for (int x = 0; x < box.W; ++x)
+        if (const uint32_t px = fr.argb[size_t(y) * box.W + x]) dp.pixels[size_t(box.Y + y) * kSceneW + box.X + x] = px;
+  }
   Surface s = SurfaceFromPixels(dp.pixels, 680, 440);
   {
     Context c = NewContext(s);
     cairo_t* cr = c.get();
-    // The boss sits on the bunk behind the bars.
-    cairo_save(cr);
-    cairo_translate(cr, 360, 372);
-    cairo_scale(cr, 150, -150);
-    FigurePose pose;
-    pose.stance = Stance::WalkOff;
-    pose.crouch = 0.8f;
-    Outfit o = BossOutfit();
-    o.weapon = Weapon::None;
-    o.jacket = Hex(0xE07020);  // prison orange
-    o.trousers = Hex(0xD06818);
-    o.sunglasses = false;
-    const Camera& cam = dp.place.scene.camera;
-    const FigureLight light =
-        LightOn(dp.place.scene, Unproject(cam, 360, 372 - 150 * 0.9f, cam.focal / 150) - Vec3{0, 0.9f, 0});
-    DrawFigure(cr, o, pose, light);
-    cairo_restore(cr);
     // Bars in front.
     for (int x = 20; x < 680; x += 58) {
       cairo_rectangle(cr, x, 0, 14, 440);
@@ -376,12 +330,11 @@ void Jail(const OutputDirs& out) {
 
 }  // namespace
 
-Vec3 FiringBossFeet(const Camera& cam) {
-  return Unproject(cam, kBossFeetX, kBossRise[2] - 1.3f * kBossScale, cam.focal / kBossScale) - Vec3{0, 1.3f, 0};
-}
+Vec3 FiringBossFeet(const Camera& cam) { return FeetAt(cam, kBossFeetX, kBossRise[2], kBossScale); }
 
-std::vector<std::function<void()>> BossTasks(const OutputDirs& out) {
-  return {[out] { Lair(out); }, [out] { Destroyed(out); }, [out] { CutScene(out); }, [out] { Jail(out); }};
+std::vector<std::function<void()>> BossTasks(const OutputDirs& out, const PeopleSource& people) {
+  return {[out, people] { Lair(out, people()); }, [out, people] { Destroyed(out, people()); },
+          [out, people] { CutScene(out, people()); }, [out, people] { Jail(out, people()); }};
 }
 
 }  // namespace plink::art

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "tools/datagen/output.h"
+#include "tools/datagen/people.h"
 #include "tools/datagen/render3d.h"
 
 namespace plink::art {
 
 /// Jobs that write every boss, cut-scene and ending picture and "l1bg17pt2.dat".
-std::vector<std::function<void()>> BossTasks(const OutputDirs& out);
+std::vector<std::function<void()>> BossTasks(const OutputDirs& out, const PeopleSource& people);
 
 /// Where the boss stands in the lair in his firing frame, at the depth his size puts him:
 /// the spot his light is taken at.

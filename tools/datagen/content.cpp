@@ -1,5 +1,6 @@
 #include "tools/datagen/content.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -22,8 +23,8 @@ namespace plink::art {
 namespace {
 
 // One background: its picture, then every scene part standing in it.
-void WriteBackground(int number, const OutputDirs& out) {
-  DevelopedPlace dp = DevelopPlace(number);
+void WriteBackground(int number, const OutputDirs& out, const People& people) {
+  DevelopedPlace dp = DevelopPlace(number, &people);
   SavePixelsGif(out.graphics + data_names::Background(number), dp.render.width, dp.render.height, dp.pixels);
   for (const MadePart& part : MakeBackgroundParts(dp, number)) {
     for (const FramePicture& pic : part.pictures)
@@ -32,18 +33,48 @@ void WriteBackground(int number, const OutputDirs& out) {
   }
 }
 
+struct Job {
+  std::string name;
+  std::function<void()> run;
+};
+
+// Every job, the busiest backgrounds first, so that the workers finish together. The
+// people are read only when a job needs them.
+std::vector<Job> Jobs(const OutputDirs& out, const PeopleSource& people) {
+  std::vector<Job> jobs;
+  for (int n : {16, 8, 10, 13, 1, 14, 2, 3, 5, 6, 12, 4, 9, 11, 15, 7})
+    jobs.push_back({"background " + std::to_string(n), [n, &out, people] { WriteBackground(n, out, people()); }});
+  auto add = [&jobs](const std::string& kind, std::vector<std::function<void()>> tasks) {
+    for (size_t i = 0; i < tasks.size(); ++i) jobs.push_back({kind + " " + std::to_string(i + 1), std::move(tasks[i])});
+  };
+  add("boss", BossTasks(out, people));
+  add("ui", UiTasks(out));
+  add("hud", HudTasks(out, people));
+  jobs.push_back({"sounds", [&out] { WriteSounds(out.data); }});
+  return jobs;
+}
+
 }  // namespace
 
-void GenerateAll(const std::string& root, int threads) {
+std::vector<std::string> JobNames() {
+  const OutputDirs none{};
+  std::vector<std::string> names;
+  for (const Job& j : Jobs(none, {})) names.push_back(j.name);
+  return names;
+}
+
+void GenerateAll(const std::string& root, int threads, const std::vector<std::string>& only) {
   const OutputDirs out = MakeOutputDirs(root);
+  // The people are read and fitted once, before the workers start; every job shares them.
+  const People people(PeopleFolder());
   std::vector<std::function<void()>> tasks;
-  // The busiest backgrounds first, so that the workers finish together.
-  for (int n : {16, 8, 10, 13, 1, 14, 2, 3, 5, 6, 12, 4, 9, 11, 15, 7})
-    tasks.emplace_back([n, &out] { WriteBackground(n, out); });
-  for (auto& t : BossTasks(out)) tasks.push_back(std::move(t));
-  for (auto& t : UiTasks(out)) tasks.push_back(std::move(t));
-  for (auto& t : HudTasks(out)) tasks.push_back(std::move(t));
-  tasks.emplace_back([&out] { WriteSounds(out.data); });
+  std::vector<std::string> unknown = only;
+  for (Job& j : Jobs(out, [&people]() -> const People& { return people; })) {
+    if (!only.empty() && std::find(only.begin(), only.end(), j.name) == only.end()) continue;
+    std::erase(unknown, j.name);
+    tasks.push_back(std::move(j.run));
+  }
+  if (!unknown.empty()) throw std::runtime_error("no job named \"" + unknown.front() + "\"");
 
   std::atomic<size_t> next{0};
   std::mutex failure_lock;

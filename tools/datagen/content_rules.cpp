@@ -94,16 +94,20 @@ std::vector<std::string> UnseenBodies(const PartContent& part, const GifPicture&
   return out;
 }
 
+bool FarFigure(const PartContent& p) {
+  const Area& head = p.file.areas[3].head;
+  return p.file.kind == 1 && (head.Width < kMinHead || head.Height < kMinHead || p.frames[3].height < kMinFiringHeight);
+}
+
 std::vector<std::string> SmallTargets(const std::vector<PartContent>& parts) {
   std::vector<std::string> out;
   std::vector<std::string> distant;
   for (const PartContent& p : parts) {
-    if (p.file.kind != 1) continue;
+    if (!FarFigure(p)) continue;
     const Area& head = p.file.areas[3].head;
     const int tall = p.frames[3].height;
     const std::string size = "head " + std::to_string(head.Width) + " x " + std::to_string(head.Height) + ", picture " +
                              std::to_string(tall) + " tall";
-    if (head.Width >= kMinHead && head.Height >= kMinHead && tall >= kMinFiringHeight) continue;
     distant.push_back(Name(p));
     if (head.Width < kMinDistantHead || head.Height < kMinDistantHead)
       out.push_back(Name(p) + Frame(3) + ": too small to aim at (" + size + ")");

@@ -52,6 +52,8 @@ std::vector<std::string> UnderTheInstructor(const std::vector<PartContent>& part
 /// Frames that show the person outside his cover without a body area. `background` is the
 /// scene picture the part is drawn on.
 std::vector<std::string> UnseenBodies(const PartContent& part, const GifPicture& background);
+/// A bad guy smaller on the frame he fires than a near figure may be: a far figure.
+bool FarFigure(const PartContent& part);
 /// Bad guys too small to aim at, and backgrounds with more than one far figure.
 std::vector<std::string> SmallTargets(const std::vector<PartContent>& parts);
 

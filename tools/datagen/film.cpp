@@ -79,12 +79,15 @@ void Soften(std::vector<uint32_t>& pixels, int width, int height, float softness
   Blur(pixels, width, height, softness);
 }
 
-void ThroughTheLens(std::vector<uint32_t>& pixels, int width, int height, const FilmLook& look) {
+void ThroughTheLens(std::vector<uint32_t>& pixels, int width, int height, const FilmLook& look, const Window& window) {
   Blur(pixels, width, height, look.softness);
   if (look.fringe <= 0) return;
   // Red lands a little further out than green, blue a little further in.
   const std::vector<uint32_t> src = pixels;
-  const float cx = width / 2.0f, cy = height / 2.0f, reach = std::sqrt(cx * cx + cy * cy);
+  const float cx = float(window.Width(width)) / 2.0f - float(window.x0);
+  const float cy = float(window.Height(height)) / 2.0f - float(window.y0);
+  const float reach =
+      std::sqrt(float(window.Width(width) * window.Width(width) + window.Height(height) * window.Height(height))) / 2;
   auto sample = [&](float x, float y, int shift) {
     const int x0 = std::clamp(int(std::floor(x)), 0, width - 1), y0 = std::clamp(int(std::floor(y)), 0, height - 1);
     const int x1 = std::min(x0 + 1, width - 1), y1 = std::min(y0 + 1, height - 1);
@@ -104,9 +107,9 @@ void ThroughTheLens(std::vector<uint32_t>& pixels, int width, int height, const 
     }
 }
 
-void Print(std::vector<uint32_t>& pixels, int width, const FilmLook& look) {
+void Print(std::vector<uint32_t>& pixels, int width, const FilmLook& look, const Window& window) {
   for (size_t i = 0; i < pixels.size(); ++i)
-    pixels[i] = Print(pixels[i], int(i % size_t(width)), int(i / size_t(width)), look);
+    pixels[i] = Print(pixels[i], int(i % size_t(width)) + window.x0, int(i / size_t(width)) + window.y0, look);
 }
 
 }  // namespace plink::art

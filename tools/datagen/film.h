@@ -24,7 +24,8 @@ struct FilmLook {
 
 /// The lens: slightly soft, with red and blue drifting apart towards the corners, as
 /// through a cheap camera's glass. `pixels` is a whole scene picture.
-void ThroughTheLens(std::vector<uint32_t>& pixels, int width, int height, const FilmLook& look);
+void ThroughTheLens(std::vector<uint32_t>& pixels, int width, int height, const FilmLook& look,
+                    const Window& window = {});
 /// The softness of the lens alone, for a picture drawn apart from the scene (a person):
 /// straight 0xAARRGGBB pixels, alpha included.
 void Soften(std::vector<uint32_t>& pixels, int width, int height, float softness);
@@ -33,6 +34,6 @@ void Soften(std::vector<uint32_t>& pixels, int width, int height, float softness
 /// alpha is kept. The same pixel at the same place always prints the same.
 uint32_t Print(uint32_t argb, int x, int y, const FilmLook& look);
 /// Prints a whole picture that covers the scene from its top left corner.
-void Print(std::vector<uint32_t>& pixels, int width, const FilmLook& look);
+void Print(std::vector<uint32_t>& pixels, int width, const FilmLook& look, const Window& window = {});
 
 }  // namespace plink::art

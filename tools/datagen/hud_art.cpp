@@ -6,8 +6,8 @@
 
 #include "foundation/data_names.h"
 #include "tools/datagen/draw2d.h"
-#include "tools/datagen/figure.h"
 #include "tools/datagen/output.h"
+#include "tools/datagen/studio.h"
 
 namespace plink::art {
 namespace {
@@ -315,46 +315,35 @@ void Target(const std::string& path, int lit, const std::string& label) {
 
 // ------------------------------------------------------------------ people portraits
 
-Outfit InstructorOutfit() {
+// The instructor in his police blues and cap.
+Outfit InstructorOutfit(const People& people) {
   Outfit o;
-  o.skin = Hex(0xD9A27A);
-  o.hair = Hex(0x2A2A2A);
-  o.hat = Hex(0x1A2A4A);  // the police cap
-  o.jacket = Hex(0x1C2E5A);
-  o.shirt = Hex(0xBCD0E8);
-  o.trousers = Hex(0x141C30);
-  o.shoes = Hex(0x101010);
+  o.rig = people.Find("male01");
   o.height = 1.85f;
-  o.width = 1.1f;
-  o.hair_style = 2;
+  o.top = Hex(0x1C2E5A);
+  o.bottom = Hex(0x141C30);
+  o.shoes = Hex(0x101010);
+  o.hair = Hex(0x2A2A2A);
+  o.hat = Hex(0x1A2A4A);
   o.weapon = Weapon::None;
   return o;
 }
 
-void Portrait(const std::string& path, Stance stance, uint32_t backdrop) {
-  Surface s = NewSurface(97, 97);
-  Context c = NewContext(s);
-  cairo_t* cr = c.get();
-  Pattern bg(cairo_pattern_create_radial(48, 30, 5, 48, 48, 80));
-  cairo_pattern_add_color_stop_rgb(bg.get(), 0, ((backdrop >> 16) & 255) / 255.0, ((backdrop >> 8) & 255) / 255.0,
-                                   (backdrop & 255) / 255.0);
-  cairo_pattern_add_color_stop_rgb(bg.get(), 1, 0.05, 0.06, 0.08);
-  cairo_set_source(cr, bg.get());
-  cairo_paint(cr);
-  // A flag stripe behind him.
-  cairo_rectangle(cr, 0, 60, 97, 6);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.15);
-  cairo_fill(cr);
-  cairo_save(cr);
-  cairo_translate(cr, 48, 30 + 1.68 * 150);
-  cairo_scale(cr, 150, -150);
+void Portrait(const std::string& path, const People& people, Stance stance, uint32_t backdrop, uint32_t seed) {
   FigurePose pose;
   pose.stance = stance;
-  FigureLight light;
-  light.light = {1.1f, 1.1f, 1.1f};
-  light.key_side = -1;
-  DrawFigure(cr, InstructorOutfit(), pose, light);
-  cairo_restore(cr);
+  pose.facing = -1;
+  StudioShot shot;
+  shot.width = shot.height = 97;
+  shot.top = 1.93f;
+  shot.bottom = 1.05f;
+  shot.distance = 2.2f;
+  shot.backdrop = backdrop;
+  shot.seed = seed;
+  const StudioPicture pic = Photograph(people, InstructorOutfit(people), pose, shot);
+  Surface s = SurfaceFromPixels(pic.argb, 97, 97);
+  Context c = NewContext(s);
+  cairo_t* cr = c.get();
   // Badge on his chest.
   Star(cr, 30, 80, 5, 2.7, 7);
   Rgb(cr, kGold);
@@ -366,22 +355,34 @@ void Portrait(const std::string& path, Stance stance, uint32_t backdrop) {
   SaveGif(s, path);
 }
 
-void DesignFigure(const std::string& path, int w, int h, int number) {
+void DesignFigure(const std::string& path, const People& people, int w, int h, int number) {
+  Outfit o = InstructorOutfit(people);
+  o.weapon = Weapon::Pistol;
+  FigurePose pose;
+  pose.stance = Stance::StepOut;
+  StudioShot shot;
+  shot.width = w;
+  shot.height = h;
+  shot.top = 2.0f;
+  shot.bottom = -0.05f;
+  shot.distance = 4.0f;
+  shot.wall = false;
+  shot.seed = 4100 + uint32_t(number);
+  const StudioPicture pic = Photograph(people, o, pose, shot);
   Surface s = NewSurface(w, h);
   Context c = NewContext(s);
   cairo_t* cr = c.get();
   cairo_set_source_rgba(cr, 0.3, 0.35, 0.4, 0.5);
   cairo_paint(cr);
-  cairo_save(cr);
-  double k = h * 0.9 / 1.8;
-  cairo_translate(cr, w / 2.0, h - 4);
-  cairo_scale(cr, k, -k);
-  Outfit o = InstructorOutfit();
-  o.weapon = Weapon::Pistol;
-  FigurePose pose;
-  pose.stance = Stance::StepOut;
-  DrawFigure(cr, o, pose, FigureLight{});
-  cairo_restore(cr);
+  {
+    // Only he is cut out and laid on the stand-in's ground.
+    std::vector<uint32_t> him(pic.argb.size(), 0);
+    for (size_t i = 0; i < him.size(); ++i)
+      if (pic.him[i]) him[i] = pic.argb[i] | 0xFF000000u;
+    Surface fig = SurfaceFromPixels(him, w, h);
+    cairo_set_source_surface(cr, fig.get(), 0, 0);
+    cairo_paint(cr);
+  }
   cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
   cairo_set_line_width(cr, 1);
   cairo_set_dash(cr, std::array<double, 2>{4, 3}.data(), 2, 0);
@@ -407,7 +408,7 @@ void SceneBlank(const std::string& path) {
 
 }  // namespace
 
-std::vector<std::function<void()>> HudTasks(const OutputDirs& out) {
+std::vector<std::function<void()>> HudTasks(const OutputDirs& out, const PeopleSource& people) {
   const std::string g = out.graphics, a = out.assets;
   std::vector<std::function<void()>> t;
   t.emplace_back([=] {
@@ -423,13 +424,14 @@ std::vector<std::function<void()>> HudTasks(const OutputDirs& out) {
     SceneBlank(a + "scene_blank.gif");
   });
   t.emplace_back([=] {
-    Portrait(a + "instructor.gif", Stance::Standing, 0x3A5A8A);
-    Portrait(g + data_names::kInstructorPointing, Stance::Raise, 0x3A6A4A);
-    Portrait(g + data_names::kInstructorExplaining, Stance::Peek, 0x6A4A3A);
-    DesignFigure(a + "guy1_design.gif", 163, 249, 1);
-    DesignFigure(a + "guy2_design.gif", 119, 240, 2);
-    DesignFigure(a + "guy3_design.gif", 97, 148, 3);
-    DesignFigure(a + "guy4_design.gif", 93, 152, 4);
+    const People& folk = people();
+    Portrait(a + "instructor.gif", folk, Stance::Standing, 0x3A5A8A, 4001);
+    Portrait(g + data_names::kInstructorPointing, folk, Stance::Raise, 0x3A6A4A, 4002);
+    Portrait(g + data_names::kInstructorExplaining, folk, Stance::Peek, 0x6A4A3A, 4003);
+    DesignFigure(a + "guy1_design.gif", folk, 163, 249, 1);
+    DesignFigure(a + "guy2_design.gif", folk, 119, 240, 2);
+    DesignFigure(a + "guy3_design.gif", folk, 97, 148, 3);
+    DesignFigure(a + "guy4_design.gif", folk, 93, 152, 4);
     Target(g + data_names::kUnlitTarget, 0, "");
     for (int i = 1; i <= 3; ++i) Target(g + "target" + std::to_string(i) + ".gif", i, "");
     for (int i = 1; i <= 9; ++i) Target(g + data_names::TimeLeftTarget(i), -1, std::to_string(i));

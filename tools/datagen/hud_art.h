@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "tools/datagen/output.h"
+#include "tools/datagen/people.h"
 
 namespace plink::art {
 
 /// Jobs that write every picture of the play window and its HUD.
-std::vector<std::function<void()>> HudTasks(const OutputDirs& out);
+std::vector<std::function<void()>> HudTasks(const OutputDirs& out, const PeopleSource& people);
 
 }  // namespace plink::art

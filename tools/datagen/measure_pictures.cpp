@@ -14,9 +14,10 @@
 #include "foundation/scene_part_file.h"
 #include "play/scene_tables.h"
 #include "tools/datagen/boss_art.h"
-#include "tools/datagen/figure.h"
 #include "tools/datagen/part_maker.h"
 #include "tools/datagen/part_table.h"
+#include "tools/datagen/people.h"
+#include "tools/datagen/person.h"
 #include "tools/datagen/picture_stats.h"
 
 namespace plink::art {
@@ -70,7 +71,7 @@ Cast CardAt(const Scene& scene, const ScenePart& part, const GifPicture& frame) 
   return {c.r / c.g, c.b / c.g};
 }
 
-void People(const std::string& data, const std::string& g) {
+void Figures(const std::string& data, const std::string& g) {
   std::vector<double> outside;
   int firing = 0, in_front = 0;
   std::vector<CastRow> casts;
@@ -129,20 +130,24 @@ void People(const std::string& data, const std::string& g) {
               within, casts.size(), 100 * Median(off));
 }
 
-void Hats() {
+void Hats(const People& people) {
   int hats = 0, wrong = 0;
   const auto& natural = HairColours();
   for (int n = 1; n <= 16; ++n) {
     const int spots = int(MakePlace(n).spots.size());
     for (const PartPlan& plan : BackgroundParts(n, spots)) {
-      const Outfit o = PartOutfit(plan);
-      if (o.hair_style != 2 && o.hair_style != 3) continue;
+      const Outfit o = PartOutfit(plan, people);
+      const Color hat_usual = people.Get(o.rig).usual[size_t(Region::Hat)];
+      if (hat_usual.r + hat_usual.g + hat_usual.b <= 0) continue;
       ++hats;
-      const bool natural_hair = std::any_of(natural.begin(), natural.end(), [&](uint32_t c) {
-        const Color h = Hex(c);
-        return h.r == o.hair.r && h.g == o.hair.g && h.b == o.hair.b;
-      });
-      wrong += natural_hair ? 0 : 1;
+      // The hair (brows, beard) keeps a natural colour of its own, not the hat's.
+      const Color hair = o.hair.value_or(Color{});
+      const bool natural_hair = o.hair && std::any_of(natural.begin(), natural.end(), [&](uint32_t c) {
+                                  const Color h = Hex(c);
+                                  return h.r == hair.r && h.g == hair.g && h.b == hair.b;
+                                });
+      const bool hats_colour = o.hat && o.hat->r == hair.r && o.hat->g == hair.g && o.hat->b == hair.b;
+      wrong += natural_hair && !hats_colour ? 0 : 1;
     }
   }
   std::printf("people with a cap or beanie: %d; whose hair (brows, beard) took the hat's colour: %d\n", hats, wrong);
@@ -161,8 +166,9 @@ int main(int argc, char** argv) {
     if (data.back() != '/') data += '/';
     const std::string g = data + std::string(plink::data_names::kGraphics);
     plink::art::Backgrounds(g);
-    plink::art::People(data, g);
-    plink::art::Hats();
+    plink::art::Figures(data, g);
+    const plink::art::People people(plink::art::PeopleFolder());
+    plink::art::Hats(people);
     return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "measure_pictures: %s\n", e.what());

@@ -48,6 +48,27 @@ Color TextureImage::At(float u, float v) const {
   return Mix(Mix(texel(x0, y0), texel(x0 + 1, y0), ax), Mix(texel(x0, y0 + 1), texel(x0 + 1, y0 + 1), ax), ay);
 }
 
+Color Recolour::Apply(Color c) const {
+  auto luma = [](Color k) { return 0.3f * k.r + 0.55f * k.g + 0.15f * k.b; };
+  const float lum = luma(c), ref = luma(from);
+  if (lum <= 1e-5f || ref <= 1e-5f) return c;
+  // How near the texel is to the colour being changed, in hue and in brightness: a white
+  // shirt under a black jacket, or a face beside it, keeps its own colour.
+  const Color dc = c * (1 / lum) - from * (1 / ref);
+  const float hue = dc.r * dc.r + dc.g * dc.g + dc.b * dc.b;
+  const float bright = std::log(lum / ref);
+  const float near = std::exp(-hue / 0.35f - bright * bright / 1.5f);
+  return Mix(c, to * std::min(lum / ref, 4.0f), near);
+}
+
+Color Mesh::Albedo(size_t t, float u, float v) const {
+  const MeshMaterial& mm = materials[size_t(material[t])];
+  Color c = mm.diffuse;
+  if (mm.texture >= 0 && !uvs.empty()) c = c * textures[size_t(mm.texture)]->At(u, v);
+  if (!recolour.empty() && recolour[t] > 0) c = recolours[size_t(recolour[t] - 1)].Apply(c);
+  return c;
+}
+
 namespace {
 
 // The model's materials, with their textures read once each.
@@ -55,6 +76,7 @@ void ReadMaterials(const tinyobj::ObjReader& reader, const std::string& folder, 
   std::map<std::string, int> loaded;
   for (const tinyobj::material_t& mt : reader.GetMaterials()) {
     MeshMaterial mm;
+    mm.name = mt.name;
     mm.diffuse = {float(mt.diffuse[0]), float(mt.diffuse[1]), float(mt.diffuse[2])};
     // Shiny materials (a high specular exponent with some specular colour) reflect a little.
     const auto spec = float(std::max({mt.specular[0], mt.specular[1], mt.specular[2]}));
@@ -62,7 +84,7 @@ void ReadMaterials(const tinyobj::ObjReader& reader, const std::string& folder, 
     if (!mt.diffuse_texname.empty()) {
       auto it = loaded.find(mt.diffuse_texname);
       if (it == loaded.end()) {
-        m.textures.push_back(ReadTexture(folder + mt.diffuse_texname));
+        m.textures.push_back(std::make_shared<const TextureImage>(ReadTexture(folder + mt.diffuse_texname)));
         it = loaded.emplace(mt.diffuse_texname, int(m.textures.size()) - 1).first;
       }
       mm.texture = it->second;
@@ -117,7 +139,7 @@ std::string ModelFolder() { return PLINK_MODELS_DIR; }
 
 Mesh Tube(const std::vector<Vec3>& path, float radius, int sides, Color colour, float gloss) {
   Mesh m;
-  m.materials.push_back(MeshMaterial{colour, -1, gloss});
+  m.materials.push_back(MeshMaterial{colour, -1, gloss, "tube"});
   const float kTurn = 6.2831853f / float(sides);
   // A ring of corners around every point of the path, across the path's direction there.
   std::vector<std::vector<Vec3>> rings;

@@ -24,6 +24,14 @@ struct MeshMaterial {
   Color diffuse{0.6f, 0.6f, 0.6f};
   int texture = -1;  ///< index into Mesh::textures
   float gloss = 0;
+  std::string name;  ///< as the MTL file names it
+};
+
+/// A change of colour that keeps a texture's detail: the texels near `from` (in hue and
+/// brightness) take the colour `to`, as bright and dark as they were against `from`.
+struct Recolour {
+  Color from, to;
+  Color Apply(Color c) const;
 };
 
 /// Triangles placed in a place, in metres. The vertex positions keep one float more than
@@ -35,8 +43,14 @@ struct Mesh {
   std::vector<unsigned> indices;  ///< three per triangle
   std::vector<int> material;      ///< per triangle
   std::vector<MeshMaterial> materials;
-  std::vector<TextureImage> textures;
+  std::vector<std::shared_ptr<const TextureImage>> textures;  ///< shared by every copy of a model
+  /// Per triangle, 1 + the index into `recolours` of the change its colour takes, or 0;
+  /// empty when nothing changes colour.
+  std::vector<uint8_t> recolour;
+  std::vector<Recolour> recolours;
   size_t Triangles() const { return material.size(); }
+  /// The colour of triangle t at its texture coordinates (u, v), any change included.
+  Color Albedo(size_t t, float u, float v) const;
 };
 
 /// Reads an OBJ model with its materials and textures. Throws std::runtime_error when it

@@ -12,19 +12,25 @@ constexpr int kSceneW = 680, kSceneH = 440;
 constexpr int kMaxW = 163, kMaxH = 249;
 // The brightness a place's median pixel is developed to at most (0..1).
 constexpr float kNightMedian = 0.24f;
+// Pixels around a frame's box that are developed with it, so that the lens's glow and
+// blur near its edges come out as in the whole picture.
+constexpr int kDevelopMargin = 16;
 
 struct FramePlan {
   FigurePose pose;
-  float offset = 0;  // metres along the step direction from the open position
+  float offset = 0;  // metres along the step direction from where his steps start
 };
 
 std::vector<FramePlan> Frames(const Spot& spot, const PartPlan& plan, int facing) {
-  auto fp = [&](Stance st, float off, float crouch = 0, float walk = 0) {
+  const float dir = spot.step > 0 ? 1.0f : -1.0f;
+  auto fp = [&](Stance st, float off, float crouch = 0, float walk = 0, float turn = 0) {
     FramePlan f;
     f.pose.stance = st;
     f.pose.facing = facing;
     f.pose.crouch = crouch;
     f.pose.walk = walk;
+    // Facing the camera, his left is the picture's right: a walk that way turns him left.
+    f.pose.turn = turn * dir;
     f.offset = off;
     return f;
   };
@@ -33,11 +39,11 @@ std::vector<FramePlan> Frames(const Spot& spot, const PartPlan& plan, int facing
   std::vector<FramePlan> v;
   if (plan.hostage) {
     if (spot.rise) {
-      v = {fp(Stance::HandsUp, 0, 0.7f), fp(Stance::HandsUp, 0), fp(Stance::HandsUpWalk, 0.35f * st, 0, 0.8f),
-           fp(Stance::WalkOff, 0.75f * st, 0, -0.8f)};
+      v = {fp(Stance::HandsUp, 0, 0.7f), fp(Stance::HandsUp, 0), fp(Stance::HandsUpWalk, 0.35f * st, 0, 0.8f, 0.5f),
+           fp(Stance::WalkOff, 0.75f * st, 0, -0.8f, 1.1f)};
     } else {
-      v = {fp(Stance::HandsUp, 0.05f * st), fp(Stance::HandsUpWalk, 0.55f * st, 0, 0.8f),
-           fp(Stance::HandsUpWalk, 0.95f * st, 0, -0.8f), fp(Stance::WalkOff, 1.35f * st, 0, 0.8f)};
+      v = {fp(Stance::HandsUp, 0.05f * st), fp(Stance::HandsUpWalk, 0.55f * st, 0, 0.8f, 0.5f),
+           fp(Stance::HandsUpWalk, 0.95f * st, 0, -0.8f, 0.5f), fp(Stance::WalkOff, 1.35f * st, 0, 0.8f, 1.1f)};
     }
   } else if (spot.rise) {
     v = {fp(Stance::Peek, 0, 0.8f), fp(Stance::StepOut, 0, 0.12f), fp(Stance::Raise, 0), fp(Stance::Fire, 0)};
@@ -48,12 +54,27 @@ std::vector<FramePlan> Frames(const Spot& spot, const PartPlan& plan, int facing
   return v;
 }
 
-float Luma(Color c) { return 0.3f * c.r + 0.55f * c.g + 0.15f * c.b; }
-
 }  // namespace
 
-DevelopedPlace DevelopPlace(int number) {
-  DevelopedPlace d{MakePlace(number), {}, {}};
+std::vector<uint32_t> DevelopWindow(const DevelopedPlace& dp, const Render& crop, const Window& window) {
+  const Place& place = dp.place;
+  std::vector<uint32_t> pixels = Develop(crop, place.scene.exposure, 0, place.vignette, 0, window);
+  if (place.overlay) {
+    Surface s = SurfaceFromPixels(pixels, crop.width, crop.height);
+    {
+      Context cr = NewContext(s);
+      cairo_translate(cr.get(), -window.x0, -window.y0);
+      place.overlay(cr.get(), place.scene.camera);
+    }
+    pixels = SurfacePixels(s);
+  }
+  ThroughTheLens(pixels, crop.width, crop.height, place.look, window);
+  Print(pixels, crop.width, place.look, window);
+  return pixels;
+}
+
+DevelopedPlace DevelopPlace(int number, const People* people) {
+  DevelopedPlace d{MakePlace(number), {}, {}, people, nullptr};
   Scene& scene = d.place.scene;
   // The lens is focused where the people stand.
   std::vector<float> depths;
@@ -65,21 +86,11 @@ DevelopedPlace DevelopPlace(int number) {
     scene.camera.focus = 6;
   }
   d.render = RenderScene(scene, kSceneW, kSceneH);
+  if (people) d.prepared = std::make_shared<const PreparedScene>(scene);
   // Metered for a night photograph: the lamps blow out, the corners stay black.
   scene.exposure = MeterExposure(d.render, scene.exposure, kNightMedian);
-  // The grain comes with the print, over the painted signs and the people too.
-  d.pixels = Develop(d.render, d.place.scene.exposure, 0, d.place.vignette, 0);
-  if (d.place.overlay) {
-    Surface s = SurfaceFromPixels(d.pixels, kSceneW, kSceneH);
-    {
-      Context cr = NewContext(s);
-      d.place.overlay(cr.get(), d.place.scene.camera);
-    }
-    d.pixels = SurfacePixels(s);
-  }
   d.place.look.seed = d.place.scene.seed * 31 + 7;
-  ThroughTheLens(d.pixels, kSceneW, kSceneH, d.place.look);
-  Print(d.pixels, kSceneW, d.place.look);
+  d.pixels = DevelopWindow(d, d.render, Window{0, 0, kSceneW, kSceneH});
   return d;
 }
 
@@ -123,41 +134,95 @@ Area InnerRect(const std::vector<uint8_t>& mask, int w, int h, float fill, int m
   return MakeArea(x0 - 1, y0 - 1, x1 - x0 + 3, y1 - y0 + 3);
 }
 
-Outfit PartOutfit(const PartPlan& plan) {
+Outfit PartOutfit(const PartPlan& plan, const People& people) {
   Rng rng(plan.seed * 7919 + 13);
-  Outfit outfit = RandomOutfit(rng, plan.hostage);
+  Outfit outfit = RandomOutfit(rng, plan.hostage, people);
+  // Neighbours in the part order take the characters in turn, so that two people seen
+  // together are never the same man.
+  const std::vector<size_t> pool = people.Get(outfit.rig).woman ? people.Women() : people.Men();
+  outfit.rig = pool[size_t(plan.background * 3 + plan.part) % pool.size()];
   if (plan.chainsaw) {
     outfit.weapon = Weapon::Chainsaw;
-    outfit.width = 1.3f;
     outfit.height = 1.9f;
-    outfit.hair_style = 1;
-    outfit.jacket = Srgb(70, 80, 60);
-    outfit.vest = true;
-    outfit.shirt = Srgb(150, 140, 120);
+    outfit.top = Srgb(70, 80, 60);
+    outfit.bottom = Srgb(60, 56, 48);
   }
   return outfit;
 }
 
+BodyPart PersonInScene::PartAt(int object, int triangle) const {
+  if (object < 0) return BodyPart::None;
+  if (object == gun || object == flash) return BodyPart::Gun;
+  if (object == body && triangle >= 0 && size_t(triangle) < part.size()) return part[size_t(triangle)];
+  return BodyPart::None;
+}
+
+PersonInScene AddPerson(Scene& scene, const PlacedPerson& person) {
+  PersonInScene in;
+  Material skin;
+  skin.clean = true;
+  const int material = scene.AddMaterial(skin);
+  auto mesh = [&](const std::shared_ptr<const Mesh>& m) {
+    scene.meshes.push_back(m);
+    Object o{Shape::Mesh, {}, {}, 0, material};
+    MeshBounds(*m, o.a, o.b);
+    o.mesh = int(scene.meshes.size()) - 1;
+    return scene.Add(o);
+  };
+  in.body = mesh(person.body);
+  in.part = person.part;
+  if (person.gun) in.gun = mesh(person.gun);
+  if (person.flash) {
+    // The flash lights what is near it and is seen as a burst at the muzzle.
+    Material burst;
+    burst.albedo = [](const Surf&) { return Color{}; };
+    burst.emit = person.flash_colour;
+    burst.clean = true;
+    Object o{Shape::Sphere, *person.flash, *person.flash, 0.035f, scene.AddMaterial(burst)};
+    o.casts_shadow = false;
+    in.flash = scene.Add(o);
+    scene.lights.push_back(Light{*person.flash, person.flash_colour * 0.12f, 0.5f, {}, -2, false, false, 0});
+  }
+  return in;
+}
+
 namespace {
 
+// Every n-th corner of a mesh, projected: enough to find the box it fills.
+void Extent(const Camera& cam, const Mesh& m, float& x0, float& y0, float& x1, float& y1) {
+  for (size_t i = 0; i + 2 < m.positions.size(); i += 6) {
+    const Projected p = Project(cam, {m.positions[i], m.positions[i + 1], m.positions[i + 2]});
+    if (p.depth < 0.1f) continue;
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+}
+
 // How far across the picture his cover reaches, from `lo` to `hi` (left as they are when
-// none of it stands in front of him).
+// none of it stands in front of him). A model is measured by its own outline, not its box.
 void CoverSpan(const Scene& scene, const Spot& spot, float& lo, float& hi) {
   const Camera& cam = scene.camera;
+  const float his_depth = Project(cam, spot.feet).depth;
+  auto take = [&](Vec3 p) {
+    const Projected pc = Project(cam, p);
+    // Only what stands between him and the camera hides him.
+    if (pc.depth < 0.1f || pc.depth > his_depth) return;
+    lo = std::min(lo, pc.x);
+    hi = std::max(hi, pc.x);
+  };
   for (int id : spot.cover) {
-    const Object& ob = scene.objects[id];
+    const Object& ob = scene.objects[size_t(id)];
+    if (ob.shape == Shape::Mesh) {
+      const Mesh& m = *scene.meshes[size_t(ob.mesh)];
+      for (size_t i = 0; i + 2 < m.positions.size(); i += 3)
+        take({m.positions[i], m.positions[i + 1], m.positions[i + 2]});
+      continue;
+    }
     Vec3 a = ob.a, b = ob.b;
     if (ob.shape == Shape::CylY) a = {a.x - ob.r, a.y, a.z - ob.r}, b = {b.x + ob.r, b.y, b.z + ob.r};
     if (ob.shape == Shape::CylZ) a = {a.x - ob.r, a.y - ob.r, a.z}, b = {b.x + ob.r, b.y + ob.r, b.z};
     if (ob.shape == Shape::CylX) a = {a.x, a.y - ob.r, a.z - ob.r}, b = {b.x, b.y + ob.r, b.z + ob.r};
-    for (int c = 0; c < 8; ++c) {
-      Vec3 corner{c & 1 ? b.x : a.x, c & 2 ? b.y : a.y, c & 4 ? b.z : a.z};
-      Projected pc = Project(cam, corner);
-      // Only what stands between him and the camera hides him.
-      if (pc.depth < 0.1f || pc.depth > Project(cam, spot.feet).depth) continue;
-      lo = std::min(lo, pc.x);
-      hi = std::max(hi, pc.x);
-    }
+    for (int c = 0; c < 8; ++c) take({c & 1 ? b.x : a.x, c & 2 ? b.y : a.y, c & 4 ? b.z : a.z});
   }
 }
 
@@ -180,60 +245,42 @@ Vec3 Anchor(const Scene& scene, const Spot& spot, const PartPlan& plan, Vec3 rig
   return anchor;
 }
 
-}  // namespace
-
-FigureLight LightOn(const Scene& scene, Vec3 feet) {
-  Vec3 chest = feet + Vec3{0, 1.3f, 0};
-  Color front = LightAt(scene, chest + Vec3{0, 0, -0.4f}, {0, 0.2f, -1});
-  Color from_left = LightAt(scene, chest + Vec3{-0.3f, 0, -0.2f}, {-1, 0.1f, -0.4f});
-  Color from_right = LightAt(scene, chest + Vec3{0.3f, 0, -0.2f}, {1, 0.1f, -0.4f});
-  FigureLight light;
-  light.exposure = scene.exposure;
-  light.key_side = Luma(from_right) >= Luma(from_left) ? 1.0f : -1.0f;
-  // As dark as the place is where he stands: no light of his own.
-  light.light = front * 0.75f + (light.key_side > 0 ? from_right : from_left) * 0.35f;
-  return light;
-}
-
-namespace {
-
-// Where one frame puts his feet in the picture, their depth, and pixels per metre.
-struct Placed {
-  float sx, sy, depth, scale;
-};
-
-// His frames along his step, where each stands, and the box they take together.
+// His frames along his step, where each puts him, and the box they take together.
 struct Placement {
   std::vector<FramePlan> frames;
-  std::vector<Placed> placed;
+  std::vector<Vec3> feet;
   float bx0 = 0, by0 = 0, bx1 = 0, by1 = 0;
 };
 
-// Who is being placed: where he stands, which way he faces and how he is lit.
+// Who is being placed: where he stands, which way he faces and what he wears.
 struct Subject {
-  const Camera& cam;
+  const DevelopedPlace& dp;
   const Spot& spot;
   const PartPlan& plan;
   Vec3 right;
   int facing;
-  const FigureLight& light;
 };
 
 Placement Measure(const Subject& who, const Outfit& outfit, Vec3 from, float shrink) {
+  const Camera& cam = who.dp.place.scene.camera;
   Placement m;
   Spot shorter = who.spot;
   shorter.step *= shrink;
   m.frames = Frames(shorter, who.plan, who.facing);
   m.bx0 = 1e9f, m.by0 = 1e9f, m.bx1 = -1e9f, m.by1 = -1e9f;
   for (const FramePlan& f : m.frames) {
-    Projected pr = Project(who.cam, from + who.right * f.offset);
-    float scale = who.cam.focal / pr.depth * pr.zoom;
-    m.placed.push_back({pr.x, pr.y, pr.depth, scale});
-    FigureExtent e = MeasureFigure(outfit, f.pose, &who.light);
-    m.bx0 = std::min(m.bx0, pr.x + e.left * scale);
-    m.bx1 = std::max(m.bx1, pr.x + e.right * scale);
-    m.by0 = std::min(m.by0, pr.y - e.top * scale);
-    m.by1 = std::max(m.by1, pr.y + 0.08f * scale);
+    const Vec3 feet = from + who.right * f.offset;
+    m.feet.push_back(feet);
+    const PlacedPerson p = PlacePerson(*who.dp.people, outfit, f.pose, feet, cam.pos);
+    Extent(cam, *p.body, m.bx0, m.by0, m.bx1, m.by1);
+    if (p.gun) Extent(cam, *p.gun, m.bx0, m.by0, m.bx1, m.by1);
+    // Room for his shadow on the floor beside his feet.
+    const float reach = 0.22f * outfit.height / 1.8f;
+    for (float side : {-1.0f, 1.0f}) {
+      const Projected q = Project(cam, feet + who.right * (side * reach));
+      m.bx0 = std::min(m.bx0, q.x), m.bx1 = std::max(m.bx1, q.x);
+      m.by1 = std::max(m.by1, q.y + 2);
+    }
   }
   return m;
 }
@@ -243,6 +290,7 @@ Placement Measure(const Subject& who, const Outfit& outfit, Vec3 from, float shr
 // The first man of the game has a fixed frame corner and is moved to clear it.
 Placement FitFrames(const Subject& who, Outfit& outfit, Vec3 anchor) {
   const PartPlan& plan = who.plan;
+  const Camera& cam = who.dp.place.scene.camera;
   Placement m;
   bool fits = false;
   for (int attempt = 0; attempt < 2 && !fits; ++attempt) {
@@ -252,7 +300,9 @@ Placement FitFrames(const Subject& who, Outfit& outfit, Vec3 anchor) {
       Vec3 from = anchor;
       m = Measure(who, outfit, from, shrink);
       if (plan.fixed_origin) {
-        from = from + who.right * (std::max(0.0f, plan.fixed_x + 2 - m.bx0) / m.placed[0].scale);
+        const Projected p = Project(cam, from);
+        const float scale = cam.focal / p.depth * p.zoom;
+        from = from + who.right * (std::max(0.0f, float(plan.fixed_x) + 2 - m.bx0) / scale);
         m = Measure(who, outfit, from, shrink);
       }
       if (m.bx1 - m.bx0 + 3 <= kMaxW && (!plan.fixed_origin || m.bx0 >= plan.fixed_x)) {
@@ -263,11 +313,6 @@ Placement FitFrames(const Subject& who, Outfit& outfit, Vec3 anchor) {
   }
   return m;
 }
-
-// The rectangle of the picture his frames are cut from.
-struct FrameBox {
-  int X, Y, W, H;
-};
 
 FrameBox CutFrames(const Placement& m, const PartPlan& plan, const std::string& name) {
   int X = std::max(0, int(std::floor(m.bx0)) - 1), Y = std::max(0, int(std::floor(m.by0)) - 1);
@@ -285,215 +330,296 @@ FrameBox CutFrames(const Placement& m, const PartPlan& plan, const std::string& 
   return {X, Y, W, H};
 }
 
-// One frame of him drawn in the box: his pixels, his shadow's, and a mask per body part.
-struct DrawnFrame {
-  std::vector<uint32_t> px, shadow;
-  std::vector<Surface> masks;
+// What the camera sees at each pixel of a frame's box: which part of him, whether he is
+// there at all, and whether his cover is in front of him there.
+struct Seen {
+  std::vector<BodyPart> part;
+  std::vector<uint8_t> him, cover;
+  Render look;
 };
 
-DrawnFrame DrawFrame(const FrameBox& box, const Placed& pl, const Outfit& outfit, const FigurePose& pose,
-                     const FigureLight& light, uint64_t seed, float softness) {
-  const int X = box.X, Y = box.Y, W = box.W, H = box.H;
-  DrawnFrame df;
-  Surface person = NewSurface(W, H), shade = NewSurface(W, H);
-  std::vector<Surface>& mask_s = df.masks;
-  std::vector<Context> mask_c;
-  std::vector<cairo_t*> masks;
-  for (int m = 0; m < int(BodyPart::Count); ++m) {
-    mask_s.push_back(Surface(cairo_image_surface_create(CAIRO_FORMAT_A8, W, H)));
-    mask_c.push_back(NewContext(mask_s.back()));
-    cairo_set_antialias(mask_c.back().get(), CAIRO_ANTIALIAS_NONE);
-    cairo_translate(mask_c.back().get(), pl.sx - X, pl.sy - Y);
-    cairo_scale(mask_c.back().get(), pl.scale, -pl.scale);
-    masks.push_back(mask_c.back().get());
-  }
-  {
-    Context cr = NewContext(person);
-    cairo_translate(cr.get(), pl.sx - X, pl.sy - Y);
-    cairo_scale(cr.get(), pl.scale, -pl.scale);
-    DrawFigure(cr.get(), outfit, pose, light, masks.data(), false);
-    Context sc = NewContext(shade);
-    cairo_translate(sc.get(), pl.sx - X, pl.sy - Y);
-    cairo_scale(sc.get(), pl.scale, -pl.scale);
-    DrawFigureShadow(sc.get(), outfit, pose, light);
-  }
-  for (auto& m : mask_s) cairo_surface_flush(m.get());
-  df.px = SurfacePixels(person);
-  df.shadow = SurfacePixels(shade);
-  std::vector<uint32_t>& px = df.px;
-  // Cloth and skin are never one even colour: a faint mottling that moves with him.
-  for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W; ++x) {
-      uint32_t& q = px[size_t(y) * W + x];
-      if (!(q >> 24)) continue;
-      const float u = (float(x) - (pl.sx - float(X))) / pl.scale, v = (float(y) - (pl.sy - float(Y))) / pl.scale;
-      const float m = 0.9f + 0.2f * Fbm(u * 9, v * 9, uint32_t(seed), 2);
-      uint32_t out = q & 0xFF000000u;
-      for (int sh : {0, 8, 16}) out |= uint32_t(std::min(255.0f, float((q >> sh) & 255) * m)) << sh;
-      q = out;
+// The pixels of the box where he can change what the camera sees: where he stands, and
+// where he can stand between a lamp and what it lights, or near enough to light or
+// be mirrored in it. The others are the place as it was.
+std::vector<uint8_t> Touched(const Scene& scene, const FrameBox& box, const Render& look,
+                             const std::vector<uint8_t>& him, const PlacedPerson& person) {
+  const size_t n = him.size();
+  std::vector<uint8_t> touched(n, 0);
+  for (int y = 0; y < box.H; ++y)
+    for (int x = 0; x < box.W; ++x) {
+      bool near = false;
+      for (int dy = -2; dy <= 2 && !near; ++dy)
+        for (int dx = -2; dx <= 2 && !near; ++dx) {
+          const int xx = x + dx, yy = y + dy;
+          near = xx >= 0 && yy >= 0 && xx < box.W && yy < box.H && him[size_t(yy) * box.W + xx];
+        }
+      touched[size_t(y) * box.W + x] = near;
     }
-  Soften(px, W, H, softness);
-  return df;
-}
-
-// A frame's picture, him over the place with what covers him in front, and which of its
-// pixels show him (visible enough to shoot, or drawn at all) and which show his cover.
-struct Composited {
-  FramePicture pic;
-  std::vector<uint8_t> visible, cover, drawn;
-};
-
-Composited Composite(const DevelopedPlace& dp, const Spot& spot, const FrameBox& box, const Placed& pl,
-                     const DrawnFrame& df, std::vector<uint8_t>& seen_any) {
-  const Scene& scene = dp.place.scene;
-  const int X = box.X, Y = box.Y, W = box.W, H = box.H;
-  const std::vector<uint32_t>& px = df.px;
-  const std::vector<uint32_t>& shadow = df.shadow;
-  Composited c;
-  FramePicture& pic = c.pic;
-  pic.width = W;
-  pic.height = H;
-  pic.argb.assign(size_t(W) * H, 0);
-  c.visible.assign(size_t(W) * H, 0);
-  c.cover.assign(size_t(W) * H, 0);
-  c.drawn.assign(size_t(W) * H, 0);
-  std::vector<uint8_t>&visible = c.visible, &cover = c.cover, &drawn = c.drawn;
-  for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W; ++x) {
-      size_t si = size_t(Y + y) * kSceneW + (X + x), fi2 = size_t(y) * W + x;
-      int obj = dp.render.object[si];
-      float depth = dp.render.depth[si];
-      bool is_cover =
-          obj >= 0 && depth < pl.depth && std::find(spot.cover.begin(), spot.cover.end(), obj) != spot.cover.end();
-      bool occluded = obj >= 0 && scene.objects[obj].occluder && depth < pl.depth - 0.3f;
-      uint32_t bg = dp.pixels[si];
-      // He is printed on the same film as the place: same grade, same grain.
-      uint32_t p = Print(px[fi2], X + x, Y + y, dp.place.look);
-      float a = (px[fi2] >> 24) / 255.0f;
-      // His shadow darkens the floor; where it fades out the frame shows the floor as it is.
-      float dark = (shadow[fi2] >> 24) / 255.0f;
-      if (is_cover) {
-        pic.argb[fi2] = bg | 0xFF000000u;
-        cover[fi2] = 1;
-      } else if (!occluded && (a >= 0.3f || dark >= 0.04f)) {
-        auto ch = [&](int sh) {
-          float f = ((p >> sh) & 255) * a + ((bg >> sh) & 255) * (1 - dark) * (1 - a);
-          return uint32_t(std::lround(f)) << sh;
-        };
-        if (a < 0.3f) a = 0;
-        pic.argb[fi2] = 0xFF000000u | ch(16) | ch(8) | ch(0);
-        drawn[fi2] = 1;
-      }
-      if (!is_cover && !occluded && a >= 0.5f) visible[fi2] = 1;
-      if (!is_cover && a >= 0.3f) seen_any[fi2] = 1;
-    }
-  return c;
-}
-
-// The area of one body part: its mask's pixels where he can be seen.
-Area PartArea(const Surface& mask, const std::vector<uint8_t>& visible, int W, int H, float fill, int min_px) {
-  cairo_surface_t* ms = mask.get();
-  const unsigned char* md = cairo_image_surface_get_data(ms);
-  int stride = cairo_image_surface_get_stride(ms);
-  std::vector<uint8_t> m(size_t(W) * H, 0);
-  for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W; ++x) m[size_t(y) * W + x] = md[size_t(y) * stride + x] >= 128 && visible[size_t(y) * W + x];
-  return InnerRect(m, W, H, fill, min_px);
-}
-
-// What of him shows that is neither his head nor his gun.
-Area BelowHead(const DrawnFrame& df, const std::vector<uint8_t>& visible, int W, int H) {
-  std::vector<uint8_t> below(visible);
-  for (BodyPart bp : {BodyPart::Head, BodyPart::Gun}) {
-    cairo_surface_t* ms = df.masks[int(bp)].get();
-    const unsigned char* md = cairo_image_surface_get_data(ms);
-    const int stride = cairo_image_surface_get_stride(ms);
-    for (int y = 0; y < H; ++y)
-      for (int x = 0; x < W; ++x)
-        if (md[size_t(y) * stride + x] >= 128) below[size_t(y) * W + x] = 0;
-  }
-  return InnerRect(below, W, H, 0.85f, 8);
-}
-
-// The areas a shot counts in on one frame. A frame too little of him shows in to be shot
-// at loses the pixels of him it drew.
-FrameAreas AreasOf(const DrawnFrame& df, Composited& c, const FrameBox& box, float s) {
-  const int W = box.W, H = box.H;
-  FrameAreas areas;
-  auto part_area = [&](BodyPart bp, float fill, int min_px) {
-    return PartArea(df.masks[int(bp)], c.visible, W, H, fill, min_px);
+  auto inside = [](Vec3 p, Vec3 lo, Vec3 hi, float grow) {
+    const float dx = std::max({lo.x - grow - p.x, 0.0f, p.x - hi.x - grow});
+    const float dy = std::max({lo.y - grow - p.y, 0.0f, p.y - hi.y - grow});
+    const float dz = std::max({lo.z - grow - p.z, 0.0f, p.z - hi.z - grow});
+    return dx * dx + dy * dy + dz * dz;
   };
-  areas.head = part_area(BodyPart::Head, 0.92f, std::max(8, int(0.004f * s * s)));
-  areas.body = part_area(BodyPart::Torso, 0.92f, std::max(20, int(0.02f * s * s)));
-  areas.groin = part_area(BodyPart::Groin, 0.9f, std::max(10, int(0.008f * s * s)));
-  areas.gun = part_area(BodyPart::Gun, 0.85f, std::max(4, int(0.0015f * s * s)));
+  // Whether the segment from p along d (unit, length len) passes through his box.
+  auto crosses = [&](Vec3 p, Vec3 d, float len) {
+    float t0 = 0, t1 = len;
+    const float o[3] = {p.x, p.y, p.z}, v[3] = {d.x, d.y, d.z};
+    const float lo[3] = {person.lo.x - 0.05f, person.lo.y - 0.05f, person.lo.z - 0.05f};
+    const float hi[3] = {person.hi.x + 0.05f, person.hi.y + 0.05f, person.hi.z + 0.05f};
+    for (int k = 0; k < 3; ++k) {
+      if (std::fabs(v[k]) < 1e-9f) {
+        if (o[k] < lo[k] || o[k] > hi[k]) return false;
+        continue;
+      }
+      float a = (lo[k] - o[k]) / v[k], b = (hi[k] - o[k]) / v[k];
+      if (a > b) std::swap(a, b);
+      t0 = std::max(t0, a), t1 = std::min(t1, b);
+      if (t0 > t1) return false;
+    }
+    return true;
+  };
+  for (int y = 0; y < box.H; ++y)
+    for (int x = 0; x < box.W; ++x) {
+      const size_t i = size_t(y) * box.W + x;
+      const int obj = look.object[i];
+      if (touched[i] || obj < 0) continue;
+      const Vec3 p = Unproject(scene.camera, float(box.X + x) + 0.5f, float(box.Y + y) + 0.5f, look.depth[i]);
+      const Object& ob = scene.objects[size_t(obj)];
+      const float gloss = scene.materials[size_t(ob.material)].gloss;
+      const float reach = gloss > 0.1f ? 1.2f : 0.5f;
+      if (inside(p, person.lo, person.hi, 0) < reach * reach) {
+        touched[i] = 1;
+        continue;
+      }
+      for (const Light& l : scene.lights) {
+        if (!l.shadows) continue;
+        const Vec3 to = l.directional ? Normalize(l.pos) : l.pos - p;
+        const float len = l.directional ? 1e4f : Length(to);
+        if (crosses(p, to * (1 / std::max(Length(to), 1e-6f)), len)) {
+          touched[i] = 1;
+          break;
+        }
+      }
+    }
+  return touched;
+}
+
+Seen Look(const DevelopedPlace& dp, const std::vector<int>& cover, const FrameBox& box, const PlacedPerson& person,
+          Vec3 feet, Render* colour) {
+  Scene scene = dp.place.scene;
+  const PersonInScene in = AddPerson(scene, person);
+  Seen s;
+  s.look = RenderRegion(scene, box.X, box.Y, box.W, box.H, false, 1, dp.prepared.get());
+  const size_t n = size_t(box.W) * box.H;
+  s.part.assign(n, BodyPart::None);
+  s.him.assign(n, 0);
+  s.cover.assign(n, 0);
+  const float depth = Project(scene.camera, feet).depth;
+  for (size_t i = 0; i < n; ++i) {
+    const int obj = s.look.object[i];
+    s.part[i] = in.PartAt(obj, s.look.triangle[i]);
+    s.him[i] = obj >= 0 && (obj == in.body || obj == in.gun || obj == in.flash);
+    s.cover[i] =
+        !s.him[i] && obj >= 0 && s.look.depth[i] < depth && std::find(cover.begin(), cover.end(), obj) != cover.end();
+  }
+  if (colour) {
+    // Only the pixels he can change are traced again; the rest keep the place's own.
+    const std::vector<uint8_t> touched = Touched(scene, box, s.look, s.him, person);
+    *colour = RenderRegion(scene, box.X, box.Y, box.W, box.H, true, 1, dp.prepared.get(), &touched);
+    for (int y = 0; y < box.H; ++y)
+      for (int x = 0; x < box.W; ++x) {
+        const size_t i = size_t(y) * box.W + x;
+        if (!touched[i]) colour->color[i] = dp.render.color[size_t(box.Y + y) * kSceneW + box.X + x];
+      }
+  }
+  return s;
+}
+
+Area PartArea(const Seen& s, std::initializer_list<BodyPart> parts, const FrameBox& box, float fill, int min_px) {
+  std::vector<uint8_t> m(s.part.size());
+  for (size_t i = 0; i < m.size(); ++i) m[i] = std::find(parts.begin(), parts.end(), s.part[i]) != parts.end();
+  return InnerRect(m, box.W, box.H, fill, min_px);
+}
+
+// The areas a shot counts in on one frame; `unseen` when too little of him shows to be
+// shot at, and the frame is to show none of him.
+FrameAreas AreasOf(const Seen& s, const FrameBox& box, float scale, bool& unseen) {
+  FrameAreas areas;
+  const float k = scale;
+  areas.head = PartArea(s, {BodyPart::Head}, box, 0.92f, std::max(8, int(0.004f * k * k)));
+  // The body is his trunk with the arms and gun in front of it: the game tests the gun
+  // first, and a shot at an arm across his chest is a shot at his body.
+  areas.body =
+      PartArea(s, {BodyPart::Torso, BodyPart::Arm, BodyPart::Gun}, box, 0.92f, std::max(20, int(0.02f * k * k)));
+  areas.groin = PartArea(s, {BodyPart::Groin}, box, 0.9f, std::max(10, int(0.008f * k * k)));
+  areas.gun = PartArea(s, {BodyPart::Gun}, box, 0.85f, std::max(4, int(0.0015f * k * k)));
+  unseen = false;
   // Whoever can be seen can be shot: a frame that shows him gets a body area, on
   // whatever of him shows below his head when his torso is behind the cover, on his
-  // head when only that shows, and the few pixels of a frame too little of him shows
-  // in to be shot at are left out.
-  if (areas.body.Empty() && std::find(c.drawn.begin(), c.drawn.end(), 1) != c.drawn.end()) {
-    areas.body = BelowHead(df, c.visible, W, H);
+  // head when only that shows.
+  if (areas.body.Empty() && std::find(s.him.begin(), s.him.end(), 1) != s.him.end()) {
+    std::vector<uint8_t> below(s.him);
+    for (size_t i = 0; i < below.size(); ++i)
+      if (s.part[i] == BodyPart::Head || s.part[i] == BodyPart::Gun) below[i] = 0;
+    areas.body = InnerRect(below, box.W, box.H, 0.85f, 8);
     if (areas.body.Empty() || (!areas.head.Empty() && areas.body.Top <= areas.head.Top)) areas.body = areas.head;
-    if (areas.body.Empty()) {
-      for (size_t i = 0; i < c.drawn.size(); ++i)
-        if (c.drawn[i]) c.pic.argb[i] = 0;
-      areas = FrameAreas{};
-    }
+  }
+  if (areas.body.Empty()) {
+    areas = FrameAreas{};
+    unseen = true;
   }
   return areas;
 }
 
 }  // namespace
 
-MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
+PlannedPart PlanPart(const DevelopedPlace& dp, const PartPlan& plan) {
+  if (!dp.people) throw std::runtime_error("no people to place");
   const Scene& scene = dp.place.scene;
   const Camera& cam = scene.camera;
   if (plan.spot < 0 || plan.spot >= int(dp.place.spots.size()))
     throw std::runtime_error("background " + std::to_string(plan.background) + " has no spot " +
                              std::to_string(plan.spot));
-  const Spot& spot = dp.place.spots[plan.spot];
-  Outfit outfit = PartOutfit(plan);
+  const Spot& spot = dp.place.spots[size_t(plan.spot)];
+  PlannedPart out;
+  out.plan = plan;
+  out.outfit = PartOutfit(plan, *dp.people);
   // Sideways steps run along the camera's right.
-  Vec3 right{std::cos(cam.yaw), 0, -std::sin(cam.yaw)};
+  const Vec3 right{std::cos(cam.yaw), 0, -std::sin(cam.yaw)};
   const Vec3 anchor = Anchor(scene, spot, plan, right);
-  const FigureLight light = LightOn(scene, spot.feet);
-
   // He faces the middle of the picture, where the player is.
-  Projected home = Project(cam, spot.feet + right * (spot.rise ? 0.0f : 0.4f * spot.step));
+  const Projected home = Project(cam, spot.feet + right * (spot.rise ? 0.0f : 0.4f * spot.step));
   // A man stepping out holds his gun on the open side, away from his cover.
   const int facing = spot.rise ? (home.x < kSceneW * 0.5f ? 1 : -1) : (spot.step > 0 ? 1 : -1);
-  const Placement placement = FitFrames(Subject{cam, spot, plan, right, facing, light}, outfit, anchor);
+  const Placement placement = FitFrames(Subject{dp, spot, plan, right, facing}, out.outfit, anchor);
   const std::string name = data_names::PartName(plan.background, plan.part);
   const FrameBox box = CutFrames(placement, plan, name);
+  out.x = box.X, out.y = box.Y, out.width = box.W, out.height = box.H;
 
-  MadePart made;
-  ScenePart& file = made.file;
+  ScenePart& file = out.file;
   file.title = plan.chainsaw ? "Chainsaw attacker" : (plan.hostage ? "Hostage" : "Bad guy");
   file.data_name = data_names::PartFile(plan.background, plan.part);
   file.kind = plan.hostage ? 2 : 1;
   file.x = box.X;
   file.y = box.Y;
   const int first = plan.standing_frame ? 1 : 0;
-  for (int k = 0; k < 4; ++k) file.frames[k] = data_names::PartFrame(plan.background, plan.part, k + 1);
+  for (int k = 0; k < 4; ++k) file.frames[size_t(k)] = data_names::PartFrame(plan.background, plan.part, k + 1);
 
   // The cover area holds only pixels of the cover: none that show him in any frame.
   std::vector<uint8_t> first_cover, seen_any(size_t(box.W) * box.H, 0);
   for (size_t fi = 0; fi < placement.frames.size(); ++fi) {
-    const Placed& pl = placement.placed[fi];
-    const DrawnFrame df =
-        DrawFrame(box, pl, outfit, placement.frames[fi].pose, light, plan.seed, dp.place.look.softness);
-    Composited c = Composite(dp, spot, box, pl, df, seen_any);
+    const Vec3 feet = placement.feet[fi];
+    const PlacedPerson person = PlacePerson(*dp.people, out.outfit, placement.frames[fi].pose, feet, cam.pos);
+    const Seen seen = Look(dp, spot.cover, box, person, feet, nullptr);
+    for (size_t i = 0; i < seen_any.size(); ++i) seen_any[i] |= seen.him[i];
     const bool standing = plan.standing_frame && fi == 0;
-    c.pic.name = standing ? data_names::PartFrame(plan.background, plan.part, 0) : file.frames[fi - first];
+    PlannedFrame pf{placement.frames[fi].pose, feet,
+                    standing ? data_names::PartFrame(plan.background, plan.part, 0) : file.frames[fi - size_t(first)]};
     if (!standing) {
-      file.areas[fi - first] = AreasOf(df, c, box, pl.scale);
-      if (fi == size_t(first)) first_cover = c.cover;
+      const Projected p = Project(cam, feet);
+      bool unseen = false;
+      file.areas[fi - size_t(first)] = AreasOf(seen, box, cam.focal / p.depth * p.zoom, unseen);
+      pf.unseen = unseen;
+      if (fi == size_t(first)) first_cover = seen.cover;
     }
-    made.pictures.push_back(std::move(c.pic));
+    out.frames.push_back(pf);
   }
   for (size_t i = 0; i < first_cover.size(); ++i) first_cover[i] = first_cover[i] && !seen_any[i];
   file.cover = InnerRect(first_cover, box.W, box.H, 1.0f, 30);
+  return out;
+}
+
+PersonFrame ShootFrame(const DevelopedPlace& dp, const FrameBox& box, const std::vector<int>& cover,
+                       const PlacedPerson& person, Vec3 feet, bool unseen) {
+  // The piece of the picture developed with the box.
+  const int cx0 = std::max(0, box.X - kDevelopMargin), cy0 = std::max(0, box.Y - kDevelopMargin);
+  const int cx1 = std::min(kSceneW, box.X + box.W + kDevelopMargin),
+            cy1 = std::min(kSceneH, box.Y + box.H + kDevelopMargin);
+  const Window window{cx0, cy0, kSceneW, kSceneH};
+  Render box_render;
+  const Seen seen = Look(dp, cover, box, person, feet, &box_render);
+  Render crop;
+  crop.width = cx1 - cx0;
+  crop.height = cy1 - cy0;
+  crop.color.resize(size_t(crop.width) * crop.height);
+  for (int y = 0; y < crop.height; ++y)
+    for (int x = 0; x < crop.width; ++x) {
+      const int sx = cx0 + x, sy = cy0 + y;
+      const bool inside = sx >= box.X && sx < box.X + box.W && sy >= box.Y && sy < box.Y + box.H;
+      crop.color[size_t(y) * crop.width + x] = inside ? box_render.color[size_t(sy - box.Y) * box.W + (sx - box.X)]
+                                                      : dp.render.color[size_t(sy) * kSceneW + sx];
+    }
+  const std::vector<uint32_t> developed = DevelopWindow(dp, crop, window);
+  PersonFrame out;
+  out.part = seen.part;
+  out.him = seen.him;
+  out.cover = seen.cover;
+  out.argb.assign(size_t(box.W) * box.H, 0);
+  for (int y = 0; y < box.H; ++y)
+    for (int x = 0; x < box.W; ++x) {
+      const size_t i = size_t(y) * box.W + x;
+      const uint32_t bg = dp.pixels[size_t(box.Y + y) * kSceneW + box.X + x];
+      const uint32_t now = developed[size_t(box.Y + y - cy0) * crop.width + (box.X + x - cx0)];
+      if (seen.cover[i]) {
+        // His cover belongs to his frames; when none of him shows it is the cover as it was.
+        out.argb[i] = (unseen ? bg : now) | 0xFF000000u;
+        continue;
+      }
+      if (unseen) continue;
+      if (seen.him[i]) {
+        out.argb[i] = now | 0xFF000000u;
+        continue;
+      }
+      // What he changes around him (his shadow, his light), fading out towards the edges
+      // of the box so that no edge shows where it is cut off.
+      const int edge = std::min({x, y, box.W - 1 - x, box.H - 1 - y});
+      const float keep = std::min(1.0f, float(edge) / 6.0f);
+      uint32_t px = 0xFF000000u;
+      int change = 0;
+      for (int sh : {0, 8, 16}) {
+        const float b = float((bg >> sh) & 255), c = float((now >> sh) & 255);
+        const float v = b + (c - b) * keep;
+        change = std::max(change, int(std::lround(std::fabs(v - b))));
+        px |= uint32_t(std::lround(v)) << sh;
+      }
+      if (change >= 3) out.argb[i] = px;
+    }
+  return out;
+}
+
+FrameAreas PersonFrame::Areas(const FrameBox& box, float fill_head, float fill_body) const {
+  auto area = [&](std::initializer_list<BodyPart> parts, float fill, int min_px) {
+    std::vector<uint8_t> m(part.size());
+    for (size_t i = 0; i < m.size(); ++i) m[i] = std::find(parts.begin(), parts.end(), part[i]) != parts.end();
+    return InnerRect(m, box.W, box.H, fill, min_px);
+  };
+  FrameAreas a;
+  a.head = area({BodyPart::Head}, fill_head, 12);
+  a.body = area({BodyPart::Torso, BodyPart::Arm, BodyPart::Gun}, fill_body, 60);
+  a.groin = area({BodyPart::Groin}, 0.9f, 30);
+  a.gun = area({BodyPart::Gun}, 0.7f, 6);
+  return a;
+}
+
+MadePart RenderPart(const DevelopedPlace& dp, const PlannedPart& part) {
+  const Camera& cam = dp.place.scene.camera;
+  const Spot& spot = dp.place.spots[size_t(part.plan.spot)];
+  const FrameBox box{part.x, part.y, part.width, part.height};
+  MadePart made;
+  made.file = part.file;
+  for (const PlannedFrame& pf : part.frames) {
+    const PlacedPerson person = PlacePerson(*dp.people, part.outfit, pf.pose, pf.feet, cam.pos);
+    FramePicture pic;
+    pic.name = pf.name;
+    pic.width = box.W;
+    pic.height = box.H;
+    pic.argb = ShootFrame(dp, box, spot.cover, person, pf.feet, pf.unseen).argb;
+    made.pictures.push_back(std::move(pic));
+  }
   return made;
 }
+
+MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) { return RenderPart(dp, PlanPart(dp, plan)); }
 
 }  // namespace plink::art

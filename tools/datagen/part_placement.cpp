@@ -19,15 +19,25 @@ PartContent ContentOf(const MadePart& made, int number) {
   return c;
 }
 
+PartContent ContentOf(const PlannedPart& planned, int number) {
+  PartContent c;
+  c.number = number;
+  c.file = planned.file;
+  for (auto& f : c.frames)
+    f = GifPicture{planned.width, planned.height, std::vector<uint32_t>(size_t(planned.width) * planned.height, 0)};
+  return c;
+}
+
 GifPicture PictureOf(const DevelopedPlace& dp) { return GifPicture{dp.render.width, dp.render.height, dp.pixels}; }
 
 namespace {
 
-// A part drawn at one spot, or why it cannot stand there.
+// A part placed at one spot, or why it cannot stand there.
 struct Candidate {
-  std::optional<MadePart> made;
+  std::optional<PlannedPart> made;
   PartContent content;
   std::string refusal;
+  bool far = false;  // a bad guy too small to count as near: one per background at most
 };
 
 // Searches for a spot for every part such that no two parts that share the screen hide
@@ -56,12 +66,13 @@ class Placement {
       throw std::runtime_error("background " + std::to_string(background_) +
                                ": no choice of spots keeps every part clear of the parts it shares the screen with" +
                                refusals_);
+    // Only the parts chosen are rendered.
     std::vector<MadePart> made;
     std::vector<PartContent> contents;
     for (size_t i = 0; i < plans_.size(); ++i) {
       Candidate& c = At(i, chosen_[i]);
-      made.push_back(*c.made);
-      contents.push_back(c.content);
+      made.push_back(RenderPart(dp_, *c.made));
+      contents.push_back(ContentOf(made.back(), plans_[i].part));
     }
     std::vector<std::string> findings = CheckBackground(background_, contents, PictureOf(dp_));
     if (!findings.empty()) {
@@ -82,9 +93,9 @@ class Placement {
       const int spot = (plan.spot + k) % n;
       const Spot& where = spots_[size_t(spot)];
       if (where.reserved && !plan.fixed_origin) continue;
-      const bool far = where.distant && !plan.hostage;
-      if (far && far_figure) continue;
-      if (!At(i, spot).made || !ClearOfEarlier(i, spot)) continue;
+      if (!At(i, spot).made) continue;
+      const bool far = At(i, spot).far;
+      if ((far && far_figure) || !ClearOfEarlier(i, spot)) continue;
       chosen_[i] = spot;
       if (Search(i + 1, far_figure || far)) return true;
       chosen_[i] = -1;
@@ -114,11 +125,14 @@ class Placement {
     PartPlan plan = plans_[i];
     plan.spot = spot;
     try {
-      MadePart part = MakePart(dp_, plan);
+      PlannedPart part = PlanPart(dp_, plan);
       c.content = ContentOf(part, plan.part);
       std::vector<std::string> under = UnderTheInstructor({c.content}, lessons_);
-      if (under.empty()) c.made = std::move(part);
-      else c.refusal = under.front();
+      const std::vector<std::string> small = SmallTargets({c.content});
+      c.far = FarFigure(c.content);
+      if (!under.empty()) c.refusal = under.front();
+      else if (!small.empty()) c.refusal = small.front();
+      else c.made = std::move(part);
     } catch (const std::runtime_error& e) {
       c.refusal = e.what();
     }

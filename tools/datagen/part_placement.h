@@ -12,6 +12,9 @@ namespace plink::art {
 
 /// A made part as the content rules see it.
 PartContent ContentOf(const MadePart& made, int number);
+/// A planned part as the content rules see it before it is rendered: its frames have
+/// their sizes and no pixels.
+PartContent ContentOf(const PlannedPart& planned, int number);
 
 /// The developed background as a picture.
 GifPicture PictureOf(const DevelopedPlace& dp);

@@ -437,16 +437,17 @@ Place Sewer() {
   }
   int junk = b.Box({1.4f, 0, 5.9f}, {2.6f, 1.0f, 6.6f}, pipe);
   int slab = b.Box({-0.9f, -0.4f, 7.3f}, {0.3f, 0.75f, 7.8f}, walk);
-  b.Box({-3.3f, 2.2f, 8.6f}, {-1.3f, 2.3f, 10.4f}, grate);
-  int rail_left = b.Box({-3.3f, 2.3f, 8.5f}, {-1.3f, 3.2f, 8.6f}, grate);
-  b.Box({1.9f, 2.2f, 9.2f}, {3.3f, 2.3f, 11.0f}, grate);
-  int rail_right = b.Box({1.9f, 2.3f, 9.1f}, {3.3f, 3.2f, 9.2f}, grate);
-  for (float x : {-3.2f, -1.4f, 2.0f, 3.2f}) b.CylY(x, x < 0 ? 8.55f : 9.15f, 0.03f, 0.0f, 2.2f, pipe);
+  // The ledges are low enough that a man standing on one clears the vault.
+  b.Box({-3.3f, 1.1f, 8.6f}, {-1.3f, 1.2f, 10.4f}, grate);
+  int rail_left = b.Box({-3.3f, 1.2f, 8.5f}, {-1.3f, 2.1f, 8.6f}, grate);
+  b.Box({1.9f, 1.1f, 9.2f}, {3.3f, 1.2f, 11.0f}, grate);
+  int rail_right = b.Box({1.9f, 1.2f, 9.1f}, {3.3f, 2.1f, 9.2f}, grate);
+  for (float x : {-3.2f, -1.4f, 2.0f, 3.2f}) b.CylY(x, x < 0 ? 8.55f : 9.15f, 0.03f, 0.0f, 1.1f, pipe);
   b.Person({-2.0f, 0, 7.3f}, 0.6f, {piers[0]});
   b.Person({-0.3f, -0.4f, 8.3f}, 0.5f, {slab}, true);
   b.Person({2.0f, 0, 6.8f}, 0.5f, {junk}, true);
-  b.Person({-2.2f, 2.3f, 9.3f}, 0.5f, {rail_left}, true);
-  b.Person({2.6f, 2.3f, 9.8f}, 0.5f, {rail_right}, true);
+  b.Person({-2.1f, 1.2f, 9.3f}, 0.5f, {rail_left}, true);
+  b.Person({2.3f, 1.2f, 9.8f}, 0.5f, {rail_right}, true);
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     WallSign(cr, cam, {-2.95f, 1.8f, 21.95f}, 0.8f, 0.3f, "SECTOR 9", 0x9A9A94, 0x202020);
     WallDecal(cr, cam, {3.2f, 2.0f, 15.5f}, {0, 0, -3.0f}, {0, -1.0f, 0},

@@ -55,30 +55,29 @@ void Occluded(const RTCOccludedFunctionNArguments* args) {
 
 }  // namespace
 
-RayScene::RayScene(const Scene& scene) : scene_(scene) {
+RayScene::RayScene(const Scene& scene, size_t first) : scene_(scene) {
   // One thread: the generator already keeps every core busy with whole pictures.
   device_ = Device(rtcNewDevice("threads=1,set_affinity=0"));
   if (!device_) throw std::runtime_error("Embree: no device");
   allShapes_.scene = casterShapes_.scene = &scene;
-  for (size_t i = 0; i < scene.objects.size(); ++i) {
+  for (size_t i = first; i < scene.objects.size(); ++i) {
     allShapes_.ids.push_back(int(i));
     if (scene.objects[i].casts_shadow) casterShapes_.ids.push_back(int(i));
   }
-  all_ = Build(allShapes_, false, allObjects_);
-  casters_ = Build(casterShapes_, true, casterObjects_);
+  all_ = Build(allShapes_, allObjects_);
+  casters_ = Build(casterShapes_, casterObjects_);
 }
 
 RayScene::~RayScene() = default;
 
-RayScene::Handle RayScene::Build(Shapes& shapes, bool casters, std::vector<int>& geometry_object) {
+RayScene::Handle RayScene::Build(Shapes& shapes, std::vector<int>& geometry_object) {
   Handle s(rtcNewScene(device_.get()));
   rtcSetSceneBuildQuality(s.get(), RTC_BUILD_QUALITY_HIGH);
   // The models are triangles that Embree meets itself; the simple shapes are one geometry
   // of its own whose hits the shapes' code finds. Geometry 0 is always the shapes'.
   std::vector<int> meshes;
-  for (size_t i = 0; i < scene_.objects.size(); ++i)
-    if (scene_.objects[i].shape == Shape::Mesh && (!casters || scene_.objects[i].casts_shadow))
-      meshes.push_back(int(i));
+  for (int i : shapes.ids)
+    if (scene_.objects[size_t(i)].shape == Shape::Mesh) meshes.push_back(i);
   std::erase_if(shapes.ids, [&](int id) { return scene_.objects[size_t(id)].shape == Shape::Mesh; });
   geometry_object.assign(1, -1);
   if (!shapes.ids.empty()) {

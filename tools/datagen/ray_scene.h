@@ -25,7 +25,8 @@ struct RayHit {
 
 class RayScene {
  public:
-  explicit RayScene(const Scene& scene);
+  /// The scene's objects from `first` on (those before it are another RayScene's).
+  explicit RayScene(const Scene& scene, size_t first = 0);
   ~RayScene();
   RayScene(const RayScene&) = delete;
   RayScene& operator=(const RayScene&) = delete;
@@ -54,7 +55,7 @@ class RayScene {
   using Device = std::unique_ptr<RTCDeviceTy, DeviceDeleter>;
   using Handle = std::unique_ptr<RTCSceneTy, SceneDeleter>;
 
-  Handle Build(Shapes& shapes, bool casters, std::vector<int>& geometry_object);
+  Handle Build(Shapes& shapes, std::vector<int>& geometry_object);
 
   const Scene& scene_;
   Device device_;

@@ -14,8 +14,6 @@ namespace {
 constexpr float kFar = 1e9f;
 constexpr float kPi = 3.14159265f;
 
-Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-
 // Two directions across n, so that (t, b, n) is a frame.
 void Frame(Vec3 n, Vec3& t, Vec3& b) {
   t = std::fabs(n.y) < 0.9f ? Normalize(Cross(n, Vec3{0, 1, 0})) : Normalize(Cross(n, Vec3{1, 0, 0}));
@@ -62,16 +60,30 @@ Vec3 RayDir(const Camera& cam, float sx, float sy) {
   return {local.x * cy + local.z * sn, local.y, -local.x * sn + local.z * cy};
 }
 
+}  // namespace
+
 // What one path needs of the place, made once per picture: the rays, and each object's
 // mean colour for the light it throws on others (its texture's detail is lost in a bounce).
+// A scene that is another scene with more in it (a place with a person) reuses what was
+// made for the other.
 class Tracer {
  public:
-  explicit Tracer(const Scene& s) : scene_(s), rays_(s) {
-    for (size_t i = 0; i < s.objects.size(); ++i) mean_.push_back(MeanAlbedo(int(i)));
+  explicit Tracer(const Scene& s, const PreparedScene* base = nullptr)
+      : scene_(s), base_(base ? &base->tracer->rays_ : nullptr), rays_(s, base ? base->scene.objects.size() : 0) {
+    if (base) mean_ = base->tracer->mean_;
+    for (size_t i = mean_.size(); i < s.objects.size(); ++i) mean_.push_back(MeanAlbedo(int(i)));
   }
   const Scene& scene() const { return scene_; }
-  const RayScene& rays() const { return rays_; }
   Color Mean(int obj) const { return mean_[size_t(obj)]; }
+  RayHit Trace(Vec3 o, Vec3 d) const {
+    if (!base_) return rays_.Trace(o, d);
+    const RayHit a = base_->Trace(o, d);
+    const RayHit b = rays_.Trace(o, d, a.object < 0 ? 1e9f : a.t);
+    return b.object >= 0 ? b : a;
+  }
+  bool Blocked(Vec3 o, Vec3 d, float tmax) const {
+    return rays_.Blocked(o, d, tmax) || (base_ && base_->Blocked(o, d, tmax));
+  }
 
  private:
   Color MeanAlbedo(int obj) const {
@@ -97,7 +109,7 @@ class Tracer {
     for (const MeshMaterial& mm : mesh.materials) {
       Color c = mm.diffuse;
       if (mm.texture >= 0) {
-        const TextureImage& t = mesh.textures[size_t(mm.texture)];
+        const TextureImage& t = *mesh.textures[size_t(mm.texture)];
         Color tex;
         for (int row = 0; row < 4; ++row)
           for (int col = 0; col < 4; ++col) tex += t.At(0.25f * float(col) + 0.125f, 0.25f * float(row) + 0.125f);
@@ -115,9 +127,15 @@ class Tracer {
   }
 
   const Scene& scene_;
+  const RayScene* base_;
   RayScene rays_;
   std::vector<Color> mean_;
 };
+
+PreparedScene::PreparedScene(const Scene& s) : scene(s), tracer(std::make_unique<Tracer>(scene)) {}
+PreparedScene::~PreparedScene() = default;
+
+namespace {
 
 // How strongly a light shines on a point, before shadows: its colour, fall-off and cone.
 struct Incoming {
@@ -147,7 +165,7 @@ Incoming Toward(const Light& l, Vec3 p) {
 
 // Whether a random point of the light's source is seen from p: lamps are spheres of
 // their radius and the sun a disc, so shadows have soft edges.
-bool Sees(const RayScene& rays, const Light& l, Vec3 origin, const Incoming& in, Rng& rng) {
+bool Sees(const Tracer& rays, const Light& l, Vec3 origin, const Incoming& in, Rng& rng) {
   if (!l.shadows) return true;
   if (l.radius <= 0) return !rays.Blocked(origin, in.L, in.dist - 0.02f);
   Vec3 t, b;
@@ -201,7 +219,7 @@ Color DirectLight(const Tracer& tr, Vec3 p, Vec3 n, Vec3 view, float gloss, floa
   while (i > 0 && weights[i] <= 0) --i;
   const Light& l = s.lights[i];
   const Incoming in = Toward(l, p);
-  if (Sees(tr.rays(), l, origin, in, rng)) add(l, in, Dot(n, in.L), sum / weights[i]);
+  if (Sees(tr, l, origin, in, rng)) add(l, in, Dot(n, in.L), sum / weights[i]);
   return total;
 }
 
@@ -218,7 +236,7 @@ Color Emitted(const Material& m, const Surf& sf) {
 // them would be a speckle rather than light.
 Color Bounce(const Tracer& tr, Vec3 o, Vec3 d, Rng& rng) {
   const Scene& s = tr.scene();
-  const RayHit h = tr.rays().Trace(o, d);
+  const RayHit h = tr.Trace(o, d);
   if (h.object < 0) return s.sky ? s.sky(d) : Ambient(s, d);
   const Object& ob = s.objects[size_t(h.object)];
   const Material& m = s.materials[size_t(ob.material)];
@@ -238,13 +256,10 @@ void MeshSurface(const Mesh& m, const RayHit& h, Color& albedo, Vec3& n, float& 
   const auto t = size_t(h.triangle);
   const float w0 = 1 - h.u - h.v;
   const MeshMaterial& mm = m.materials[size_t(m.material[t])];
-  albedo = mm.diffuse;
   gloss = mm.gloss;
-  if (mm.texture >= 0 && !m.uvs.empty()) {
-    const float* uv = &m.uvs[6 * t];
-    albedo = albedo * m.textures[size_t(mm.texture)].At(w0 * uv[0] + h.u * uv[2] + h.v * uv[4],
-                                                        w0 * uv[1] + h.u * uv[3] + h.v * uv[5]);
-  }
+  const float* uv = m.uvs.empty() ? nullptr : &m.uvs[6 * t];
+  albedo = uv ? m.Albedo(t, w0 * uv[0] + h.u * uv[2] + h.v * uv[4], w0 * uv[1] + h.u * uv[3] + h.v * uv[5])
+              : m.Albedo(t, 0, 0);
   n = h.n;
   if (!m.normals.empty()) {
     const float* q = &m.normals[9 * t];
@@ -262,7 +277,7 @@ void MeshSurface(const Mesh& m, const RayHit& h, Color& albedo, Vec3& n, float& 
 // diffuse or, on a glossy surface, a blurred mirror reflection.
 Color Path(const Tracer& tr, Vec3 o, Vec3 d, Rng& rng) {
   const Scene& s = tr.scene();
-  const RayHit h = tr.rays().Trace(o, d);
+  const RayHit h = tr.Trace(o, d);
   if (h.object < 0) return s.sky ? s.sky(d) : Color{};
   const Object& ob = s.objects[size_t(h.object)];
   const Material& m = s.materials[size_t(ob.material)];
@@ -276,7 +291,7 @@ Color Path(const Tracer& tr, Vec3 o, Vec3 d, Rng& rng) {
   } else if (m.albedo) {
     albedo = m.albedo(sf);
   }
-  albedo = albedo * Weathering(p, n, s.seed);
+  if (!m.clean) albedo = albedo * Weathering(p, n, s.seed);
   const Vec3 view = d * -1.0f;
   Color specular;
   const Color direct = DirectLight(tr, p, n, view, gloss, m.shininess, rng, specular);
@@ -304,17 +319,20 @@ Color Path(const Tracer& tr, Vec3 o, Vec3 d, Rng& rng) {
   return c;
 }
 
-// Jittered points over the pixel in a grid, and over the lens's opening.
+// Jittered points over the pixel in a grid, and over the lens's opening. Every sample
+// draws from a seed of its own, so that a path changed by something new in the place (a
+// person) leaves the pixel's other samples as they were.
 Color PixelColor(const Tracer& tr, int x, int y) {
   const Scene& s = tr.scene();
   const Camera& cam = s.camera;
-  Rng rng((uint64_t(uint32_t(y)) << 32 | uint32_t(x)) ^ (uint64_t(s.seed) * 0x2545F4914F6CDD1Dull));
+  const uint64_t pixel = (uint64_t(uint32_t(y)) << 32 | uint32_t(x)) ^ (uint64_t(s.seed) * 0x2545F4914F6CDD1Dull);
   const int n = std::max(1, s.samples);
   const int cols = int(std::ceil(std::sqrt(float(n))));
   const int rows = (n + cols - 1) / cols;
   const Vec3 right{std::cos(cam.yaw), 0, -std::sin(cam.yaw)}, up{0, 1, 0};
   Color sum;
   for (int i = 0; i < n; ++i) {
+    Rng rng(pixel ^ (uint64_t(i + 1) * 0xD1B54A32D192ED03ull));
     const float sx = float(x) + (float(i % cols) + rng.Uniform()) / float(cols);
     const float sy = float(y) + (float(i / cols % rows) + rng.Uniform()) / float(rows);
     const Vec3 d = RayDir(cam, sx, sy);
@@ -377,26 +395,29 @@ Color LightAt(const Scene& s, Vec3 p, Vec3 n) {
   return Irradiance(tr, p, Normalize(n), rng);
 }
 
-Render RenderScene(const Scene& s, int width, int height, int threads) {
-  const Tracer tr(s);
+Render RenderRegion(const Scene& s, int x0, int y0, int w, int h, bool colour, int threads, const PreparedScene* base,
+                    const std::vector<uint8_t>* only) {
+  const Tracer tr(s, base);
   Render r;
-  r.width = width;
-  r.height = height;
-  r.color.resize(size_t(width) * height);
-  r.depth.resize(r.color.size());
-  r.object.resize(r.color.size());
+  r.width = w;
+  r.height = h;
+  if (colour) r.color.resize(size_t(w) * h);
+  r.depth.resize(size_t(w) * h);
+  r.object.resize(r.depth.size());
+  r.triangle.resize(r.depth.size());
   std::atomic<int> next_row{0};
   auto work = [&] {
-    for (int y = next_row++; y < height; y = next_row++)
-      for (int x = 0; x < width; ++x) {
-        const size_t i = size_t(y) * width + x;
+    for (int y = next_row++; y < h; y = next_row++)
+      for (int x = 0; x < w; ++x) {
+        const size_t i = size_t(y) * w + x;
         // What stands at the pixel's centre, for placing people in depth.
-        const Vec3 d = RayDir(s.camera, float(x) + 0.5f, float(y) + 0.5f);
+        const Vec3 d = RayDir(s.camera, float(x0 + x) + 0.5f, float(y0 + y) + 0.5f);
         const float dlen = Length(d);
-        const RayHit h = tr.rays().Trace(s.camera.pos, d * (1.0f / dlen));
-        r.object[i] = h.object;
-        r.depth[i] = h.object < 0 ? 1e6f : h.t / dlen;
-        r.color[i] = PixelColor(tr, x, y);
+        const RayHit hit = tr.Trace(s.camera.pos, d * (1.0f / dlen));
+        r.object[i] = hit.object;
+        r.triangle[i] = hit.triangle;
+        r.depth[i] = hit.object < 0 ? 1e6f : hit.t / dlen;
+        if (colour && (!only || (*only)[i])) r.color[i] = PixelColor(tr, x0 + x, y0 + y);
       }
   };
   std::vector<std::thread> pool;
@@ -404,6 +425,10 @@ Render RenderScene(const Scene& s, int width, int height, int threads) {
   work();
   for (auto& t : pool) t.join();
   return r;
+}
+
+Render RenderScene(const Scene& s, int width, int height, int threads) {
+  return RenderRegion(s, 0, 0, width, height, true, threads);
 }
 
 float MeterExposure(const Render& r, float exposure, float median) {
@@ -474,18 +499,19 @@ std::vector<Color> Bloom(const Render& r, float exposure) {
   return glow;
 }
 
-std::vector<uint32_t> Develop(const Render& r, float exposure, uint32_t grain_seed, float vignette,
-                              float grain_amount) {
+std::vector<uint32_t> Develop(const Render& r, float exposure, uint32_t grain_seed, float vignette, float grain_amount,
+                              const Window& window) {
   std::vector<uint32_t> out(r.color.size());
   const std::vector<Color> glow = Bloom(r, exposure);
-  float cx = r.width / 2.0f, cy = r.height / 2.0f;
+  const float cx = float(window.Width(r.width)) / 2.0f, cy = float(window.Height(r.height)) / 2.0f;
   float maxd = std::sqrt(cx * cx + cy * cy);
   for (int y = 0; y < r.height; ++y)
     for (int x = 0; x < r.width; ++x) {
       size_t i = size_t(y) * r.width + x;
-      float dx = (x - cx) / maxd, dy = (y - cy) / maxd;
+      const int px = x + window.x0, py = y + window.y0;
+      float dx = (float(px) - cx) / maxd, dy = (float(py) - cy) / maxd;
       float vig = 1 - vignette * (dx * dx + dy * dy);
-      float grain = 1 + (Hash(x, y, grain_seed) - 0.5f) * grain_amount;
+      float grain = 1 + (Hash(px, py, grain_seed) - 0.5f) * grain_amount;
       out[i] = DevelopPixel((r.color[i] + glow[i] * (1.5f / exposure)) * (vig * grain), exposure);
     }
   return out;

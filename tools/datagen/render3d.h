@@ -23,6 +23,7 @@ struct Vec3 {
 inline float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 inline float Length(Vec3 a) { return std::sqrt(Dot(a, a)); }
 inline Vec3 Normalize(Vec3 a) { return a * (1.0f / Length(a)); }
+inline Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 
 /// What a texture sees of the surface point it colours: position, normal and planar
 /// coordinates in metres along the face.
@@ -40,6 +41,7 @@ struct Material {
   Color emit;            ///< light given off (lamps, windows, signs)
   Texture glow;          ///< light given off that varies over the surface (lit windows)
   bool metal = false;    ///< reflections tinted by the surface colour, as steel and brass
+  bool clean = false;    ///< without the stains and wear of the place (people and what they hold)
 };
 
 enum class Shape { Box, Room, CylY, CylX, CylZ, TunnelZ, Sphere, Mesh };
@@ -113,12 +115,30 @@ struct Scene {
 struct Render {
   int width = 0, height = 0;
   std::vector<Color> color;
-  std::vector<float> depth;  ///< distance along the view axis at the pixel's centre; large for the sky
-  std::vector<int> object;   ///< index into Scene::objects at the pixel's centre, -1 for the sky
+  std::vector<float> depth;   ///< distance along the view axis at the pixel's centre; large for the sky
+  std::vector<int> object;    ///< index into Scene::objects at the pixel's centre, -1 for the sky
+  std::vector<int> triangle;  ///< the mesh triangle at the pixel's centre, -1 elsewhere
 };
 
 /// Renders with `threads` workers; the picture is the same for any number of them.
 Render RenderScene(const Scene& scene, int width, int height, int threads = 1);
+class Tracer;
+/// A scene's rays and surfaces worked out once, for rendering it again with more in it.
+struct PreparedScene {
+  explicit PreparedScene(const Scene& scene);
+  ~PreparedScene();
+  PreparedScene(const PreparedScene&) = delete;
+  PreparedScene& operator=(const PreparedScene&) = delete;
+  const Scene scene;
+  std::unique_ptr<const Tracer> tracer;
+};
+
+/// Renders the w x h pixels of the picture from (x0, y0), each as RenderScene renders it.
+/// Without `colour`, only what stands at each pixel's centre is found; with `only`, only
+/// the pixels it marks are coloured (the others are black). `base`, when given, is the
+/// scene prepared without what was added to the end of its objects.
+Render RenderRegion(const Scene& scene, int x0, int y0, int w, int h, bool colour = true, int threads = 1,
+                    const PreparedScene* base = nullptr, const std::vector<uint8_t>* only = nullptr);
 
 /// Screen position (x, y) and view depth of a world point, through the lens's distortion.
 struct Projected {
@@ -142,7 +162,7 @@ float MeterExposure(const Render& r, float exposure, float median);
 
 /// Tone maps a render into straight 0xAARRGGBB pixels with film grain and a vignette.
 std::vector<uint32_t> Develop(const Render& r, float exposure, uint32_t grain_seed, float vignette = 0.35f,
-                              float grain = 0.07f);
+                              float grain = 0.07f, const Window& window = {});
 /// Tone maps one colour (no grain), the same curve as Develop.
 uint32_t DevelopPixel(Color c, float exposure);
 

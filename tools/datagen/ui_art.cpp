@@ -6,7 +6,6 @@
 #include "foundation/data_names.h"
 #include "foundation/layout.h"
 #include "tools/datagen/draw2d.h"
-#include "tools/datagen/figure.h"
 #include "tools/datagen/place.h"
 
 namespace plink::art {

@@ -1,0 +1,248 @@
+#include "tools/datagen/people.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace plink::art {
+namespace {
+
+// A character of the collection as this game uses it: its folder, its joints (in the
+// model's own centimetres, read off views of the standing model), and the names of its
+// materials for the face, the hair, a hat and the body's texture.
+struct Character {
+  const char* name;
+  bool woman;
+  std::array<std::array<float, 3>, kJointCount> joints_cm;
+  const char* face;
+  const char* hair;
+  const char* hat;
+  const char* body;
+};
+
+// Joints in the order of Joint: pelvis, waist, chest, neck, head base, head top; right
+// shoulder, elbow, wrist, hand; left shoulder, elbow, wrist, hand; right hip, knee,
+// ankle, toes; left hip, knee, ankle, toes. "Right" is the character's own (-x).
+const Character kCharacters[] = {
+    {"male01",
+     false,
+     {{{29, 95, 20},  {29, 108, 19}, {29, 128, 19}, {28, 150, 20}, {28, 160, 22}, {28, 186, 22},
+       {12, 143, 20}, {7, 117, 21},  {6, 96, 22},   {5, 86, 22},   {46, 143, 20}, {51, 116, 21},
+       {38, 113, 32}, {28, 112, 37}, {20, 92, 20},  {18, 50, 21},  {13, 8, 17},   {12, 2, 30},
+       {38, 92, 20},  {40, 50, 21},  {47, 8, 17},   {49, 2, 30}}},
+     "2",
+     "10",
+     "27",
+     "1"},
+    {"male02",
+     false,
+     {{{40, 93, 27},  {40, 106, 27}, {40, 125, 28}, {40, 147, 28}, {40, 157, 29}, {40, 182, 29},
+       {25, 140, 27}, {13, 118, 24}, {19, 106, 22}, {22, 103, 32}, {55, 140, 27}, {63, 117, 33},
+       {65, 101, 36}, {66, 89, 37},  {33, 89, 27},  {21, 48, 25},  {9, 8, 22},    {6, 2, 33},
+       {48, 89, 27},  {61, 48, 25},  {73, 8, 22},   {77, 2, 33}}},
+     "2",
+     "6",
+     "",
+     "1"},
+    {"holdingMale01",
+     false,
+     {{{0, 95, 0},    {0, 108, 0},    {0, 127, 0},  {0, 150, 0},  {0, 160, 2},  {0, 184, 2},
+       {-17, 143, 0}, {-23, 118, -2}, {-25, 98, 0}, {-25, 90, 2}, {17, 143, 0}, {23, 118, -3},
+       {17, 113, 27}, {13, 112, 36},  {-9, 91, 0},  {-10, 50, 0}, {-12, 8, -3}, {-13, 2, 10},
+       {9, 91, 0},    {10, 50, 0},    {12, 8, -3},  {14, 2, 10}}},
+     "hrad",
+     "hair",
+     "",
+     "08-Default"},
+    {"female02",
+     true,
+     {{{27, 86, 27},  {27, 100, 27}, {27, 115, 27}, {27, 135, 25}, {28, 143, 27}, {28, 168, 28},
+       {15, 130, 25}, {8, 106, 24},  {4, 85, 29},   {4, 78, 31},   {40, 130, 25}, {51, 112, 15},
+       {46, 102, 30}, {41, 98, 36},  {21, 82, 27},  {22, 46, 22},  {25, 9, 8},    {26, 1, 20},
+       {34, 82, 27},  {31, 46, 34},  {34, 8, 36},   {35, 2, 44}}},
+     "2",
+     "10",
+     "",
+     "1"},
+    {"holdingFemale01",
+     true,
+     {{{-2, 86, 0},   {-2, 98, 0},    {-2, 115, 0}, {-2, 135, 0},  {-2, 143, 2}, {-2, 166, 2},
+       {-16, 129, 0}, {-19, 106, -2}, {-20, 86, 0}, {-20, 78, 2},  {12, 129, 0}, {15, 106, -3},
+       {10, 102, 26}, {6, 101, 33},   {-10, 83, 0}, {-12, 46, -2}, {-12, 9, -6}, {-12, 1, 6},
+       {6, 83, 0},    {2, 46, 4},     {4, 8, 6},    {4, 1, 18}}},
+     "02-Default",
+     "01-Default",
+     "",
+     "03-Default"},
+    // The same woman in another dress.
+    {"holdingFemale02",
+     true,
+     {{{-2, 86, 0},   {-2, 98, 0},    {-2, 115, 0}, {-2, 135, 0},  {-2, 143, 2}, {-2, 166, 2},
+       {-16, 129, 0}, {-19, 106, -2}, {-20, 86, 0}, {-20, 78, 2},  {12, 129, 0}, {15, 106, -3},
+       {10, 102, 26}, {6, 101, 33},   {-10, 83, 0}, {-12, 46, -2}, {-12, 9, -6}, {-12, 1, 6},
+       {6, 83, 0},    {2, 46, 4},     {4, 8, 6},    {4, 1, 18}}},
+     "02-Default",
+     "01-Default",
+     "",
+     "03-Default"},
+};
+
+// Smooth normals for a model that has none: each corner takes the mean of the faces
+// around the vertex it sits on.
+void SmoothNormals(Mesh& m) {
+  if (!m.normals.empty()) return;
+  const size_t corners = m.indices.size();
+  std::vector<Vec3> face(m.Triangles());
+  for (size_t t = 0; t < face.size(); ++t) {
+    auto at = [&](size_t k) {
+      const float* p = &m.positions[3 * size_t(m.indices[3 * t + k])];
+      return Vec3{p[0], p[1], p[2]};
+    };
+    face[t] = Cross(at(1) - at(0), at(2) - at(0));
+  }
+  std::vector<std::pair<std::array<float, 3>, size_t>> order;
+  order.reserve(corners);
+  for (size_t c = 0; c < corners; ++c) {
+    const float* p = &m.positions[3 * size_t(m.indices[c])];
+    order.push_back({{p[0], p[1], p[2]}, c});
+  }
+  std::sort(order.begin(), order.end());
+  m.normals.assign(3 * corners, 0);
+  for (size_t i = 0; i < order.size();) {
+    size_t j = i;
+    Vec3 sum;
+    while (j < order.size() && order[j].first == order[i].first) sum = sum + face[order[j++].second / 3];
+    const float len = Length(sum);
+    const Vec3 n = len > 0 ? sum * (1 / len) : Vec3{0, 1, 0};
+    for (size_t k = i; k < j; ++k) {
+      float* q = &m.normals[3 * order[k].second];
+      q[0] = n.x, q[1] = n.y, q[2] = n.z;
+    }
+    i = j;
+  }
+}
+
+// The middle value of each channel: the colour most of a region has, whatever spots of
+// other colours it carries.
+Color Usual(std::vector<Color> samples) {
+  if (samples.empty()) return {};
+  auto mid = [&](float Color::*ch) {
+    std::nth_element(samples.begin(), samples.begin() + long(samples.size() / 2), samples.end(),
+                     [&](const Color& a, const Color& b) { return a.*ch < b.*ch; });
+    return samples[samples.size() / 2].*ch;
+  };
+  return {mid(&Color::r), mid(&Color::g), mid(&Color::b)};
+}
+
+// Which part of the outfit each triangle shows. The collection's body textures share one
+// layout: the upper garment and its sleeves fill the top half, the trousers (or skirt)
+// the lower left, hands, skin and shoes the lower right.
+void Regions(const Character& c, Rig& rig) {
+  const Mesh& m = rig.mesh;
+  rig.region.assign(m.Triangles(), Region::Other);
+  std::array<std::vector<Color>, kRegionCount> samples;
+  for (size_t t = 0; t < m.Triangles(); ++t) {
+    const std::string& mat = m.materials[size_t(m.material[t])].name;
+    float u = 0, v = 0;
+    if (!m.uvs.empty()) {
+      for (size_t k = 0; k < 3; ++k) u += m.uvs[6 * t + 2 * k] / 3, v += m.uvs[6 * t + 2 * k + 1] / 3;
+      u -= std::floor(u), v -= std::floor(v);
+    }
+    const int bone = rig.skin.triangle_bone[t];
+    Region r = Region::Other;
+    if (mat == c.face) r = Region::Face;
+    else if (mat == c.hair) r = Region::Hair;
+    else if (*c.hat && mat == c.hat) r = Region::Hat;
+    else if (mat == c.body) {
+      if (v >= 0.5f) r = Region::Top;
+      else if (u < 0.55f) r = Region::Bottom;
+      else if (bone == kFootR || bone == kFootL) r = Region::Shoes;
+      else r = Region::Skin;
+    }
+    rig.region[t] = r;
+    if (r != Region::Other) samples[size_t(r)].push_back(m.Albedo(t, u, v));
+  }
+  for (int r = 0; r < kRegionCount; ++r) rig.usual[size_t(r)] = Usual(samples[size_t(r)]);
+  // The hands are skin like the face: they take the face's skin colour as their usual.
+  rig.usual[size_t(Region::Skin)] = rig.usual[size_t(Region::Face)];
+}
+
+// Which bones may carry each triangle, by what it shows: hair and hats go with the head,
+// clothes never with the hands in front of them, trousers only with the hips and legs.
+std::vector<uint32_t> Allowed(const Character& c, const Mesh& m) {
+  const uint32_t head = BoneBit(kHead) | BoneBit(kNeckBone);
+  const uint32_t hands = BoneBit(kHandBoneR) | BoneBit(kHandBoneL);
+  const uint32_t legs = BoneBit(kHips) | BoneBit(kThighR) | BoneBit(kShinR) | BoneBit(kThighL) | BoneBit(kShinL) |
+                        BoneBit(kFootR) | BoneBit(kFootL) | BoneBit(kSpine);
+  std::vector<uint32_t> allowed(m.Triangles(), kAnyBone);
+  for (size_t t = 0; t < m.Triangles(); ++t) {
+    const std::string& mat = m.materials[size_t(m.material[t])].name;
+    if (mat == c.hair || (*c.hat && mat == c.hat)) {
+      allowed[t] = BoneBit(kHead);
+    } else if (mat == c.face) {
+      allowed[t] = head;
+    } else if (mat == c.body && !m.uvs.empty()) {
+      float u = 0, v = 0;
+      for (size_t k = 0; k < 3; ++k) u += m.uvs[6 * t + 2 * k] / 3, v += m.uvs[6 * t + 2 * k + 1] / 3;
+      u -= std::floor(u), v -= std::floor(v);
+      if (v >= 0.5f) allowed[t] = kAnyBone & ~hands & ~legs & ~head;
+      else if (u < 0.55f) allowed[t] = legs;
+      allowed[t] |= v >= 0.5f ? BoneBit(kHips) | BoneBit(kSpine) : 0;
+    }
+  }
+  return allowed;
+}
+
+Rig Fit(const std::string& folder, const Character& c) {
+  Rig rig;
+  rig.name = c.name;
+  rig.woman = c.woman;
+  rig.mesh = LoadModel(folder + c.name + "/" + c.name + ".obj");
+  SmoothNormals(rig.mesh);
+  // Centimetres to metres, the feet on the floor below the middle of the hips.
+  Vec3 lo, hi;
+  MeshBounds(rig.mesh, lo, hi);
+  const Vec3 origin{c.joints_cm[kPelvis][0], lo.y, c.joints_cm[kPelvis][2]};
+  for (size_t i = 0; i + 2 < rig.mesh.positions.size(); i += 3)
+    for (size_t k = 0; k < 3; ++k) {
+      const float o = k == 0 ? origin.x : k == 1 ? origin.y : origin.z;
+      rig.mesh.positions[i + k] = (rig.mesh.positions[i + k] - o) * 0.01f;
+    }
+  for (int j = 0; j < kJointCount; ++j) {
+    const auto& p = c.joints_cm[size_t(j)];
+    rig.joints[size_t(j)] = Vec3{p[0] - origin.x, p[1] - origin.y, p[2] - origin.z} * 0.01f;
+  }
+  rig.height = (hi.y - lo.y) * 0.01f;
+  rig.skin = BindSkin(rig.mesh, rig.joints, Allowed(c, rig.mesh));
+  Regions(c, rig);
+  return rig;
+}
+
+}  // namespace
+
+People::People(const std::string& folder) {
+  for (const Character& c : kCharacters) rigs_.push_back(Fit(folder, c));
+}
+
+std::vector<size_t> People::Men() const {
+  std::vector<size_t> v;
+  for (size_t i = 0; i < rigs_.size(); ++i)
+    if (!rigs_[i].woman) v.push_back(i);
+  return v;
+}
+
+std::vector<size_t> People::Women() const {
+  std::vector<size_t> v;
+  for (size_t i = 0; i < rigs_.size(); ++i)
+    if (rigs_[i].woman) v.push_back(i);
+  return v;
+}
+
+size_t People::Find(const std::string& name) const {
+  for (size_t i = 0; i < rigs_.size(); ++i)
+    if (rigs_[i].name == name) return i;
+  throw std::runtime_error("no character " + name);
+}
+
+std::string PeopleFolder() { return PLINK_PEOPLE_DIR; }
+
+}  // namespace plink::art

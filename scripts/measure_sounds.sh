@@ -5,12 +5,14 @@
 # in OUT (default build/sound-figures), then the game's own sound player cutting them short
 # as the game does (bench/sound_cuts.cpp), recorded from a PulseAudio null sink's monitor:
 # no gap over 5 ms, no click where a sound is cut.
-#   bash scripts/measure_sounds.sh [DATA]      DATA: default build/Data (built first)
+#   bash scripts/measure_sounds.sh [DATA]      DATA: default build/Data; the build is made first,
+#                                              and its sound player plays DATA's sounds
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh sox pulseaudio pulseaudio-utils
+# Debian's python3 with its numpy: the python3 first on the PATH may be another.
+bash scripts/setup.sh sox pulseaudio pulseaudio-utils python3-numpy
 source scripts/sound_server.sh
-bash scripts/build.sh --target sound_figures sound_cuts plink_data >/dev/null
+bash scripts/build.sh >/dev/null
 data="$(cd "${1:-build/Data}" && pwd)"
 out="${OUT:-build/sound-figures}"
 mkdir -p "$out"
@@ -25,4 +27,4 @@ echo "spectrograms: $out/*.png"
 work="$(mktemp -d "${TMPDIR:-/tmp}/plink-sounds.XXXXXX")"
 trap 'stop_sound_server; rm -rf "$work"' EXIT
 start_sound_server "$work/server"
-python3 scripts/sound_cuts.py build/bench/sound_cuts "$data"
+/usr/bin/python3 scripts/sound_cuts.py build/bench/sound_cuts "$data"

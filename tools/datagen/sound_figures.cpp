@@ -308,7 +308,7 @@ Cycles EngineCycles(const Signal& s, double low_hz, double high_hz) {
 double EndLevelDb(const Signal& s) {
   const size_t tail = std::min(s.size(), Samples(50));
   double all = 0, last = 0;
-  for (size_t i = 0; i < s.size(); ++i) all += s[i] * s[i];
+  for (double v : s) all += v * v;
   for (size_t i = s.size() - tail; i < s.size(); ++i) last += s[i] * s[i];
   return Db(last / static_cast<double>(tail)) - Db(all / static_cast<double>(s.size()));
 }

@@ -58,7 +58,8 @@ Signal RevolverReload() {
   for (const Knock& k : knocks) AddKnock(s, k, rng);
   // The swing of the cylinder: a soft swish of air and oil before it stops.
   Biquad swish = Biquad::BandPass(3000, 0.7);
-  for (size_t i = static_cast<size_t>(0.03 * kSampleRate); i < static_cast<size_t>(0.075 * kSampleRate); ++i) {
+  const auto from = static_cast<size_t>(0.03 * kSampleRate), to = static_cast<size_t>(0.075 * kSampleRate);
+  for (size_t i = from; i < to; ++i) {
     const double u = (static_cast<double>(i) / kSampleRate - 0.03) / 0.045;
     s[i] += 0.04 * u * u * swish.Step(Gauss(rng));
   }

@@ -4,8 +4,7 @@ looks where a sound is cut for silence and for clicks.
 
 Records the monitor of the sound server's sink (parec, raw 44100 Hz stereo 16 bits), which
 records only while a sound plays, and finds each start where the recording matches the
-first 60 ms of its sound, the first of a run after the last run's sound, each other one
-after the one before, no later than the time between them that sound_cuts printed. For
+first 60 ms of its sound (a run's starts after the last run's sound). For
 each run of starts (the chainsaw every 525 ms, every 425 ms, bursts of shots) it prints the
 longest silence from the first start to the last (every sample 60 dB down: a gap when it
 lasts over 5 ms), and the largest change from one sample to the next where a sound is cut:
@@ -28,7 +27,6 @@ RATE = 44100
 FRAME = 4  # bytes per stereo frame of 16-bit samples
 QUIET = 33  # of 32767: 60 dB down
 GAP_MS = 5
-SEARCH = 0.08  # seconds a start may come later than sound_cuts asked for it
 
 
 class Recorder:
@@ -68,19 +66,13 @@ def sound(path):
     return s
 
 
-def find_start(left, template, a, b):
-    """Where, between samples a and b, the recording is most like the start of the sound."""
-    b = min(len(left) - len(template), b)
-    if b <= a:
-        return a
-    window = left[a:b + len(template)]
-    corr = np.correlate(window, template, mode="valid")
-    energy = np.convolve(window ** 2, np.ones(len(template)), mode="valid") * np.dot(template, template)
-    likeness = corr / np.sqrt(energy + 1e-12)
-    best = int(np.argmax(likeness))
-    if likeness[best] < 0.9:
-        print(f"  (a start not found: the recording is at best {likeness[best]:.2f} like the sound)")
-    return a + best
+def likeness(left, template):
+    """How much the recording is like the template from each sample on (1: the same)."""
+    n = len(left) + len(template)
+    size = 1 << (n - 1).bit_length()
+    corr = np.fft.irfft(np.fft.rfft(left, size) * np.conj(np.fft.rfft(template, size)), size)[:len(left) - len(template) + 1]
+    energy = np.convolve(left ** 2, np.ones(len(template)), mode="valid") * np.dot(template, template)
+    return corr / np.sqrt(energy + 1e-12)
 
 
 def runs(starts):
@@ -95,26 +87,37 @@ def runs(starts):
 
 
 def find_starts(left, group, template, after):
-    """Where each start of a run is in the recording: the first at the best match of its
-    sound after sample `after`, each other one between the last one and the time between
-    them that sound_cuts printed (the first sound of a run opens the device and may start
-    late; the sink records only while a sound plays, so nothing is placed by the clock)."""
+    """Where the starts of a run are in the recording: the first place after sample `after`
+    where the recording is the start of the sound, then the others where it is most like it
+    within the run's length (the first sound of a run opens the device and may start late,
+    the others keep the times sound_cuts printed, to the mixer's 23 ms)."""
     head = template[:int(0.06 * RATE)]
-    starts = [find_start(left, head, after, after + 4 * RATE)]
-    for (t0, _), (t1, _) in zip(group, group[1:]):
-        starts.append(find_start(left, head, starts[-1] + int(0.01 * RATE),
-                                 starts[-1] + int((t1 - t0 + SEARCH) * RATE)))
-    return starts
+    like = likeness(left[after:], head)
+    gap = int(0.03 * RATE)
+    # Places where the recording is the sound's start: like it, and more than around them.
+    peaks = [i for i in np.flatnonzero(like > 0.9) if like[i] == like[max(0, i - gap):i + gap].max()]
+    if not peaks:
+        print(f"  (no start of {group[0][1]} was heard)")
+        return [after]
+    last = peaks[0] + int((group[-1][0] - group[0][0] + 0.3) * RATE)
+    found = sorted(sorted((i for i in peaks if i <= last), key=lambda i: -like[i])[:len(group)])
+    if len(found) < len(group):
+        print(f"  ({len(group) - len(found)} of the {len(group)} starts of {group[0][1]} were not heard)")
+    return [after + int(i) for i in found]
 
 
-def measure(left_right, cuts, name, template):
+def measure(left_right, cuts, name, template, asked):
     left = left_right[:, 0]
     first, last = cuts[0], cuts[-1]
     quiet = np.all(np.abs(left_right[first:last]) <= QUIET / 32768, axis=1)
-    longest = run = 0
-    for q in quiet:
+    longest = run = ends = 0
+    for i, q in enumerate(quiet):
         run = run + 1 if q else 0
-        longest = max(longest, run)
+        if run > longest:
+            longest, ends = run, first + i + 1
+    # Where the gap is says what made it: the sound's end before a start, or a sound
+    # server that fell behind (a machine too busy) anywhere.
+    where = min((ends - c for c in cuts), key=abs) / RATE * 1000 if longest else 0
     # At each cut (every start but the first, which starts from silence) the new sound is
     # taken out of the recording: what is left is how the sound it cut ends.
     cut_step = 0
@@ -127,19 +130,27 @@ def measure(left_right, cuts, name, template):
     own_step = np.max(np.abs(np.diff(template)))
     gap = longest / RATE * 1000
     every = np.median(np.diff(cuts)) / RATE * 1000 if len(cuts) > 1 else 0
-    print(f"{name} started {len(cuts)} times every {every:.0f} ms: longest gap {gap:.1f} ms "
-          f"({'over' if gap > GAP_MS else 'within'} {GAP_MS} ms); largest step where it is cut {cut_step:.3f}, "
+    print(f"{name} started {asked} times, heard {len(cuts)} every {every:.0f} ms: longest gap {gap:.1f} ms "
+          f"({'over' if gap > GAP_MS else 'within'} {GAP_MS} ms{f', ending {where:+.0f} ms from a start' if gap > GAP_MS else ''}); largest step where it is cut {cut_step:.3f}, "
           f"within the sound {own_step:.3f} ({'larger' if cut_step > own_step else 'not larger'})")
-    return gap <= GAP_MS and cut_step <= own_step
+    return gap <= GAP_MS and cut_step <= own_step and len(cuts) == asked
 
 
 def main():
     program, data = sys.argv[1:3]
+    # A stream of silence keeps the sink running, so that its monitor records all along
+    # (an idle sink's monitor dropped the first seconds).
+    with open("/dev/zero", "rb") as zero:
+        silence = subprocess.Popen(["pacat", "--playback", "--raw", "--format=s16le", f"--rate={RATE}",
+                                    "--channels=2", "-d", "null"], stdin=zero)
+    time.sleep(0.5)
     rec = Recorder("null.monitor")
     time.sleep(1.0)
     out = subprocess.run([program, data], capture_output=True, text=True, check=True).stdout
     time.sleep(0.5)
     rec.stop()
+    silence.terminate()
+    silence.wait()
     samples = rec.samples()
     starts = [(float(t), name) for t, name in (line.split() for line in out.splitlines())]
     if os.environ.get("SOUND_CUTS_SAVE"):  # the recording and the starts, to look at again
@@ -152,7 +163,7 @@ def main():
         template = sound(os.path.join(data, name))
         cuts = find_starts(samples[:, 0], group, template, after)
         if len(cuts) > 1:  # a sound alone opens the device for the run after it
-            ok = measure(samples, cuts, name, template) and ok
+            ok = measure(samples, cuts, name, template, len(group)) and ok
         after = max(cuts[-1], cuts[-1] + len(template) - int(0.2 * RATE))
     print("cuts: " + ("no gap over 5 ms, no step at a cut larger than within the sounds" if ok else "FAULTS above"))
 

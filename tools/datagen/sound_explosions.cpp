@@ -92,7 +92,7 @@ Signal Explosion(const Blast& b, double debris_gain) {
 
 }  // namespace
 
-Signal BigExplosion() { return Explosion({6, 62, 38, 8, 2.6, 30, 34, 0.3, 1.8, 2.2, 21}, 0.12); }
+Signal BigExplosion() { return Explosion({6, 58, 36, 8, 2.6, 30, 34, 0.3, 1.8, 2.2, 21}, 0.12); }
 
 Signal Nuke() { return Explosion({14, 50, 30, 6.5, 1.3, 30, 48, 0.35, 2.9, 3.4, 22}, 0.10); }
 

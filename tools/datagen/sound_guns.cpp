@@ -12,7 +12,7 @@ namespace {
 struct Gun {
   double crack_ms;    ///< positive phase of the shock
   double body_hz[2];  ///< where the gas pulse rings
-  double blast_ms;    ///< how long the blast lasts (to 30 dB down)
+  double blast_ms;    ///< how long the blast lasts (to 60 dB down)
   double hiss_hz;     ///< centre of the turbulent noise
   double hiss;        ///< its strength against the body
   uint64_t seed;

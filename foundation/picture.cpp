@@ -15,8 +15,9 @@ namespace plink {
 namespace {
 
 /// How much of a picture file is read to measure it: a GIF's blocks in front of its pixels
-/// are 13 bytes, a colour table of up to 768, an extension or two and the image descriptor.
-constexpr size_t kPictureStart = 4096;
+/// are 13 bytes, a colour table of up to 768, an extension or two, the image descriptor
+/// and the code size (800 bytes in the game's own).
+constexpr size_t kPictureStart = 1024;
 /// Read the whole file.
 constexpr size_t kWhole = kLargestPictureFile + 1;
 
@@ -86,9 +87,17 @@ std::string PictureStore::RelativeName(const std::string& path) const {
 
 Picture PictureStore::Load(const std::string& path) {
   if (path.empty()) return {};
+  // The game asks for the same few hundred names again and again (every frame of an
+  // animation, every tick): each is made into a file name once.
+  if (auto asked = byName_.find(path); asked != byName_.end()) return asked->second;
   const std::string key = Normal(path);
-  if (auto found = cache_.find(key); found != cache_.end()) return found->second;
+  if (auto found = cache_.find(key); found != cache_.end()) return byName_.emplace(path, found->second).first->second;
+  Picture loaded = LoadFile(key);
+  byName_.emplace(path, loaded);
+  return loaded;
+}
 
+Picture PictureStore::LoadFile(const std::string& key) {
   // A GIF is measured now, from its start, and decoded when it is first drawn: most are
   // never drawn in a short run, and a headless run draws hardly any. Its bytes are not kept
   // meanwhile.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/paths.h"
@@ -96,10 +97,13 @@ class PictureStore {
  private:
   std::string RelativeName(const std::string& path) const;
   std::string Normal(const std::string& path) const;
+  /// Reads and measures (or decodes) the file named `key` and keeps it.
+  Picture LoadFile(const std::string& key);
 
-  std::vector<std::string> folders_;  ///< the roots as given
-  std::vector<std::string> roots_;    ///< the same, normalised, each with a trailing "/"
-  std::map<std::string, Picture> cache_;
+  std::vector<std::string> folders_;                 ///< the roots as given
+  std::vector<std::string> roots_;                   ///< the same, normalised, each with a trailing "/"
+  std::map<std::string, Picture> cache_;             ///< by file name
+  std::unordered_map<std::string, Picture> byName_;  ///< by the names asked for
 };
 
 }  // namespace plink

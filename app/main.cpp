@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     return kFailure;
   }
   std::string noPlace;
-  folders.save = plink::SaveFilePlace(folders.data, Variable("XDG_DATA_HOME"), Variable("HOME"), &noPlace);
+  folders.save = plink::SaveFilePlace(folders, Variable("XDG_DATA_HOME"), Variable("HOME"), &noPlace);
   if (!noPlace.empty()) std::fprintf(stderr, "plinkerton: %s\n", noPlace.c_str());
   plink::RemoveStaleTemporaries(folders.save);  // left by a run that crashed while saving
 

@@ -22,6 +22,8 @@ struct Folders {
   std::string data;    ///< the Data folder
   std::string assets;  ///< the built-in pictures
   std::string save{};  ///< the save file; "" means l1hs.dat in the Data folder
+  /// The Data folder is an installed game's (under share/), which never takes the save file.
+  bool installed = false;
 };
 
 class Session {

@@ -54,9 +54,10 @@ LiveApp::LiveApp(const Folders& folders, std::unique_ptr<InputFile> replay, cons
   session_.loop().onFire = [this](Timer& timer) { quiet_.Fired(timer); };
   session_.onPadPointer = [this](Point at) { ShowPadPointer(at); };
   platform_.SetReplaying(NextReplayed() != nullptr);
+  if (replay_) session_.SetInputFile(replay_->path());
 
   if (!recordFile.empty()) {
-    record_.emplace(OutputFile::Open(recordFile, replay_ ? replay_->path() : ""));
+    record_.emplace(OutputFile::Open(recordFile, session_.ReadFiles()));
     Record("# Plinkerton input: logical milliseconds, event\n");
     session_.onInput = [this](const InputEvent& e) {
       // An input file holds a day of play at most; what comes later could not be replayed.

@@ -41,11 +41,12 @@ int RunHeadless(const plink::Folders& folders, plink::InputFile& events, const s
   plink::SetSaveWrites(plink::SaveWrites::Held);
   plink::HeadlessPlatform platform(/*echo=*/true, /*keep=*/false);
   plink::Session session(platform, folders);
+  session.SetInputFile(replayFile);
   const plink::HeldSaveFilesWriter landsHeldSaves;  // before the windows go, however the run ends
   std::optional<plink::OutputFile> record;
   if (!recordFile.empty()) {
     try {
-      record.emplace(plink::OutputFile::Open(recordFile, replayFile));
+      record.emplace(plink::OutputFile::Open(recordFile, session.ReadFiles()));
     } catch (const plink::OutputError& e) {
       std::fprintf(stderr, "plinkerton: %s\n", e.what());
       return kUsageError;

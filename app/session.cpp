@@ -110,9 +110,11 @@ void Session::Deliver(const InputEvent& e) {
     AdvanceTo(e.time);
     if (e.type == InputEvent::Type::Shot) {
       std::string why;
-      if (!Renderer::SavePng(Render(), e.text, &why)) throw std::runtime_error("Cannot write " + e.text + ": " + why);
+      if (!Renderer::SavePng(Render(), e.text, &why, ReadFiles())) {
+        throw std::runtime_error("Cannot write " + e.text + ": " + why);
+      }
     } else {
-      WriteOutputFile(e.text, DumpJson());
+      WriteOutputFile(e.text, DumpJson(), ReadFiles());
     }
     return;
   }
@@ -148,6 +150,14 @@ void Session::Deliver(const InputEvent& e) {
       break;
   }
   loop_.At(e.time, [this, &e] { Handle(e); });
+}
+
+ProtectedFiles Session::ReadFiles() const {
+  ProtectedFiles files;
+  files.AddFile(inputFile_, "the file being read");
+  files.AddFile(env_.SaveFilePath(), "the save file");
+  files.AddFolder(env_.DataFolder(), "a file of the Data folder");
+  return files;
 }
 
 std::string Session::DumpJson() const {

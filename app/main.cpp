@@ -68,6 +68,21 @@ int RunHeadless(const plink::Folders& folders, plink::InputFile& events, const s
   return static_cast<int>(session.Status());
 }
 
+/// Shuts SDL down when it goes, after everything declared after it.
+struct SdlShutdown {
+  SdlShutdown() = default;
+  SdlShutdown(const SdlShutdown&) = delete;
+  SdlShutdown& operator=(const SdlShutdown&) = delete;
+  ~SdlShutdown() { SDL_Quit(); }
+};
+
+int RunLive(const plink::Folders& folders, std::unique_ptr<plink::InputFile> replay, const std::string& recordFile) {
+  // The window and everything it started stop and are joined first (~LiveApp), then SDL.
+  const SdlShutdown shutdown;
+  plink::LiveApp app(folders, std::move(replay), recordFile);
+  return app.Run();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,10 +128,7 @@ int main(int argc, char** argv) {
 
   try {
     if (options.headless) return RunHeadless(folders, *replay, options.recordFile, options.replayFile);
-    plink::LiveApp app(folders, std::move(replay), options.recordFile);
-    const int status = app.Run();
-    SDL_Quit();
-    return status;
+    return RunLive(folders, std::move(replay), options.recordFile);
   } catch (const plink::OutputError& e) {  // the recording cannot be opened
     std::fprintf(stderr, "plinkerton: %s\n", e.what());
     return kUsageError;

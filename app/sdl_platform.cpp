@@ -166,13 +166,21 @@ void SdlPlatform::SettleAudio() {
   CloseDevice();
 }
 
-SdlPlatform::~SdlPlatform() {
+void SdlPlatform::StopSound() {
+  if (stopped_) return;
+  stopped_ = prepared_ = true;
+  pending_.clear();
   if (closing_.joinable()) closing_.join();
   if (deviceOpen_) mixer_.HaltChannel(-1);
   sounds_.clear();
   if (deviceOpen_) mixer_.CloseAudio();
+  deviceOpen_ = false;
+  if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audioInit_ = mixerLoaded_ = false;
   mixer_.Close();
 }
+
+SdlPlatform::~SdlPlatform() { StopSound(); }
 
 void SdlPlatform::ShowMessage(const std::string& text) {
   ++effects_;
@@ -206,6 +214,7 @@ Mix_Chunk* SdlPlatform::LoadChunk(const std::string& path) const {
 
 void SdlPlatform::PlaySound(const std::string& path) {
   ++effects_;
+  if (stopped_) return;
   // The last device is still being let go: the sound starts as soon as it is, and the game
   // goes on meanwhile (a later sound takes its place, as a sound cuts the last one short).
   if (Closing()) {

@@ -77,17 +77,18 @@ LiveApp::LiveApp(const Folders& folders, std::unique_ptr<InputFile> replay, cons
 }
 
 LiveApp::~LiveApp() {
-  // Whatever runs beside the loop stops before the window goes, and all of it before
-  // SDL_Quit (main.cpp): SDL's audio thread, the thread closing the device and the pad. A
-  // sound device that SDL_Quit closes while the closing thread is closing it too waits for
-  // ever on the same audio thread.
+  // The player closed the window: it goes at once, whatever is left to stop.
+  if (window_) SDL_HideWindow(window_.get());
+  // Whatever runs beside the loop stops before the window is destroyed, and all of it
+  // before SDL_Quit (main.cpp): SDL's audio thread, the thread closing the device and the
+  // pad. A sound device that SDL_Quit closes while the closing thread is closing it too
+  // waits for ever on the same audio thread. A device that has played for less than the
+  // sound server's latency takes that long to let go (up to 2 s with a null sink).
   platform_.StopSound();
   pad_.reset();
   if (padsInit_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   padsInit_ = false;
-  // A save that another copy of the game kept waiting is tried once more, with the window
-  // out of sight: the player has closed it.
-  if (window_) SDL_HideWindow(window_.get());
+  // A save that another copy of the game kept waiting is tried once more.
   WriteHeldSaveFiles();
 }
 

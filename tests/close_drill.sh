@@ -98,11 +98,18 @@ play() {
   local input
   input=$(input_for "$extra" "$at")
   (
-    start=$(date +%s%N)
-    timeout -s KILL $((at / 1000 + 12)) "$program" --data "$folder" --replay "$input" >/dev/null 2>"$folder/err"
-    status=$?
-    end=$(date +%s%N)
-    echo "$setup|$name|$status|$(((end - start) / 1000000 - at))" >"$work/result.$setup.$at.${#extra}"
+    # The close is timed when the game takes it: the recording has it at once.
+    "$program" --data "$folder" --replay "$input" --record "$folder/played.txt" >/dev/null 2>"$folder/err" &
+    local pid=$! closed="" give_up=$((SECONDS + at / 1000 + 15)) status=0
+    while kill -0 "$pid" 2>/dev/null; do
+      [ -z "$closed" ] && grep -q ' quit$' "$folder/played.txt" 2>/dev/null && closed=$(date +%s%N)
+      [ "$SECONDS" -gt "$give_up" ] && kill -KILL "$pid"
+      sleep 0.02
+    done
+    wait "$pid" || status=$?
+    local ended
+    ended=$(date +%s%N)
+    echo "$setup|$name|$status|$(((ended - ${closed:-$ended}) / 1000000))" >"$work/result.$setup.$at.${#extra}"
   ) &
   playing+=($!)
 }

@@ -7,6 +7,7 @@
 #include "foundation/json_writer.h"
 #include "foundation/keys.h"
 #include "foundation/output_file.h"
+#include "foundation/save_file.h"
 
 namespace plink {
 
@@ -14,6 +15,10 @@ Session::Session(Platform& platform, const Folders& folders)
     : env_(platform, folders.data, folders.assets, folders.save),
       loop_(env_),
       program_(std::make_unique<Program>(env_)) {
+  // The save file (and its temporaries) in the Data folder change with every save: they
+  // are looked for by name.
+  readFiles_.AddFile(env_.SaveFilePath(), "the save file");
+  readFiles_.AddFolder(env_.DataFolder(), "a file of the Data folder", std::string(save_codes::kFileName));
   loop_.inputTickTime = [this] { return pad_.NextStep(); };
   loop_.onInputTick = [this] { PadTick(); };
 }
@@ -152,13 +157,7 @@ void Session::Deliver(const InputEvent& e) {
   loop_.At(e.time, [this, &e] { Handle(e); });
 }
 
-ProtectedFiles Session::ReadFiles() const {
-  ProtectedFiles files;
-  files.AddFile(inputFile_, "the file being read");
-  files.AddFile(env_.SaveFilePath(), "the save file");
-  files.AddFolder(env_.DataFolder(), "a file of the Data folder");
-  return files;
-}
+void Session::SetInputFile(const std::string& path) { readFiles_.AddFile(path, "the file being read"); }
 
 std::string Session::DumpJson() const {
   JsonWriter out;

@@ -61,10 +61,10 @@ class Session {
   /// The state of every window as JSON.
   std::string DumpJson() const;
   /// The input file being played, which nothing the run writes may write over.
-  void SetInputFile(const std::string& path) { inputFile_ = path; }
+  void SetInputFile(const std::string& path);
   /// The files the run reads, which a recording, a screenshot or a dump must not write
   /// over: the input file, the save file and the Data folder's files.
-  ProtectedFiles ReadFiles() const;
+  const ProtectedFiles& ReadFiles() const { return readFiles_; }
   /// Draws the visible window (black when there is none), with the banner over it while
   /// the game is paused, and returns the frame.
   SDL_Surface* Render();
@@ -105,7 +105,7 @@ class Session {
   } touch_;
   std::unique_ptr<Renderer> renderer_;
   SurfacePtr frame_;
-  std::string inputFile_;
+  ProtectedFiles readFiles_;
 };
 
 }  // namespace plink

@@ -60,6 +60,7 @@ bool MixerLibrary::Open() {
   PlayChannel = &Mix_PlayChannel;
   HaltChannel = &Mix_HaltChannel;
   Playing = &Mix_Playing;
+  Quit = &Mix_Quit;
   return true;
 #endif
   for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll"}) {
@@ -69,7 +70,7 @@ bool MixerLibrary::Open() {
   if (Find(handle, "Mix_OpenAudio", OpenAudio) && Find(handle, "Mix_CloseAudio", CloseAudio) &&
       Find(handle, "Mix_LoadWAV_RW", LoadWAV_RW) && Find(handle, "Mix_FreeChunk", FreeChunk) &&
       Find(handle, "Mix_PlayChannel", PlayChannel) && Find(handle, "Mix_HaltChannel", HaltChannel) &&
-      Find(handle, "Mix_Playing", Playing)) {
+      Find(handle, "Mix_Playing", Playing) && Find(handle, "Mix_Quit", Quit)) {
     return true;
   }
   Close();
@@ -176,8 +177,11 @@ void SdlPlatform::StopSound() {
   if (deviceOpen_) mixer_.CloseAudio();
   deviceOpen_ = false;
   if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  audioInit_ = mixerLoaded_ = false;
-  mixer_.Close();
+  audioInit_ = false;
+  if (mixerLoaded_) mixer_.Quit();
+  mixerLoaded_ = false;
+  // The library stays loaded until the program ends: unloading it takes along libraries
+  // it brought (OpenMP's) whose own allocations would then look lost to LeakSanitizer.
 }
 
 SdlPlatform::~SdlPlatform() { StopSound(); }

@@ -26,6 +26,7 @@ struct MixerLibrary {
   decltype(&Mix_PlayChannel) PlayChannel = nullptr;
   decltype(&Mix_HaltChannel) HaltChannel = nullptr;
   decltype(&Mix_Playing) Playing = nullptr;
+  decltype(&Mix_Quit) Quit = nullptr;
   void* handle = nullptr;
 
   /// False (with SDL's error) when the library or one of its functions is missing.

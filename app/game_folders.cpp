@@ -94,13 +94,19 @@ Folders FindGameFolders(const FolderSearch& search) {
   found.data = FirstRight(data, WhyNotData, "the game's Data folder",
                           searched ? "Name it with --data DIR or the variable PLINKERTON_DATA.\n" : "");
   found.assets = FirstRight(assets, WhyNotAssets, "the window pictures", "");
+  // Named or found, the installed content is the package's: the same folder by any name.
+  for (const char* installed : kInstalledFolders) {
+    std::error_code error;
+    if (fs::equivalent(found.data, search.programFolder + installed + "/Data", error)) found.installed = true;
+  }
   return found;
 }
 
-std::string SaveFilePlace(const std::string& dataFolder, const std::string& xdgDataHome, const std::string& home,
+std::string SaveFilePlace(const Folders& found, const std::string& xdgDataHome, const std::string& home,
                           std::string* why) {
-  std::string inData = (fs::path(dataFolder) / save_codes::kFileName).string();
-  if (CanWriteIn(dataFolder)) return inData;
+  std::string inData = (fs::path(found.data) / save_codes::kFileName).string();
+  // An installed game never writes under its prefix, not even run by root, who could.
+  if (!found.installed && CanWriteIn(found.data)) return inData;
   fs::path base;
   if (fs::path(xdgDataHome).is_absolute()) {
     base = xdgDataHome;

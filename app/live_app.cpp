@@ -9,9 +9,11 @@
 #include "app/pause_banner.h"
 #include "app/window_icon.h"
 #include "app/window_manager.h"
+#include "app/x11_errors.h"
 #include "foundation/form.h"
 #include "foundation/keys.h"
 #include "foundation/output_file.h"
+#include "foundation/save_file.h"
 #include "foundation/timer.h"
 
 namespace plink {
@@ -32,13 +34,15 @@ LiveApp::LiveApp(const Folders& folders, std::unique_ptr<InputFile> replay, cons
     : session_(platform_, folders), quiet_(session_.env()), replay_(std::move(replay)) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a tap is a touch, never also a click
+  // Before SDL opens the display, so that SDL's own handler chains to it.
+  InstallXErrorHandler();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("No display: ") + SDL_GetError());
   // Left to itself SDL would wake a thousand times a second while a pad is plugged in; the
   // loop reads the pad itself, often enough for a player and no more (kPadReadMs).
   SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
   // Without a game controller subsystem the game is played with the mouse alone.
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-    std::fprintf(stderr, "plinkerton: no gamepads: %s\n", SDL_GetError());
+  padsInit_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!padsInit_) std::fprintf(stderr, "plinkerton: no gamepads: %s\n", SDL_GetError());
   // X11 puts a window surface on the screen by itself; left to choose, SDL would put an
   // OpenGL renderer behind it (a software rasteriser on many machines: 60 MB and more CPU
   // per frame than the game). Other systems keep SDL's own choice.
@@ -54,9 +58,10 @@ LiveApp::LiveApp(const Folders& folders, std::unique_ptr<InputFile> replay, cons
   session_.loop().onFire = [this](Timer& timer) { quiet_.Fired(timer); };
   session_.onPadPointer = [this](Point at) { ShowPadPointer(at); };
   platform_.SetReplaying(NextReplayed() != nullptr);
+  if (replay_) session_.SetInputFile(replay_->path());
 
   if (!recordFile.empty()) {
-    record_.emplace(OutputFile::Open(recordFile, replay_ ? replay_->path() : ""));
+    record_.emplace(OutputFile::Open(recordFile, session_.ReadFiles()));
     Record("# Plinkerton input: logical milliseconds, event\n");
     session_.onInput = [this](const InputEvent& e) {
       // An input file holds a day of play at most; what comes later could not be replayed.
@@ -71,7 +76,21 @@ LiveApp::LiveApp(const Folders& folders, std::unique_ptr<InputFile> replay, cons
   SDL_StartTextInput();
 }
 
-LiveApp::~LiveApp() = default;
+LiveApp::~LiveApp() {
+  // The player closed the window: it goes at once, whatever is left to stop.
+  if (window_) SDL_HideWindow(window_.get());
+  // Whatever runs beside the loop stops before the window is destroyed, and all of it
+  // before SDL_Quit (main.cpp): SDL's audio thread, the thread closing the device and the
+  // pad. A sound device that SDL_Quit closes while the closing thread is closing it too
+  // waits for ever on the same audio thread. A device that has played for less than the
+  // sound server's latency takes that long to let go (up to 2 s with a null sink).
+  platform_.StopSound();
+  pad_.reset();
+  if (padsInit_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  padsInit_ = false;
+  // A save that another copy of the game kept waiting is tried once more.
+  WriteHeldSaveFiles();
+}
 
 const InputEvent* LiveApp::NextReplayed() {
   if (!replay_) return nullptr;

@@ -117,6 +117,7 @@ class LiveApp {
   bool dropText_ = false;  ///< the letter of a P that paused or continued is not typed
   bool pendingMove_ = false;
   Point moveTo_;
+  bool padsInit_ = false;  ///< SDL's game controllers are up
   std::unique_ptr<SDL_GameController, SdlDeleter> pad_;
   SDL_JoystickID padId_ = -1;
   std::map<std::string, int> padAxes_;  ///< the axis values the game was last given

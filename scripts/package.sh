@@ -3,8 +3,9 @@
 # content and runs the test suite), checks it with lintian, appstreamcli, desktop-file-validate
 # and man, then installs it with apt on this machine, plays a recorded game headless from
 # /usr/games/plinkerton as an unprivileged user, checks that the table was saved in that
-# player's XDG data folder, removes the package and checks that nothing of it is left behind
-# but the player's save file. Needs root (or sudo) for apt.
+# player's XDG data folder, plays it again as root and checks that nothing appeared under
+# /usr, purges the package and checks that nothing of it is left behind but the players'
+# save files. Needs root (or sudo) for apt.
 # The package is built from a copy of the work tree's files in build-package/ (or
 # PACKAGE_DIR), so the work tree stays clean; the .deb is left there.
 set -euo pipefail
@@ -95,6 +96,18 @@ cmp -s "$save" "${replay%.txt}.l1hs.dat" || die "the installed game saved anothe
 [ -z "$(find /usr/share/games/plinkerton -name 'l1hs.dat*')" ] || die "a save file in the installed Data folder"
 echo "played $replay: the table in $save is the one the game ends in"
 
+step "the same game as root, who can write under /usr"
+stamp="$play/stamp"
+touch "$stamp"
+mkdir -p "$play/root-home"
+$sudo env -i PATH=/usr/games:/usr/bin:/bin HOME="$play/root-home" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  plinkerton --headless --replay "$play/game.txt" >"$play/out" 2>"$play/err" ||
+  { cat "$play/err"; die "the installed game did not play the recorded game as root"; }
+[ -f "$play/root-home/.local/share/plinkerton/l1hs.dat" ] || die "root's table is not in root's ~/.local/share/plinkerton"
+written=$(find /usr -xdev -newer "$stamp" \( -name 'l1hs.dat*' -o -path '*plinkerton*' \) -print 2>/dev/null)
+[ -z "$written" ] || die "the game wrote under /usr: $written"
+echo "no file appeared under /usr; root's table is in $play/root-home/.local/share/plinkerton"
+
 step "apt-get purge plinkerton"
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q plinkerton
 left=()
@@ -105,6 +118,7 @@ while IFS= read -r path; do
   left+=("$path")
 done <"$out/files.txt"
 [ ${#left[@]} -eq 0 ] || die "left behind after purge: ${left[*]}"
+[ ! -e /usr/share/games/plinkerton ] || die "left behind after purge: /usr/share/games/plinkerton ($(find /usr/share/games/plinkerton | head -5))"
 [ -f "$save" ] || die "the purge took the player's save file"
 echo "nothing of the package is left; the player's save file is"
 

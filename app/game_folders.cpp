@@ -102,6 +102,16 @@ Folders FindGameFolders(const FolderSearch& search) {
   return found;
 }
 
+std::string HomeFolder(const std::string& home) {
+  // A home that is not an absolute path would put files under whatever the current folder
+  // happens to be.
+  if (fs::path(home).is_absolute()) return home;
+  if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr) {
+    if (fs::path(user->pw_dir).is_absolute()) return user->pw_dir;
+  }
+  return "";
+}
+
 std::string SaveFilePlace(const Folders& found, const std::string& xdgDataHome, const std::string& home,
                           std::string* why) {
   std::string inData = (fs::path(found.data) / save_codes::kFileName).string();
@@ -111,14 +121,8 @@ std::string SaveFilePlace(const Folders& found, const std::string& xdgDataHome, 
   if (fs::path(xdgDataHome).is_absolute()) {
     base = xdgDataHome;
   } else {
-    // As with the variable, a home that is not an absolute path would put the table under
-    // whatever the current folder happens to be.
-    std::string homeFolder = fs::path(home).is_absolute() ? home : "";
+    const std::string homeFolder = HomeFolder(home);
     if (homeFolder.empty()) {
-      if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr)
-        homeFolder = user->pw_dir;
-    }
-    if (!fs::path(homeFolder).is_absolute()) {
       if (why != nullptr) *why = "no home folder to keep the save file in";
       return inData;
     }

@@ -32,6 +32,10 @@ bool HoldsGameData(const std::string& folder);
 /// program, else in the same two installed places. Throws FolderError.
 Folders FindGameFolders(const FolderSearch& search);
 
+/// The user's home folder: `home` (the HOME variable) when it is an absolute path, else the
+/// one the system knows for the user; "" when neither is one.
+std::string HomeFolder(const std::string& home);
+
 /// The save file: l1hs.dat in the Data folder when it is a build's own or one named on the
 /// command line, and the program can write there; else (an installed game's, even to root,
 /// who can write anywhere) in "plinkerton" under `xdgDataHome` (under `home`/.local/share

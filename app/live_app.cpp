@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/game_folders.h"
 #include "app/live_keys.h"
 #include "app/pause_banner.h"
+#include "app/pictures_folder.h"
 #include "app/window_icon.h"
 #include "app/window_manager.h"
 #include "app/x11_errors.h"
@@ -27,6 +30,17 @@ int ShiftOf(Uint16 mod) {
 
 /// The exit status of a game whose recording could not be written, as for any output file.
 constexpr int kOutputFailed = 2;
+
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+/// A path as short as a title bar wants it: the home folder as ~.
+std::string Shown(const std::string& path, const std::string& home) {
+  if (!home.empty() && home != "/" && path.starts_with(home + "/")) return "~" + path.substr(home.size());
+  return path;
+}
 
 }  // namespace
 
@@ -290,7 +304,6 @@ void LiveApp::SyncWindow() {
   const FormDefinition& def = form->Definition();
   if (form != shownForm_) {
     shownForm_ = form;
-    SDL_SetWindowTitle(window_.get(), std::string(def.caption).c_str());
     // The icon and the cursor are made once per window and kept.
     const std::string assets = session_.env().AssetFolder();
     if (!def.cursor.empty() && !cursors_.contains(form)) {
@@ -303,6 +316,10 @@ void LiveApp::SyncWindow() {
     auto cursor = cursors_.find(form);
     SDL_SetCursor(cursor != cursors_.end() && cursor->second ? cursor->second.get() : SDL_GetDefaultCursor());
     needRedraw_ = true;
+  }
+  if (std::string title = note_.Title(def.caption, SDL_GetTicks64()); title != title_) {
+    title_ = std::move(title);
+    SDL_SetWindowTitle(window_.get(), title_.c_str());
   }
   const Point at{form->ScreenLeft(), form->ScreenTop()};
   const bool fullScreen = ownFullScreen_ || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -348,16 +365,28 @@ void LiveApp::Present(bool force) {
 }
 
 void LiveApp::SaveScreenshot() {
-  std::string name;
-  do {
-    name = "plinkerton-" + std::to_string(++shots_) + ".png";
-  } while (std::filesystem::exists(name));
+  namespace fs = std::filesystem;
+  const std::string home = HomeFolder(Variable("HOME"));
+  const std::string folder = ScreenshotFolder({Variable("XDG_PICTURES_DIR"), Variable("XDG_CONFIG_HOME"), home});
   std::string why;
-  if (Renderer::SavePng(session_.Render(), name, &why)) {
-    std::printf("Screenshot saved to %s\n", name.c_str());
+  std::string name;
+  if (folder.empty()) {
+    why = "there is no home folder to put it in";
+  } else if (std::error_code error; !fs::create_directories(folder, error) && error) {
+    why = "cannot make " + Shown(folder, home) + ": " + error.message();
   } else {
-    std::fprintf(stderr, "plinkerton: cannot save %s: %s\n", name.c_str(), why.c_str());
+    do {
+      name = (fs::path(folder) / ("plinkerton-" + std::to_string(++shots_) + ".png")).string();
+    } while (fs::exists(name));
+    if (Renderer::SavePng(session_.Render(), name, &why, session_.ReadFiles())) {
+      std::printf("Screenshot saved to %s\n", name.c_str());
+      note_.Show("Screenshot saved to " + Shown(name, home), SDL_GetTicks64());
+      return;
+    }
+    why = Shown(name, home) + ": " + why;
   }
+  std::fprintf(stderr, "plinkerton: cannot save the screenshot: %s\n", why.c_str());
+  note_.Show("Cannot save the screenshot: " + why, SDL_GetTicks64());
 }
 
 void LiveApp::Record(const std::string& text) {
@@ -430,6 +459,8 @@ int LiveApp::PresentAndPlan() {
   int64_t wait = wake == Timer::kNever ? -1 : std::max<int64_t>(0, wake - LogicalNow());
   // And, while a sound plays, until it has been heard and the sound device can close.
   if (const int64_t idle = platform_.AudioIdleIn(); idle >= 0) wait = wait < 0 ? idle : std::min(wait, idle);
+  // And until a note in the title bar has had its time and the caption comes back.
+  if (const int64_t note = note_.EndsIn(SDL_GetTicks64()); note >= 0) wait = wait < 0 ? note : std::min(wait, note);
   return wait < 0 ? -1 : static_cast<int>(std::min<int64_t>(wait, 1 << 30));
 }
 

@@ -18,6 +18,7 @@
 #include "app/quiet_timers.h"
 #include "app/sdl_platform.h"
 #include "app/session.h"
+#include "app/title_note.h"
 #include "foundation/output_file.h"
 
 namespace plink {
@@ -88,6 +89,7 @@ class LiveApp {
   void Present(bool force);
   /// Gives the window the icon of the window it shows, once the first frame is on screen.
   void ShowIcon();
+  /// F12: a screenshot in the player's pictures folder; the title bar says where, or why not.
   void SaveScreenshot();
   /// Writes to the recording; a failure is said at once and stops it.
   void Record(const std::string& text);
@@ -133,6 +135,8 @@ class LiveApp {
   bool needRedraw_ = true;
   uint64_t drawnSignature_ = 0;
   int shots_ = 0;
+  TitleNote note_;     ///< what the title bar says for a moment after F12
+  std::string title_;  ///< what the title bar says now
 };
 
 }  // namespace plink

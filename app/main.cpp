@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
   try {
     options = plink::ParseOptions(argc, argv);
   } catch (const plink::OptionsError& e) {
-    std::fprintf(stderr, "plinkerton: %s\n\n%s", e.what(), plink::UsageText().c_str());
+    std::fprintf(stderr, "plinkerton: %s\nTry 'plinkerton --help' for more information.\n", e.what());
     return kUsageError;
   }
   if (options.help) {

@@ -27,18 +27,33 @@ fi
 
 # The layout.
 for f in "$bindir/plinkerton" "$content/Data/l1bg1pt1.dat" "$content/Data/graphics/l1bg1.gif" \
-    "$content/Data/Shoot.wav" "$content/assets/title_background.gif" share/applications/plinkerton.desktop \
-    share/man/man6/plinkerton.6 share/metainfo/org.example.plinkerton.metainfo.xml; do
+    "$content/Data/Shoot.wav" "$content/assets/title_background.gif" share/applications/org.example.plinkerton.desktop \
+    share/man/man6/plinkerton.6 share/metainfo/org.example.plinkerton.metainfo.xml share/doc/plinkerton/INPUT_FILES.md; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
 for size in 16 32 48 64 128 256; do
   [ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/plinkerton.png" ] || fail "no icon at $size pixels"
 done
 [ -z "$(find "$prefix" -name 'l1hs.dat*')" ] || fail "a save file was installed"
-if ! desktop-file-validate "$prefix/share/applications/plinkerton.desktop" >"$work/validate" 2>&1; then
+if ! desktop-file-validate "$prefix/share/applications/org.example.plinkerton.desktop" >"$work/validate" 2>&1; then
   fail "desktop-file-validate:"
   cat "$work/validate"
 fi
+
+# The two components the Debian packages are made of (debian/rules): the program (game)
+# and its content (data) install apart, and together they are the whole install.
+files() { (cd "$1" && find . ! -type d | sort); }
+for component in game data; do
+  cmake --install "$build" --prefix "$work/$component" --component "$component" >/dev/null 2>&1 ||
+    fail "cmake --install --component $component"
+done
+[ -f "$work/game/$bindir/plinkerton" ] && [ ! -e "$work/game/$content" ] ||
+  fail "the game component is not the program alone"
+[ -d "$work/data/$content/Data" ] && [ ! -e "$work/data/$bindir" ] ||
+  fail "the data component is not the content alone"
+sort -m <(files "$work/game") <(files "$work/data") | diff - <(files "$prefix") >"$work/components" ||
+  { fail "the components are not the whole install:"; cat "$work/components"; }
+rm -rf "$work/game" "$work/data"
 
 # The installed game never writes under its prefix, even where it could: played by this
 # user (root in CI, who can write anywhere) from the prefix as it was installed, the table

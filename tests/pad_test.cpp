@@ -288,9 +288,11 @@ Point AimPoint(MainWindow& w, int s) {
   return {-1, -1};
 }
 
-class PadGame : public testing::Test {
+class PadGame : public test::RealDataTest {
  protected:
   void SetUp() override {
+    RealDataTest::SetUp();
+    if (IsSkipped()) return;
     folders_ = test::RealData(test::ScratchFolder());
     driver_ = std::make_unique<HeadlessDriver>(folders_);
     driver_->session().onInput = [this](const InputEvent& e) { record_ << FormatInputEvent(e) << "\n"; };

@@ -1,7 +1,9 @@
 // What decoding the game's pictures costs: every GIF of the Data folder and of the built-in
-// assets, read once, then checked and decoded the game's way (the picture check, then
-// giflib) and, to compare, as the game did before (the check, then SDL_image), and only
-// checked. One iteration takes them all, one at a time.
+// assets, read once, then decoded the game's way (the check of its header, then giflib,
+// which checks the pixels as it decodes them: one pass over them) and, to compare, with
+// SDL_image after the same check; and what measuring them costs, from their bytes (the
+// header check alone) and from their files (the picture store, as a headless run loads
+// them). One iteration takes them all, one at a time.
 //   build/bench/picture_bench [--data DIR]   (default: the Data folder beside the program;
 //   the window pictures always come from the program's own assets folder)
 #include <SDL.h>
@@ -23,19 +25,27 @@ namespace {
 std::string gData;
 std::string gAssets;
 
-/// Every GIF's bytes, in name order.
-const std::vector<std::string>& Gifs() {
-  static const std::vector<std::string> gifs = [] {
-    std::vector<std::filesystem::path> paths;
+/// Every GIF's file, in name order.
+const std::vector<std::string>& GifFiles() {
+  static const std::vector<std::string> files = [] {
+    std::vector<std::string> paths;
     for (const std::string& folder : {gData + "/graphics", gAssets}) {
       for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() == ".gif") paths.push_back(entry.path());
+        if (entry.path().extension() == ".gif") paths.push_back(entry.path().string());
       }
     }
     std::sort(paths.begin(), paths.end());
+    return paths;
+  }();
+  return files;
+}
+
+/// Every GIF's bytes, in the same order.
+const std::vector<std::string>& Gifs() {
+  static const std::vector<std::string> gifs = [] {
     std::vector<std::string> bytes;
-    bytes.reserve(paths.size());
-    for (const auto& p : paths) bytes.push_back(ReadDataFile(p.string(), kLargestPictureFile));
+    bytes.reserve(GifFiles().size());
+    for (const std::string& p : GifFiles()) bytes.push_back(ReadDataFile(p, kLargestPictureFile));
     return bytes;
   }();
   return gifs;
@@ -73,13 +83,23 @@ void BM_DecodeEveryGifWithSdlImage(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeEveryGifWithSdlImage)->Unit(benchmark::kMillisecond);
 
-void BM_CheckEveryGif(benchmark::State& state) {
+void BM_MeasureEveryGif(benchmark::State& state) {
   for (auto _ : state) {
-    for (const std::string& g : Gifs()) benchmark::DoNotOptimize(CheckPicture(g, "picture").header.width);
+    for (const std::string& g : Gifs()) benchmark::DoNotOptimize(CheckPictureHeader(g, "picture").width);
   }
   SetCounters(state);
 }
-BENCHMARK(BM_CheckEveryGif)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeasureEveryGif)->Unit(benchmark::kMillisecond);
+
+/// A fresh store each time, so every file is opened and measured (the disk's cache warm).
+void BM_MeasureEveryGifFromItsFile(benchmark::State& state) {
+  for (auto _ : state) {
+    PictureStore store({gData, gAssets});
+    for (const std::string& f : GifFiles()) benchmark::DoNotOptimize(store.Load(f).width());
+  }
+  state.counters["pictures"] = static_cast<double>(GifFiles().size());
+}
+BENCHMARK(BM_MeasureEveryGifFromItsFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace plink

@@ -18,4 +18,9 @@ inline constexpr size_t kLargestTextDataFile = size_t{1} << 20;
 /// that grows past it while it is read is refused too). Messages read "PATH: reason".
 std::string ReadDataFile(const std::string& path, size_t largest);
 
+/// The first `count` bytes of the same file (all of it when it is shorter), opened and
+/// checked as ReadDataFile does: for a reader that needs only the start, such as a
+/// picture's header.
+std::string ReadDataFileStart(const std::string& path, size_t largest, size_t count);
+
 }  // namespace plink

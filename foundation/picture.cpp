@@ -14,21 +14,28 @@ namespace plink {
 
 namespace {
 
-/// Reads a picture file and checks it (CheckPicture): PictureError also when the file
-/// cannot be read (nothing waits on a pipe, nothing larger than kLargestPictureFile is read).
-CheckedPicture ReadPicture(const std::string& file) {
-  std::string bytes;
+/// How much of a picture file is read to measure it: a GIF's blocks in front of its pixels
+/// are 13 bytes, a colour table of up to 768, an extension or two, the image descriptor
+/// and the code size (800 bytes in the game's own).
+constexpr size_t kPictureStart = 1024;
+/// Read the whole file.
+constexpr size_t kWhole = kLargestPictureFile + 1;
+
+/// The first `count` bytes of a picture file: PictureError when the file cannot be read
+/// (nothing waits on a pipe, nothing larger than kLargestPictureFile is read).
+std::string ReadPictureBytes(const std::string& file, size_t count) {
   try {
-    bytes = ReadDataFile(file, kLargestPictureFile);
+    return ReadDataFileStart(file, kLargestPictureFile, count);
   } catch (const FileError& e) {
     throw PictureError("Cannot load the picture " + std::string(e.what()));
   }
-  return CheckPicture(std::move(bytes), file);
 }
 
 }  // namespace
 
-SDL_Surface* LoadPictureFile(const std::string& path) { return DecodePicture(ReadPicture(path), path); }
+SDL_Surface* LoadPictureFile(const std::string& path) {
+  return DecodePicture(CheckPicture(ReadPictureBytes(path, kWhole), path), path);
+}
 
 Image::Image(std::string name, SDL_Surface* surface)
     : name_(std::move(name)), surface_(surface), width_(surface->w), height_(surface->h) {}
@@ -42,12 +49,10 @@ SDL_Surface* Image::surface() const {
   if (surface_ != nullptr || file_.empty()) return surface_;
   const std::string file = std::exchange(file_, std::string());  // one try only
   try {
-    // Checked again: the file may have changed since it was measured.
-    const CheckedPicture c = ReadPicture(file);
-    if (c.header.width != width_ || c.header.height != height_) {
-      throw PictureError("Cannot load the picture " + file + ": it changed size since it was first read");
-    }
-    surface_ = DecodePicture(c, file);
+    // Its header was checked when it was measured; the decoder checks the rest as it goes,
+    // and that the picture is still the size it was measured at.
+    surface_ = DecodePicture(
+        CheckedPicture{{PictureHeader::Kind::Gif, width_, height_}, ReadPictureBytes(file, kWhole)}, file);
   } catch (const PictureError& e) {
     std::fprintf(stderr, "plinkerton: %s\n", e.what());
   }
@@ -82,18 +87,38 @@ std::string PictureStore::RelativeName(const std::string& path) const {
 
 Picture PictureStore::Load(const std::string& path) {
   if (path.empty()) return {};
+  // The game asks for the same few hundred names again and again (every frame of an
+  // animation, every tick): each is made into a file name once.
+  if (auto asked = byName_.find(path); asked != byName_.end()) return asked->second;
   const std::string key = Normal(path);
-  if (auto found = cache_.find(key); found != cache_.end()) return found->second;
+  if (auto found = cache_.find(key); found != cache_.end()) return byName_.emplace(path, found->second).first->second;
+  Picture loaded = LoadFile(key);
+  byName_.emplace(path, loaded);
+  return loaded;
+}
 
-  const CheckedPicture checked = ReadPicture(key);
-  // A GIF is measured now and decoded when it is first drawn: most are never drawn in a
-  // short run. Its bytes are not kept meanwhile.
-  if (checked.header.kind == PictureHeader::Kind::Gif) {
-    const auto image =
-        std::make_shared<const Image>(RelativeName(key), key, checked.header.width, checked.header.height);
+Picture PictureStore::LoadFile(const std::string& key) {
+  // A GIF is measured now, from its start, and decoded when it is first drawn: most are
+  // never drawn in a short run, and a headless run draws hardly any. Its bytes are not kept
+  // meanwhile.
+  CheckedPicture start{{}, ReadPictureBytes(key, kPictureStart)};
+  bool whole = start.bytes.size() < kPictureStart;
+  try {
+    start.header = CheckPictureHeader(start.bytes, key);
+  } catch (const PictureError&) {
+    if (whole) throw;
+    // Blocks in front of the image longer than the start read (or a damaged file): the
+    // whole file tells.
+    start.bytes = ReadPictureBytes(key, kWhole);
+    whole = true;
+    start.header = CheckPictureHeader(start.bytes, key);
+  }
+  if (start.header.kind == PictureHeader::Kind::Gif) {
+    const auto image = std::make_shared<const Image>(RelativeName(key), key, start.header.width, start.header.height);
     return cache_.emplace(key, image).first->second;
   }
-  const auto image = std::make_shared<const Image>(RelativeName(key), DecodePicture(checked, key));
+  if (!whole) start.bytes = ReadPictureBytes(key, kWhole);
+  const auto image = std::make_shared<const Image>(RelativeName(key), DecodePicture(start, key));
   return cache_.emplace(key, image).first->second;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/paths.h"
@@ -30,7 +31,7 @@ class Image {
   /// The file it came from, relative to its root folder, with "/" separators.
   const std::string& name() const { return name_; }
   /// The pixels, decoded on the first call and kept; nullptr when the file turned out to
-  /// be damaged after all (said once on standard error: the picture shows nothing).
+  /// be damaged (said once on standard error: the picture shows nothing).
   SDL_Surface* surface() const;
   bool decoded() const { return surface_ != nullptr; }
 
@@ -85,9 +86,9 @@ class PictureStore {
 
   /// "" gives the empty picture. Backslashes in the path are folder separators, except in
   /// the root folder it starts with. Throws PictureError when the file is missing, not a
-  /// regular file, not a GIF or PNG, damaged in front of its pixels (a GIF is checked to the
-  /// end of its image data), or larger than kLargestPicture. A GIF is only measured here;
-  /// a PNG is decoded at once.
+  /// regular file, not a GIF or PNG, damaged in front of its pixels, or larger than
+  /// kLargestPicture. A GIF is only measured here, from the start of its file; its pixels
+  /// are read and checked when it is decoded. A PNG is decoded at once.
   Picture Load(const std::string& path);
   /// Pictures loaded so far, and how many of them have had their pixels decoded.
   size_t loaded_count() const { return cache_.size(); }
@@ -96,10 +97,13 @@ class PictureStore {
  private:
   std::string RelativeName(const std::string& path) const;
   std::string Normal(const std::string& path) const;
+  /// Reads and measures (or decodes) the file named `key` and keeps it.
+  Picture LoadFile(const std::string& key);
 
-  std::vector<std::string> folders_;  ///< the roots as given
-  std::vector<std::string> roots_;    ///< the same, normalised, each with a trailing "/"
-  std::map<std::string, Picture> cache_;
+  std::vector<std::string> folders_;                 ///< the roots as given
+  std::vector<std::string> roots_;                   ///< the same, normalised, each with a trailing "/"
+  std::map<std::string, Picture> cache_;             ///< by file name
+  std::unordered_map<std::string, Picture> byName_;  ///< by the names asked for
 };
 
 }  // namespace plink

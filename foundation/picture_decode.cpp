@@ -24,7 +24,7 @@ void SetBlending(SDL_Surface* decoded) {
 
 }  // namespace
 
-CheckedPicture CheckPicture(std::string bytes, const std::string& file) {
+PictureHeader CheckPictureHeader(std::string_view bytes, const std::string& file) {
   const std::string cannot = "Cannot load the picture " + file + ": ";
   std::string why;
   const std::optional<PictureHeader> header = ReadPictureHeader(bytes, why);
@@ -33,7 +33,12 @@ CheckedPicture CheckPicture(std::string bytes, const std::string& file) {
     throw PictureError(cannot + TooLarge(header->width, header->height));
   }
   if (header->width < 1 || header->height < 1) throw PictureError(cannot + "a picture without pixels");
-  return CheckedPicture{*header, std::move(bytes)};
+  return *header;
+}
+
+CheckedPicture CheckPicture(std::string bytes, const std::string& file) {
+  const PictureHeader header = CheckPictureHeader(bytes, file);
+  return CheckedPicture{header, std::move(bytes)};
 }
 
 SDL_Surface* DecodePicture(const CheckedPicture& c, const std::string& file) {
@@ -43,7 +48,7 @@ SDL_Surface* DecodePicture(const CheckedPicture& c, const std::string& file) {
     // SDL_image's GIF decoder trusts the pixel data it is given, and some damaged data
     // makes it write outside its tables: giflib checks every code as it goes.
     std::string why;
-    decoded = DecodeGif(c.bytes, why);
+    decoded = DecodeGif(c.bytes, GifSize{c.header.width, c.header.height}, why);
     if (decoded == nullptr) throw PictureError(cannot + why);
   } else {
     SDL_RWops* bytes = SDL_RWFromConstMem(c.bytes.data(), static_cast<int>(c.bytes.size()));

@@ -20,7 +20,7 @@ uint32_t BigEndian32(std::string_view b, size_t at) {
 
 std::optional<PictureHeader> ReadPictureHeader(std::string_view bytes, std::string& why) {
   if (bytes.substr(0, 3) == "GIF") {
-    const std::optional<GifSize> size = CheckGif(bytes, why);
+    const std::optional<GifSize> size = ReadGifHeader(bytes, why);
     if (!size) return std::nullopt;
     return PictureHeader{PictureHeader::Kind::Gif, size->width, size->height};
   }

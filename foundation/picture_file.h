@@ -20,9 +20,9 @@ struct PictureHeader {
   int height = 0;
 };
 
-/// The kind and size of a picture, from its bytes: a GIF (checked to the end of its first
-/// image, see CheckGif) or a PNG (its IHDR chunk). Nothing, with the reason in `why`, for
-/// any other kind of file and for a header that cannot be read.
+/// The kind and size of a picture, from the start of its bytes: a GIF (its blocks up to its
+/// first image's pixel data, see ReadGifHeader) or a PNG (its IHDR chunk). Nothing, with the
+/// reason in `why`, for any other kind of file and for a header that cannot be read.
 std::optional<PictureHeader> ReadPictureHeader(std::string_view bytes, std::string& why);
 
 }  // namespace plink

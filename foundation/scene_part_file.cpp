@@ -79,4 +79,10 @@ ScenePart ReadScenePart(const std::string& path) {
   return p;
 }
 
+const ScenePart& ScenePartStore::Read(const std::string& path) {
+  if (auto found = parts_.find(path); found != parts_.end()) return found->second;
+  SeqReader in = SeqReader::Open(path);
+  return parts_.emplace(path, ReadScenePart(in)).first->second;
+}
+
 }  // namespace plink

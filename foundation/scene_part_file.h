@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace plink {
@@ -59,5 +60,18 @@ ScenePart ReadScenePart(SeqReader& in);
 /// Opens and reads a whole scene part file and refuses one with more than 85 fields.
 /// Throws plink::FileError or std::runtime_error when it is damaged.
 ScenePart ReadScenePart(const std::string& path);
+
+/// The scene part files of a run, each read once: the game reads a part when its person
+/// comes on and again at every shot at him, and the files do not change while it runs.
+class ScenePartStore {
+ public:
+  /// The file at `path`, read as ReadScenePart(SeqReader&) reads it (its 85 fields; what
+  /// follows is not looked at). Throws plink::FileError when it cannot be read or is
+  /// damaged; such a file is not kept, and is read again when it is asked for again.
+  const ScenePart& Read(const std::string& path);
+
+ private:
+  std::map<std::string, ScenePart> parts_;
+};
 
 }  // namespace plink

@@ -1,6 +1,7 @@
-// Whenever the picture check takes a picture, the game's decoding of it (giflib for a GIF,
-// SDL_image for a PNG) must make a picture of exactly that size or refuse it with a reason:
-// never crash, and never make more than the check allowed.
+// Whenever the picture check takes a picture's header, the game's decoding of it (giflib for
+// a GIF, which checks the pixels as it goes; SDL_image for a PNG) must make a picture of
+// exactly that size or refuse it with a reason: never crash, and never make more than the
+// check allowed.
 #include <SDL.h>
 
 #include <cstdint>

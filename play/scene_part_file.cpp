@@ -1,5 +1,6 @@
 // The scene part file in the game: the slot reader puts a person into a guy slot;
-// LoadTempData reads the hit areas of one frame whenever a shot is tested.
+// LoadTempData takes the hit areas of one frame whenever a shot is tested. Each file is
+// read once a run (ScenePartStore).
 #include <algorithm>
 
 #include "foundation/data_names.h"
@@ -33,9 +34,8 @@ void MainWindow::DamagedFile(const std::string& path, const std::string& what) {
 void MainWindow::ReadScenePart(int slot) {
   GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
   try {
-    SeqReader in = SeqReader::Open(Env().HostPath(PartFileName));
     // Every field is read now, so that a damaged file is found now rather than at the first shot.
-    const ScenePart part = plink::ReadScenePart(in);
+    const ScenePart& part = Env().scene_parts().Read(Env().HostPath(PartFileName));
     if (part.header != kHeader) {
       MsgBox((slot == 0 ? "Fatal File Error in " : "File Error in ") + PartFileName);
       End(ExitStatus::Failure);
@@ -75,8 +75,7 @@ void MainWindow::LoadTempData() {
   }
   if (!StaysInside(name)) DamagedFile(HitDataFile, "the name leads outside the Data folder");
   try {
-    SeqReader in = SeqReader::Open(Env().HostPath(HitDataFile));
-    const ScenePart part = plink::ReadScenePart(in);
+    const ScenePart& part = Env().scene_parts().Read(Env().HostPath(HitDataFile));
     PersonType = static_cast<PersonKind>(part.kind);
     if (ShootHostagesMode) PersonType = PersonKind::BadGuy;
     CoverArea = Moved(part.cover, HitDataLeft, HitDataTop);

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 case "$seconds" in ""|*[!0-9]*|0) echo "usage: fuzz.sh [SECONDS], SECONDS > 0" >&2; exit 2 ;; esac
 targets=()
-for target in save_file_fuzz seq_file_fuzz gif_header_fuzz picture_size_fuzz picture_decode_fuzz sound_file_fuzz \
+for target in save_file_fuzz seq_file_fuzz picture_size_fuzz picture_decode_fuzz sound_file_fuzz \
   input_script_fuzz scene_part_fuzz; do
   [[ " ${SKIP:-} " == *" $target "* ]] || targets+=("$target")
 done

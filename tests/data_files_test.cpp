@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/sound_file.h"
@@ -38,11 +39,10 @@ std::string Gif(int w, int h, const std::string& before = "") {
          before + "\x2C" + Le16(0) + Le16(0) + Le16(w) + Le16(h) + std::string(1, '\0') + pixels + ";";
 }
 
-/// Pixel data that the picture check takes, being checked only up to its first end code,
-/// but that SDL_image 2.6.3's decoder reads on past that code: it builds a table entry
-/// whose prefixes run in a circle and pushes pixels forever, out of its stack and over the
-/// heap. Code size 5: end code, then 63, 35, 0, twenty-five 0s, 36 and 0 (6 bits each), 63
-/// (7 bits).
+/// Pixel data whose first end code comes before the image is whole, and that SDL_image
+/// 2.6.3's decoder read on past that code: it built a table entry whose prefixes run in a
+/// circle and pushed pixels forever, out of its stack and over the heap. Code size 5: end
+/// code, then 63, 35, 0, twenty-five 0s, 36 and 0 (6 bits each), 63 (7 bits).
 std::string CircularTableGif(bool colourTable) {
   std::string g =
       "GIF89a" + Le16(43) + Le16(10802) + std::string(colourTable ? "\x80" : "\x00", 1) + std::string(2, '\0');
@@ -239,6 +239,23 @@ TEST(DataFiles, TheDecodedSizeOfASoundIsWhatTheMixerMakesOfIt) {
     const auto format = ReadWavFormat(c.bytes, why);
     ASSERT_TRUE(format) << why;
     EXPECT_EQ(DecodedSize(*format, MixerFormat{}), c.decoded);
+  }
+}
+
+TEST(DataFiles, TheGamesOwnSoundsPassItsChecks) {
+  if (!test::kGeneratedData) GTEST_SKIP() << test::kNoGeneratedData;
+  for (const char* name : {"Shoot.wav", "Shoot2.wav", "Reload.wav", "Chainsaw.wav", "bigexplosion.wav", "nuke.wav",
+                           "menuup.wav", "menudown.wav"}) {
+    SCOPED_TRACE(name);
+    std::string why;
+    const std::optional<std::string> bytes =
+        ReadSoundFile(std::string(PLINK_RUNTIME_DIR) + "/Data/" + name, MixerFormat{}, why);
+    ASSERT_TRUE(bytes) << why;
+    const auto format = ReadWavFormat(*bytes, why);
+    ASSERT_TRUE(format) << why;
+    EXPECT_EQ(format->rate, 44100);
+    EXPECT_EQ(format->channels, 1);
+    EXPECT_EQ(format->bitsPerSample, 16);
   }
 }
 

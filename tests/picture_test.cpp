@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "foundation/gif_decode.h"
@@ -32,8 +31,10 @@ std::string Gif(int screenW, int screenH, int imageW, int imageH, const std::str
 }
 
 std::optional<GifSize> SizeOf(const std::string& bytes) {
-  std::istringstream in(bytes);
-  return ReadGifSize(in);
+  std::string why;
+  const auto size = ReadGifHeader(bytes, why);
+  EXPECT_EQ(size.has_value(), why.empty()) << why;  // a refusal says why
+  return size;
 }
 
 TEST(GifHeader, SizeIsWhatTheDecoderMakes) {
@@ -70,7 +71,7 @@ TEST(GifHeader, SizeIsWhatTheDecoderMakes) {
     EXPECT_EQ(size->height, c.size->second);
     if (size->width > kLargestPicture) continue;  // not worth the decoder's memory
     std::string why;
-    SDL_Surface* decoded = DecodeGif(c.bytes, why);
+    SDL_Surface* decoded = DecodeGif(c.bytes, *size, why);
     ASSERT_NE(decoded, nullptr) << why;
     EXPECT_EQ(decoded->w, size->width);
     EXPECT_EQ(decoded->h, size->height);
@@ -145,6 +146,42 @@ TEST(PictureStore, AGifIsDecodedOnlyWhenItsPixelsAreFirstNeeded) {
   std::ofstream(dir / "later.gif", std::ios::binary) << Gif(10, 10, 400, 3);
   EXPECT_EQ(later.image()->surface(), nullptr);
   EXPECT_EQ(later.image()->surface(), nullptr);
+}
+
+TEST(PictureStore, AGifIsMeasuredFromItsStartAndItsPixelsCheckedWhenDecoded) {
+  const auto dir = test::ScratchFolder();
+  auto write = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+    return (dir / name).string();
+  };
+  // A comment of 20 sub-blocks (5 KB) in front of the image: more than the store reads
+  // first, so it reads on to the image.
+  std::string comment("\x21\xFE", 2);
+  for (int i = 0; i < 20; ++i) comment += '\xFF' + std::string(255, 'c');
+  comment += '\0';
+  const std::string longFront = write("comment.gif", Gif(10, 10, 6, 5, comment));
+  ASSERT_GT(std::filesystem::file_size(longFront), 4096u);
+  // Pixel data that ends after 11 pixels of 12: nothing in front of the pixels tells.
+  std::string shortData = Gif(10, 10, 4, 3);
+  shortData.replace(shortData.find(test::GifPixelData(12)), test::GifPixelData(12).size(), test::GifPixelData(11));
+  const std::string damaged = write("damaged.gif", shortData);
+
+  PictureStore store({dir.string()});
+  const Picture front = store.Load(longFront);
+  EXPECT_EQ(front.width(), 6);
+  EXPECT_EQ(front.height(), 5);
+  ASSERT_NE(front.image()->surface(), nullptr);
+
+  const Picture pixels = store.Load(damaged);
+  EXPECT_EQ(pixels.width(), 4);
+  EXPECT_EQ(store.decoded_count(), 1u);
+  EXPECT_EQ(pixels.image()->surface(), nullptr);  // shows nothing, with the reason said
+  try {
+    SDL_FreeSurface(LoadPictureFile(damaged));
+    ADD_FAILURE() << "decoded";
+  } catch (const PictureError& e) {
+    EXPECT_NE(std::string(e.what()).find("its pixel data is damaged"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace

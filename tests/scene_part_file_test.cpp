@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "foundation/seq_file.h"
+#include "tests/test_support.h"
 
 namespace plink {
 namespace {
@@ -73,6 +74,25 @@ TEST(ScenePartFile, BrokenFilesAreRefused) {
   ScenePart comma = Sample();
   comma.frames[1] = "a,b.gif";
   EXPECT_ANY_THROW(FormatScenePart(comma));
+}
+
+TEST(ScenePartStore, ReadsEachFileOnceAndOneThatFailedAgain) {
+  const auto dir = test::ScratchFolder();
+  const std::string path = (dir / "l1bg3pt2.dat").string();
+  std::ofstream(path, std::ios::binary) << FormatScenePart(Sample());
+  ScenePartStore store;
+  const ScenePart& first = store.Read(path);
+  EXPECT_EQ(first.x, 188);
+  // Read once: the file is not opened again (gone, it would end the game).
+  std::filesystem::remove(path);
+  EXPECT_EQ(&store.Read(path), &first);
+  // A file that could not be read is not kept, so the next time tells again.
+  const std::string later = (dir / "later.dat").string();
+  EXPECT_THROW(store.Read(later), FileError);
+  std::ofstream(later, std::ios::binary) << FormatScenePart(Sample()).substr(0, 100);
+  EXPECT_THROW(store.Read(later), FileError);
+  std::ofstream(later, std::ios::binary) << FormatScenePart(Sample());
+  EXPECT_EQ(store.Read(later).kind, 2);
 }
 
 }  // namespace

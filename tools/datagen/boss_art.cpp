@@ -253,8 +253,8 @@ void Lair(const OutputDirs& out, const People& people) {
 void Destroyed(const OutputDirs& out, const People& people) {
   DevelopedPlace dp = DevelopPlace(18, &people);
   SavePixelsGif(out.graphics + data_names::Background(scenes::kEnding), 680, 440, dp.pixels);
-  // The beaten boss sits on the floor with his hands on his head at (435, 325), in his
-  // sooty suit: seen from this high, a kneeling man would not fit the picture.
+  // The beaten boss sits on the floor hugging his knees at (435, 325), in his sooty suit:
+  // seen from this high, a man standing or kneeling there would not fit the picture.
   const int X = 435, Y = 325, W = 120, H = 112;
   FigurePose pose;
   pose.stance = Stance::SitDown;
@@ -262,6 +262,7 @@ void Destroyed(const OutputDirs& out, const People& people) {
   o.weapon = Weapon::None;
   o.top = Hex(0x9A968C);
   o.bottom = Hex(0x8A867C);
+  o.height = 1.75f;  // slumped
   const Vec3 feet = FloorPoint(dp.place.scene.camera, X + 88, Y + H - 22, 0);
   FigureFrame fr = PlaceFigure(dp, {X, Y, W, H}, o, pose, feet, true, {});
   SavePixelsGif(out.graphics + data_names::PartFrame(scenes::kEnding, 1, 1), W, H, fr.argb);

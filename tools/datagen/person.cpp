@@ -201,7 +201,7 @@ PoseGoal Goal(const Rig& rig, const Outfit& o, const FigurePose& pose, Vec3 cam,
       break;
     }
     case Stance::SitDown: {
-      // On the ground, knees drawn up, slumped forward, hands clasped behind his head.
+      // On the ground, knees drawn up, slumped forward, arms round his knees.
       g.drop = j[kHipR].y - 0.13f * k;
       g.lean = 0.3f;
       for (int s = 0; s < 2; ++s) {
@@ -212,8 +212,8 @@ PoseGoal Goal(const Rig& rig, const Outfit& o, const FigurePose& pose, Vec3 cam,
       }
       for (int s = 0; s < 2; ++s) {
         const float sx = s == 0 ? -1.0f : 1.0f;
-        g.wrist[size_t(s)] = j[kHeadTop] + Vec3{sx * 0.06f * k, -0.1f * k, -0.08f * k};
-        g.elbow_pole[size_t(s)] = {sx, 0.2f, 0.2f};
+        g.wrist[size_t(s)] = Vec3{sx * 0.1f * k, 0.42f * k, 0.34f * k};
+        g.elbow_pole[size_t(s)] = {sx, 0, 0.3f};
       }
       break;
     }

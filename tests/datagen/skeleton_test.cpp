@@ -19,11 +19,11 @@ void ExpectNear(Vec3 a, Vec3 b, float tolerance, const std::string& what) {
 // A plain standing man, metres, facing +z, arms hanging.
 Joints StickMan() {
   Joints j{};
-  const float cm[kJointCount][3] = {
-      {0, 95, 0},   {0, 108, 0},  {0, 128, 0},  {0, 150, 0},  {0, 160, 2}, {0, 184, 2}, {-17, 143, 0}, {-22, 117, 0},
-      {-24, 96, 0}, {-25, 86, 2}, {17, 143, 0}, {22, 117, 0}, {24, 96, 0}, {25, 86, 2}, {-9, 91, 0},   {-10, 50, 1},
-      {-11, 8, -3}, {-12, 2, 10}, {9, 91, 0},   {10, 50, 1},  {11, 8, -3}, {12, 2, 10}};
-  for (int i = 0; i < kJointCount; ++i) j[size_t(i)] = Vec3{cm[i][0], cm[i][1], cm[i][2]} * 0.01f;
+  const float cm[JointCount][3] = {{0, 95, 0},    {0, 108, 0},   {0, 128, 0},  {0, 150, 0},  {0, 160, 2},  {0, 184, 2},
+                                   {-17, 143, 0}, {-22, 117, 0}, {-24, 96, 0}, {-25, 86, 2}, {17, 143, 0}, {22, 117, 0},
+                                   {24, 96, 0},   {25, 86, 2},   {-9, 91, 0},  {-10, 50, 1}, {-11, 8, -3}, {-12, 2, 10},
+                                   {9, 91, 0},    {10, 50, 1},   {11, 8, -3},  {12, 2, 10}};
+  for (int i = 0; i < JointCount; ++i) j[size_t(i)] = Vec3{cm[i][0], cm[i][1], cm[i][2]} * 0.01f;
   return j;
 }
 
@@ -54,23 +54,23 @@ TEST(Skeleton, ArmsReachTheirTargetsAndKeepTheirLengths) {
       {"across the chest", {0.1f, 1.25f, 0.2f}, true},
       {"too far", {-0.2f, 1.4f, 1.5f}, false},
   };
-  const float upper = Length(rest[kElbowR] - rest[kShoulderR]), fore = Length(rest[kWristR] - rest[kElbowR]);
+  const float upper = Length(rest[ElbowR] - rest[ShoulderR]), fore = Length(rest[WristR] - rest[ElbowR]);
   for (const Case& c : cases) {
     PoseGoal g;
     g.wrist[0] = c.wrist;
     const Pose p = SolvePose(rest, g);
-    EXPECT_NEAR(Length(p.joints[kElbowR] - p.joints[kShoulderR]), upper, 1e-3f) << c.what;
-    EXPECT_NEAR(Length(p.joints[kWristR] - p.joints[kElbowR]), fore, 1e-3f) << c.what;
+    EXPECT_NEAR(Length(p.joints[ElbowR] - p.joints[ShoulderR]), upper, 1e-3f) << c.what;
+    EXPECT_NEAR(Length(p.joints[WristR] - p.joints[ElbowR]), fore, 1e-3f) << c.what;
     if (c.reachable) {
-      ExpectNear(p.joints[kWristR], c.wrist, 3e-3f, c.what);
+      ExpectNear(p.joints[WristR], c.wrist, 3e-3f, c.what);
     } else {
       // Stretched straight towards it.
-      const Vec3 to = Normalize(c.wrist - p.joints[kShoulderR]);
-      ExpectNear(p.joints[kWristR], p.joints[kShoulderR] + to * (upper + fore), 3e-3f, c.what);
+      const Vec3 to = Normalize(c.wrist - p.joints[ShoulderR]);
+      ExpectNear(p.joints[WristR], p.joints[ShoulderR] + to * (upper + fore), 3e-3f, c.what);
     }
     // The other arm hangs as it was made, the head stays on the shoulders.
-    ExpectNear(p.joints[kWristL], rest[kWristL], 1e-4f, c.what);
-    ExpectNear(p.joints[kHeadTop], rest[kHeadTop], 1e-4f, c.what);
+    ExpectNear(p.joints[WristL], rest[WristL], 1e-4f, c.what);
+    ExpectNear(p.joints[HeadTop], rest[HeadTop], 1e-4f, c.what);
   }
 }
 
@@ -79,19 +79,19 @@ TEST(Skeleton, CrouchingKeepsTheFeetOnTheFloor) {
   PoseGoal g;
   g.drop = 0.3f;
   const Pose p = SolvePose(rest, g);
-  ExpectNear(p.joints[kAnkleR], rest[kAnkleR], 2e-3f, "right ankle");
-  ExpectNear(p.joints[kAnkleL], rest[kAnkleL], 2e-3f, "left ankle");
-  EXPECT_NEAR(p.joints[kPelvis].y, rest[kPelvis].y - 0.3f, 1e-4f);
+  ExpectNear(p.joints[AnkleR], rest[AnkleR], 2e-3f, "right ankle");
+  ExpectNear(p.joints[AnkleL], rest[AnkleL], 2e-3f, "left ankle");
+  EXPECT_NEAR(p.joints[Pelvis].y, rest[Pelvis].y - 0.3f, 1e-4f);
   // The knees bend forward, the way the pole points.
-  EXPECT_GT(p.joints[kKneeR].z, rest[kKneeR].z + 0.05f);
+  EXPECT_GT(p.joints[KneeR].z, rest[KneeR].z + 0.05f);
 }
 
 // A sleeve from the shoulder to the wrist beside a chest, bound to the skeleton.
 TEST(Skinning, ASleeveBendsAtTheElbowAndNowhereElse) {
   const Joints rest = StickMan();
   std::vector<Vec3> path;
-  for (int i = 0; i <= 10; ++i) path.push_back(rest[kShoulderR] + (rest[kElbowR] - rest[kShoulderR]) * (float(i) / 10));
-  for (int i = 1; i <= 10; ++i) path.push_back(rest[kElbowR] + (rest[kWristR] - rest[kElbowR]) * (float(i) / 10));
+  for (int i = 0; i <= 10; ++i) path.push_back(rest[ShoulderR] + (rest[ElbowR] - rest[ShoulderR]) * (float(i) / 10));
+  for (int i = 1; i <= 10; ++i) path.push_back(rest[ElbowR] + (rest[WristR] - rest[ElbowR]) * (float(i) / 10));
   Mesh sleeve = Tube(path, 0.035f, 8, {0.5f, 0.5f, 0.5f}, 0);
   const size_t sleeve_corners = sleeve.indices.size();
   // The chest hides the middle of the body from the inside of the arm.
@@ -111,23 +111,22 @@ TEST(Skinning, ASleeveBendsAtTheElbowAndNowhereElse) {
   // The forearm raised: the skin near the wrist goes with the forearm, along the upper
   // arm with the upper arm, and the triangles halfway along the upper arm belong to it.
   PoseGoal g;
-  g.wrist[0] = rest[kElbowR] + Vec3{0, 0.1f, 0.19f};
+  g.wrist[0] = rest[ElbowR] + Vec3{0, 0.1f, 0.19f};
   const Pose bent = SolvePose(rest, g);
   const Mesh moved = PoseMesh(sleeve, skin, rest, bent);
   for (size_t c = 0; c < sleeve_corners; ++c) {
     const float* p = &sleeve.positions[3 * c];
     const float* q = &moved.positions[3 * c];
     const Vec3 before{p[0], p[1], p[2]}, after{q[0], q[1], q[2]};
-    if (Length(before - rest[kWristR]) < 0.06f)
-      ExpectNear(after, bent.Move(kForearmR, rest, before), 0.01f, "wrist end");
-    if (Length(before - (rest[kShoulderR] * 0.6f + rest[kElbowR] * 0.4f)) < 0.05f)
-      ExpectNear(after, bent.Move(kUpperArmR, rest, before), 0.01f, "upper arm");
+    if (Length(before - rest[WristR]) < 0.06f) ExpectNear(after, bent.Move(ForearmR, rest, before), 0.01f, "wrist end");
+    if (Length(before - (rest[ShoulderR] * 0.6f + rest[ElbowR] * 0.4f)) < 0.05f)
+      ExpectNear(after, bent.Move(UpperArmR, rest, before), 0.01f, "upper arm");
   }
-  const Vec3 mid_upper = (rest[kShoulderR] + rest[kElbowR]) * 0.5f;
+  const Vec3 mid_upper = (rest[ShoulderR] + rest[ElbowR]) * 0.5f;
   for (size_t t = 0; t < sleeve_corners / 3; ++t) {
     const float* p = &sleeve.positions[9 * t];
     if (Length(Vec3{p[0], p[1], p[2]} - mid_upper) < 0.05f) {
-      EXPECT_EQ(skin.triangle_bone[t], kUpperArmR);
+      EXPECT_EQ(skin.triangle_bone[t], UpperArmR);
     }
   }
 }

@@ -338,47 +338,69 @@ struct Seen {
   Render look;
 };
 
+// The pixels within two of one that shows him.
+std::vector<uint8_t> NearHim(const FrameBox& box, const std::vector<uint8_t>& him) {
+  std::vector<uint8_t> near(him.size(), 0);
+  for (int y = 0; y < box.H; ++y)
+    for (int x = 0; x < box.W; ++x) {
+      bool found = false;
+      for (int dy = -2; dy <= 2 && !found; ++dy)
+        for (int dx = -2; dx <= 2 && !found; ++dx) {
+          const int xx = x + dx, yy = y + dy;
+          found = xx >= 0 && yy >= 0 && xx < box.W && yy < box.H && him[size_t(yy) * box.W + xx];
+        }
+      near[size_t(y) * box.W + x] = found;
+    }
+  return near;
+}
+
+// The squared distance from p to the box from lo to hi.
+float BoxDistance2(Vec3 p, Vec3 lo, Vec3 hi) {
+  const float dx = std::max({lo.x - p.x, 0.0f, p.x - hi.x});
+  const float dy = std::max({lo.y - p.y, 0.0f, p.y - hi.y});
+  const float dz = std::max({lo.z - p.z, 0.0f, p.z - hi.z});
+  return dx * dx + dy * dy + dz * dz;
+}
+
+// Whether the segment from p along d (unit, length len) passes through his box.
+bool Crosses(const PlacedPerson& person, Vec3 p, Vec3 d, float len) {
+  float t0 = 0, t1 = len;
+  const float o[3] = {p.x, p.y, p.z}, v[3] = {d.x, d.y, d.z};
+  const float lo[3] = {person.lo.x - 0.05f, person.lo.y - 0.05f, person.lo.z - 0.05f};
+  const float hi[3] = {person.hi.x + 0.05f, person.hi.y + 0.05f, person.hi.z + 0.05f};
+  for (int k = 0; k < 3; ++k) {
+    if (std::fabs(v[k]) < 1e-9f) {
+      if (o[k] < lo[k] || o[k] > hi[k]) return false;
+      continue;
+    }
+    float a = (lo[k] - o[k]) / v[k], b = (hi[k] - o[k]) / v[k];
+    if (a > b) std::swap(a, b);
+    t0 = std::max(t0, a), t1 = std::min(t1, b);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+// Whether he can change how the point p of a surface looks: near enough to light it or
+// be mirrored in it, or between it and a lamp.
+bool Reaches(const Scene& scene, const PlacedPerson& person, Vec3 p, float gloss) {
+  const float reach = gloss > 0.1f ? 1.2f : 0.5f;
+  if (BoxDistance2(p, person.lo, person.hi) < reach * reach) return true;
+  for (const Light& l : scene.lights) {
+    if (!l.shadows) continue;
+    const Vec3 to = l.directional ? Normalize(l.pos) : l.pos - p;
+    const float len = l.directional ? 1e4f : Length(to);
+    if (Crosses(person, p, to * (1 / std::max(Length(to), 1e-6f)), len)) return true;
+  }
+  return false;
+}
+
 // The pixels of the box where he can change what the camera sees: where he stands, and
 // where he can stand between a lamp and what it lights, or near enough to light or
 // be mirrored in it. The others are the place as it was.
 std::vector<uint8_t> Touched(const Scene& scene, const FrameBox& box, const Render& look,
                              const std::vector<uint8_t>& him, const PlacedPerson& person) {
-  const size_t n = him.size();
-  std::vector<uint8_t> touched(n, 0);
-  for (int y = 0; y < box.H; ++y)
-    for (int x = 0; x < box.W; ++x) {
-      bool near = false;
-      for (int dy = -2; dy <= 2 && !near; ++dy)
-        for (int dx = -2; dx <= 2 && !near; ++dx) {
-          const int xx = x + dx, yy = y + dy;
-          near = xx >= 0 && yy >= 0 && xx < box.W && yy < box.H && him[size_t(yy) * box.W + xx];
-        }
-      touched[size_t(y) * box.W + x] = near;
-    }
-  auto inside = [](Vec3 p, Vec3 lo, Vec3 hi, float grow) {
-    const float dx = std::max({lo.x - grow - p.x, 0.0f, p.x - hi.x - grow});
-    const float dy = std::max({lo.y - grow - p.y, 0.0f, p.y - hi.y - grow});
-    const float dz = std::max({lo.z - grow - p.z, 0.0f, p.z - hi.z - grow});
-    return dx * dx + dy * dy + dz * dz;
-  };
-  // Whether the segment from p along d (unit, length len) passes through his box.
-  auto crosses = [&](Vec3 p, Vec3 d, float len) {
-    float t0 = 0, t1 = len;
-    const float o[3] = {p.x, p.y, p.z}, v[3] = {d.x, d.y, d.z};
-    const float lo[3] = {person.lo.x - 0.05f, person.lo.y - 0.05f, person.lo.z - 0.05f};
-    const float hi[3] = {person.hi.x + 0.05f, person.hi.y + 0.05f, person.hi.z + 0.05f};
-    for (int k = 0; k < 3; ++k) {
-      if (std::fabs(v[k]) < 1e-9f) {
-        if (o[k] < lo[k] || o[k] > hi[k]) return false;
-        continue;
-      }
-      float a = (lo[k] - o[k]) / v[k], b = (hi[k] - o[k]) / v[k];
-      if (a > b) std::swap(a, b);
-      t0 = std::max(t0, a), t1 = std::min(t1, b);
-      if (t0 > t1) return false;
-    }
-    return true;
-  };
+  std::vector<uint8_t> touched = NearHim(box, him);
   for (int y = 0; y < box.H; ++y)
     for (int x = 0; x < box.W; ++x) {
       const size_t i = size_t(y) * box.W + x;
@@ -386,21 +408,7 @@ std::vector<uint8_t> Touched(const Scene& scene, const FrameBox& box, const Rend
       if (touched[i] || obj < 0) continue;
       const Vec3 p = Unproject(scene.camera, float(box.X + x) + 0.5f, float(box.Y + y) + 0.5f, look.depth[i]);
       const Object& ob = scene.objects[size_t(obj)];
-      const float gloss = scene.materials[size_t(ob.material)].gloss;
-      const float reach = gloss > 0.1f ? 1.2f : 0.5f;
-      if (inside(p, person.lo, person.hi, 0) < reach * reach) {
-        touched[i] = 1;
-        continue;
-      }
-      for (const Light& l : scene.lights) {
-        if (!l.shadows) continue;
-        const Vec3 to = l.directional ? Normalize(l.pos) : l.pos - p;
-        const float len = l.directional ? 1e4f : Length(to);
-        if (crosses(p, to * (1 / std::max(Length(to), 1e-6f)), len)) {
-          touched[i] = 1;
-          break;
-        }
-      }
+      touched[i] = Reaches(scene, person, p, scene.materials[size_t(ob.material)].gloss);
     }
   return touched;
 }
@@ -436,24 +444,36 @@ Seen Look(const DevelopedPlace& dp, const std::vector<int>& cover, const FrameBo
   return s;
 }
 
-Area PartArea(const Seen& s, std::initializer_list<BodyPart> parts, const FrameBox& box, float fill, int min_px) {
-  std::vector<uint8_t> m(s.part.size());
-  for (size_t i = 0; i < m.size(); ++i) m[i] = std::find(parts.begin(), parts.end(), s.part[i]) != parts.end();
-  return InnerRect(m, box.W, box.H, fill, min_px);
+// The four areas fitted to the pixels of each part of him, with the minimum pixels each
+// needs. The body is his trunk with the arms and gun in front of it (the game tests the gun
+// first, and a shot at an arm across his chest is a shot at his body), from his chin down:
+// raised hands or a gun held up by the face do not make a body above his head.
+FrameAreas FitAreas(const std::vector<BodyPart>& part, const FrameBox& box, float fill_head, float fill_body,
+                    const std::array<int, 4>& min_px) {
+  auto area = [&](std::initializer_list<BodyPart> parts, float fill, int min, int from_row) {
+    std::vector<uint8_t> m(part.size());
+    for (size_t i = 0; i < m.size(); ++i)
+      m[i] = int(i / size_t(box.W)) >= from_row && std::find(parts.begin(), parts.end(), part[i]) != parts.end();
+    return InnerRect(m, box.W, box.H, fill, min);
+  };
+  FrameAreas a;
+  a.head = area({BodyPart::Head}, fill_head, min_px[0], 0);
+  // A sliver of head beside the gun or the cover is nothing to aim at.
+  if (a.head.Width < 5 || a.head.Height < 5) a.head = Area{};
+  const int chin = a.head.Empty() ? 0 : a.head.Top + a.head.Height / 2 + 1;
+  a.body = area({BodyPart::Torso, BodyPart::Arm, BodyPart::Gun}, fill_body, min_px[1], chin);
+  a.groin = area({BodyPart::Groin}, 0.9f, min_px[2], 0);
+  a.gun = area({BodyPart::Gun}, 0.85f, min_px[3], 0);
+  return a;
 }
 
 // The areas a shot counts in on one frame; `unseen` when too little of him shows to be
 // shot at, and the frame is to show none of him.
 FrameAreas AreasOf(const Seen& s, const FrameBox& box, float scale, bool& unseen) {
-  FrameAreas areas;
   const float k = scale;
-  areas.head = PartArea(s, {BodyPart::Head}, box, 0.92f, std::max(8, int(0.004f * k * k)));
-  // The body is his trunk with the arms and gun in front of it: the game tests the gun
-  // first, and a shot at an arm across his chest is a shot at his body.
-  areas.body =
-      PartArea(s, {BodyPart::Torso, BodyPart::Arm, BodyPart::Gun}, box, 0.92f, std::max(20, int(0.02f * k * k)));
-  areas.groin = PartArea(s, {BodyPart::Groin}, box, 0.9f, std::max(10, int(0.008f * k * k)));
-  areas.gun = PartArea(s, {BodyPart::Gun}, box, 0.85f, std::max(4, int(0.0015f * k * k)));
+  FrameAreas areas = FitAreas(s.part, box, 0.92f, 0.92f,
+                              {std::max(8, int(0.004f * k * k)), std::max(20, int(0.02f * k * k)),
+                               std::max(10, int(0.008f * k * k)), std::max(4, int(0.0015f * k * k))});
   unseen = false;
   // Whoever can be seen can be shot: a frame that shows him gets a body area, on
   // whatever of him shows below his head when his torso is behind the cover, on his
@@ -578,7 +598,8 @@ PersonFrame ShootFrame(const DevelopedPlace& dp, const FrameBox& box, const std:
       uint32_t px = 0xFF000000u;
       int change = 0;
       for (int sh : {0, 8, 16}) {
-        const float b = float((bg >> sh) & 255), c = float((now >> sh) & 255);
+        const auto b = float((bg >> sh) & 255);
+        const auto c = float((now >> sh) & 255);
         const float v = b + (c - b) * keep;
         change = std::max(change, int(std::lround(std::fabs(v - b))));
         px |= uint32_t(std::lround(v)) << sh;
@@ -589,17 +610,7 @@ PersonFrame ShootFrame(const DevelopedPlace& dp, const FrameBox& box, const std:
 }
 
 FrameAreas PersonFrame::Areas(const FrameBox& box, float fill_head, float fill_body) const {
-  auto area = [&](std::initializer_list<BodyPart> parts, float fill, int min_px) {
-    std::vector<uint8_t> m(part.size());
-    for (size_t i = 0; i < m.size(); ++i) m[i] = std::find(parts.begin(), parts.end(), part[i]) != parts.end();
-    return InnerRect(m, box.W, box.H, fill, min_px);
-  };
-  FrameAreas a;
-  a.head = area({BodyPart::Head}, fill_head, 12);
-  a.body = area({BodyPart::Torso, BodyPart::Arm, BodyPart::Gun}, fill_body, 60);
-  a.groin = area({BodyPart::Groin}, 0.9f, 30);
-  a.gun = area({BodyPart::Gun}, 0.7f, 6);
-  return a;
+  return FitAreas(part, box, fill_head, fill_body, {12, 60, 30, 6});
 }
 
 MadePart RenderPart(const DevelopedPlace& dp, const PlannedPart& part) {

@@ -130,9 +130,10 @@ class Placement {
       std::vector<std::string> under = UnderTheInstructor({c.content}, lessons_);
       const std::vector<std::string> small = SmallTargets({c.content});
       c.far = FarFigure(c.content);
-      if (!under.empty()) c.refusal = under.front();
-      else if (!small.empty()) c.refusal = small.front();
-      else c.made = std::move(part);
+      // Standing under the instructor comes first, then being too small to aim at.
+      const std::vector<std::string>& refused = under.empty() ? small : under;
+      if (refused.empty()) c.made = std::move(part);
+      else c.refusal = refused.front();
     } catch (const std::runtime_error& e) {
       c.refusal = e.what();
     }

@@ -12,7 +12,7 @@ namespace {
 struct Character {
   const char* name;
   bool woman;
-  std::array<std::array<float, 3>, kJointCount> joints_cm;
+  std::array<std::array<float, 3>, JointCount> joints_cm;
   const char* face;
   const char* hair;
   const char* hat;
@@ -63,27 +63,6 @@ const Character kCharacters[] = {
      "10",
      "",
      "1"},
-    {"holdingFemale01",
-     true,
-     {{{-2, 86, 0},   {-2, 98, 0},    {-2, 115, 0}, {-2, 135, 0},  {-2, 143, 2}, {-2, 166, 2},
-       {-16, 129, 0}, {-19, 106, -2}, {-20, 86, 0}, {-20, 78, 2},  {12, 129, 0}, {15, 106, -3},
-       {10, 102, 26}, {6, 101, 33},   {-10, 83, 0}, {-12, 46, -2}, {-12, 9, -6}, {-12, 1, 6},
-       {6, 83, 0},    {2, 46, 4},     {4, 8, 6},    {4, 1, 18}}},
-     "02-Default",
-     "01-Default",
-     "",
-     "03-Default"},
-    // The same woman in another dress.
-    {"holdingFemale02",
-     true,
-     {{{-2, 86, 0},   {-2, 98, 0},    {-2, 115, 0}, {-2, 135, 0},  {-2, 143, 2}, {-2, 166, 2},
-       {-16, 129, 0}, {-19, 106, -2}, {-20, 86, 0}, {-20, 78, 2},  {12, 129, 0}, {15, 106, -3},
-       {10, 102, 26}, {6, 101, 33},   {-10, 83, 0}, {-12, 46, -2}, {-12, 9, -6}, {-12, 1, 6},
-       {6, 83, 0},    {2, 46, 4},     {4, 8, 6},    {4, 1, 18}}},
-     "02-Default",
-     "01-Default",
-     "",
-     "03-Default"},
 };
 
 // Smooth normals for a model that has none: each corner takes the mean of the faces
@@ -155,7 +134,7 @@ void Regions(const Character& c, Rig& rig) {
     else if (mat == c.body) {
       if (v >= 0.5f) r = Region::Top;
       else if (u < 0.55f) r = Region::Bottom;
-      else if (bone == kFootR || bone == kFootL) r = Region::Shoes;
+      else if (bone == FootR || bone == FootL) r = Region::Shoes;
       else r = Region::Skin;
     }
     rig.region[t] = r;
@@ -169,15 +148,15 @@ void Regions(const Character& c, Rig& rig) {
 // Which bones may carry each triangle, by what it shows: hair and hats go with the head,
 // clothes never with the hands in front of them, trousers only with the hips and legs.
 std::vector<uint32_t> Allowed(const Character& c, const Mesh& m) {
-  const uint32_t head = BoneBit(kHead) | BoneBit(kNeckBone);
-  const uint32_t hands = BoneBit(kHandBoneR) | BoneBit(kHandBoneL);
-  const uint32_t legs = BoneBit(kHips) | BoneBit(kThighR) | BoneBit(kShinR) | BoneBit(kThighL) | BoneBit(kShinL) |
-                        BoneBit(kFootR) | BoneBit(kFootL) | BoneBit(kSpine);
+  const uint32_t head = BoneBit(Head) | BoneBit(NeckBone);
+  const uint32_t hands = BoneBit(HandBoneR) | BoneBit(HandBoneL);
+  const uint32_t legs = BoneBit(Hips) | BoneBit(ThighR) | BoneBit(ShinR) | BoneBit(ThighL) | BoneBit(ShinL) |
+                        BoneBit(FootR) | BoneBit(FootL) | BoneBit(Spine);
   std::vector<uint32_t> allowed(m.Triangles(), kAnyBone);
   for (size_t t = 0; t < m.Triangles(); ++t) {
     const std::string& mat = m.materials[size_t(m.material[t])].name;
     if (mat == c.hair || (*c.hat && mat == c.hat)) {
-      allowed[t] = BoneBit(kHead);
+      allowed[t] = BoneBit(Head);
     } else if (mat == c.face) {
       allowed[t] = head;
     } else if (mat == c.body && !m.uvs.empty()) {
@@ -186,7 +165,7 @@ std::vector<uint32_t> Allowed(const Character& c, const Mesh& m) {
       u -= std::floor(u), v -= std::floor(v);
       if (v >= 0.5f) allowed[t] = kAnyBone & ~hands & ~legs & ~head;
       else if (u < 0.55f) allowed[t] = legs;
-      allowed[t] |= v >= 0.5f ? BoneBit(kHips) | BoneBit(kSpine) : 0;
+      allowed[t] |= v >= 0.5f ? BoneBit(Hips) | BoneBit(Spine) : 0;
     }
   }
   return allowed;
@@ -201,13 +180,13 @@ Rig Fit(const std::string& folder, const Character& c) {
   // Centimetres to metres, the feet on the floor below the middle of the hips.
   Vec3 lo, hi;
   MeshBounds(rig.mesh, lo, hi);
-  const Vec3 origin{c.joints_cm[kPelvis][0], lo.y, c.joints_cm[kPelvis][2]};
+  const Vec3 origin{c.joints_cm[Pelvis][0], lo.y, c.joints_cm[Pelvis][2]};
   for (size_t i = 0; i + 2 < rig.mesh.positions.size(); i += 3)
     for (size_t k = 0; k < 3; ++k) {
       const float o = k == 0 ? origin.x : k == 1 ? origin.y : origin.z;
       rig.mesh.positions[i + k] = (rig.mesh.positions[i + k] - o) * 0.01f;
     }
-  for (int j = 0; j < kJointCount; ++j) {
+  for (int j = 0; j < JointCount; ++j) {
     const auto& p = c.joints_cm[size_t(j)];
     rig.joints[size_t(j)] = Vec3{p[0] - origin.x, p[1] - origin.y, p[2] - origin.z} * 0.01f;
   }

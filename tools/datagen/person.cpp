@@ -7,8 +7,9 @@
 
 namespace plink::art {
 
+// Browns and blacks: grey hair under a cold lamp looks like the gun's metal.
 const std::array<uint32_t, 7>& HairColours() {
-  static const std::array<uint32_t, 7> kHair = {0x1E1A18, 0x3B2A1E, 0x5A3E28, 0x8A6A45, 0x2A2A2A, 0x777068, 0xA0522D};
+  static const std::array<uint32_t, 7> kHair = {0x1E1A18, 0x3B2A1E, 0x5A3E28, 0x8A6A45, 0x2E2118, 0x6E5138, 0xA0522D};
   return kHair;
 }
 
@@ -77,8 +78,8 @@ Vec3 Unit(Vec3 v) { return Normalize(v); }
 void Feet(const Joints& j, PoseGoal& g, float walk, Vec3 travel, float lift_scale = 1) {
   for (int side = 0; side < 2; ++side) {
     const float sx = side == 0 ? -1.0f : 1.0f;
-    const Vec3 hip = j[side == 0 ? kHipR : kHipL];
-    const float ankle_y = j[side == 0 ? kAnkleR : kAnkleL].y;
+    const Vec3 hip = j[side == 0 ? HipR : HipL];
+    const float ankle_y = j[side == 0 ? AnkleR : AnkleL].y;
     Vec3 ankle{hip.x * 1.1f, ankle_y, -0.03f};
     const float ahead = (side == 0 ? 1.0f : -1.0f) * walk;
     ankle = ankle + travel * (0.17f * ahead);
@@ -86,6 +87,85 @@ void Feet(const Joints& j, PoseGoal& g, float walk, Vec3 travel, float lift_scal
     g.ankle[size_t(side)] = ankle;
     g.toes[size_t(side)] = Vec3{sx * 0.18f, -0.3f, 1};
     g.knee_pole[size_t(side)] = Vec3{sx * 0.1f, 0, 1};
+  }
+}
+
+// Raised hands: each wrist `up` above its shoulder, `out` to the side and `ahead` in front.
+void HandsUp(const Joints& j, float k, float up, float out, float ahead, PoseGoal& g) {
+  const Vec3 sh[2] = {j[ShoulderR], j[ShoulderL]};
+  for (int s = 0; s < 2; ++s) {
+    const float sx = s == 0 ? -1.0f : 1.0f;
+    g.wrist[size_t(s)] = sh[s] + Vec3{sx * out * k, up * k, ahead * k};
+    g.elbow_pole[size_t(s)] = {sx, -0.4f, -0.3f};
+  }
+}
+
+// Kneeling with raised hands, or sitting on the ground.
+void OnTheGround(const Joints& j, float k, Stance stance, PoseGoal& g) {
+  if (stance == Stance::Kneel) {
+    // On both knees, sitting up, hands raised.
+    const float thigh = Length(j[KneeR] - j[HipR]), shin = Length(j[AnkleR] - j[KneeR]);
+    g.drop = j[HipR].y - (0.07f + thigh * 0.97f);
+    for (int s = 0; s < 2; ++s) {
+      const Vec3 hip = j[s == 0 ? HipR : HipL];
+      g.ankle[size_t(s)] = Vec3{hip.x * 1.2f, 0.09f, 0.06f - shin};
+      g.knee_pole[size_t(s)] = {0, -0.2f, 1};
+      g.toes[size_t(s)] = Vec3{0, -0.5f, -1};
+    }
+    HandsUp(j, k, 0.4f, 0.18f, 0.04f, g);
+    return;
+  }
+  // On the ground, knees drawn up, slumped forward, arms round his knees.
+  g.drop = j[HipR].y - 0.13f * k;
+  g.lean = 0.3f;
+  for (int s = 0; s < 2; ++s) {
+    const Vec3 hip = j[s == 0 ? HipR : HipL];
+    g.ankle[size_t(s)] = Vec3{hip.x * 1.5f, 0.09f * k, 0.38f * k};
+    g.knee_pole[size_t(s)] = {0, 1, 0.5f};
+    g.toes[size_t(s)] = Vec3{s == 0 ? -0.2f : 0.2f, 0.3f, 1};
+  }
+  for (int s = 0; s < 2; ++s) {
+    const float sx = s == 0 ? -1.0f : 1.0f;
+    g.wrist[size_t(s)] = Vec3{sx * 0.1f * k, 0.42f * k, 0.34f * k};
+    g.elbow_pole[size_t(s)] = {sx, 0, 0.3f};
+  }
+}
+
+// Where the shoulders and chest are and which hand holds the gun, for aiming.
+struct Arms {
+  Vec3 shoulder_r, shoulder_l, chest, to_cam;
+  float k;  // his height against the model's
+  int gun_hand;
+};
+
+// Aimed at the camera (lower while raising): a pistol in both hands at arm's length in
+// front of the chest, a long gun shouldered.
+void Aim(const FigurePose& pose, Weapon weapon, const Arms& a, PoseGoal& g, Hold& hold) {
+  const float k = a.k;
+  const int gh = a.gun_hand, oh = 1 - gh;
+  const float sg = gh == 1 ? 1.0f : -1.0f;
+  const Vec3 sh[2] = {a.shoulder_r, a.shoulder_l};
+  const Vec3 chest = a.chest;
+  const float down = pose.stance == Stance::Raise ? 0.65f : 0.0f;
+  const Vec3 aim = Unit(a.to_cam * std::cos(down) - Vec3{0, 1, 0} * std::sin(down));
+  hold.aim = aim;
+  hold.flash = pose.stance == Stance::Fire && weapon != Weapon::Chainsaw;
+  if (weapon == Weapon::Chainsaw) {
+    g.wrist[size_t(gh)] = chest + Vec3{sg * 0.1f * k, -0.3f * k, 0.28f * k};
+    g.wrist[size_t(oh)] = chest + Vec3{-sg * 0.05f * k, -0.1f * k, 0.3f * k};
+    hold.aim = Unit(Vec3{0, 0.15f, 1});
+  } else if (LongGun(weapon)) {
+    const Vec3 butt = sh[gh] + Vec3{-sg * 0.07f * k, -0.05f * k, 0.06f * k};
+    g.wrist[size_t(gh)] = butt + aim * (0.1f * k) + Vec3{0, -0.05f * k, 0};
+    g.wrist[size_t(oh)] = butt + aim * (0.38f * k) + Vec3{-sg * 0.02f * k, -0.06f * k, 0};
+    g.elbow_pole[size_t(gh)] = {sg, -0.6f, 0};
+    g.lean = 0.06f;
+  } else {
+    const float reach = pose.stance == Stance::Raise ? 0.34f : 0.44f;
+    const Vec3 grip = chest + Vec3{sg * 0.02f * k, 0.02f * k, 0} + aim * (reach * k);
+    g.wrist[size_t(gh)] = grip - aim * (0.07f * k) + Vec3{0, -0.02f * k, 0};
+    g.wrist[size_t(oh)] = grip - aim * (0.08f * k) + Vec3{-sg * 0.035f * k, -0.04f * k, 0};
+    g.lean = 0.05f;
   }
 }
 
@@ -97,7 +177,7 @@ PoseGoal Goal(const Rig& rig, const Outfit& o, const FigurePose& pose, Vec3 cam,
   hold.hand = pose.facing > 0 ? 1 : 0;
   const int gh = hold.hand, oh = 1 - gh;
   const float sg = gh == 1 ? 1.0f : -1.0f;  // the gun side along x
-  const Vec3 sh[2] = {j[kShoulderR], j[kShoulderL]};
+  const Vec3 sh[2] = {j[ShoulderR], j[ShoulderL]};
   const Vec3 chest = (sh[0] + sh[1]) * 0.5f + Vec3{0, -0.06f * k, 0};
   const bool two = LongGun(o.weapon);
   const Vec3 eye = chest + Vec3{0, 0.2f * k, 0.05f};
@@ -106,13 +186,7 @@ PoseGoal Goal(const Rig& rig, const Outfit& o, const FigurePose& pose, Vec3 cam,
   Feet(j, g, pose.walk, {1, 0, 0});
   g.drop = pose.crouch * 0.36f * rig.height;
   g.lean = pose.crouch * 0.35f;
-  auto hands_up = [&](float up, float out, float ahead) {
-    for (int s = 0; s < 2; ++s) {
-      const float sx = s == 0 ? -1.0f : 1.0f;
-      g.wrist[size_t(s)] = sh[s] + Vec3{sx * out * k, up * k, ahead * k};
-      g.elbow_pole[size_t(s)] = {sx, -0.4f, -0.3f};
-    }
-  };
+  auto hands_up = [&](float up, float out, float ahead) { HandsUp(j, k, up, out, ahead, g); };
   switch (pose.stance) {
     case Stance::Standing:
       hold.aim = {sg * 0.1f, -1, 0.35f};
@@ -141,32 +215,7 @@ PoseGoal Goal(const Rig& rig, const Outfit& o, const FigurePose& pose, Vec3 cam,
       }
       break;
     case Stance::Raise:
-    case Stance::Fire: {
-      // Aimed at the camera (lower while raising): a pistol in both hands at arm's
-      // length in front of the chest, a long gun shouldered.
-      const float down = pose.stance == Stance::Raise ? 0.65f : 0.0f;
-      Vec3 aim = Unit(to_cam * std::cos(down) - Vec3{0, 1, 0} * std::sin(down));
-      hold.aim = aim;
-      hold.flash = pose.stance == Stance::Fire && o.weapon != Weapon::Chainsaw;
-      if (o.weapon == Weapon::Chainsaw) {
-        g.wrist[size_t(gh)] = chest + Vec3{sg * 0.1f * k, -0.3f * k, 0.28f * k};
-        g.wrist[size_t(oh)] = chest + Vec3{-sg * 0.05f * k, -0.1f * k, 0.3f * k};
-        hold.aim = Unit(Vec3{0, 0.15f, 1});
-      } else if (two) {
-        const Vec3 butt = sh[gh] + Vec3{-sg * 0.07f * k, -0.05f * k, 0.06f * k};
-        g.wrist[size_t(gh)] = butt + aim * (0.1f * k) + Vec3{0, -0.05f * k, 0};
-        g.wrist[size_t(oh)] = butt + aim * (0.38f * k) + Vec3{-sg * 0.02f * k, -0.06f * k, 0};
-        g.elbow_pole[size_t(gh)] = {sg, -0.6f, 0};
-        g.lean = 0.06f;
-      } else {
-        const float reach = pose.stance == Stance::Raise ? 0.34f : 0.44f;
-        const Vec3 grip = chest + Vec3{sg * 0.02f * k, 0.02f * k, 0} + aim * (reach * k);
-        g.wrist[size_t(gh)] = grip - aim * (0.07f * k) + Vec3{0, -0.02f * k, 0};
-        g.wrist[size_t(oh)] = grip - aim * (0.08f * k) + Vec3{-sg * 0.035f * k, -0.04f * k, 0};
-        g.lean = 0.05f;
-      }
-      break;
-    }
+    case Stance::Fire: Aim(pose, o.weapon, Arms{sh[0], sh[1], chest, to_cam, k, gh}, g, hold); break;
     case Stance::HandsUp: hands_up(0.42f, 0.16f, 0.06f); break;
     case Stance::HandsUpWalk:
       hands_up(0.42f, 0.16f, 0.06f);
@@ -187,36 +236,8 @@ PoseGoal Goal(const Rig& rig, const Outfit& o, const FigurePose& pose, Vec3 cam,
       Feet(j, g, 1.9f * w, {0, 0, 1}, 3);
       break;
     }
-    case Stance::Kneel: {
-      // On both knees, sitting up, hands raised.
-      const float thigh = Length(j[kKneeR] - j[kHipR]), shin = Length(j[kAnkleR] - j[kKneeR]);
-      g.drop = j[kHipR].y - (0.07f + thigh * 0.97f);
-      for (int s = 0; s < 2; ++s) {
-        const Vec3 hip = j[s == 0 ? kHipR : kHipL];
-        g.ankle[size_t(s)] = Vec3{hip.x * 1.2f, 0.09f, 0.06f - shin};
-        g.knee_pole[size_t(s)] = {0, -0.2f, 1};
-        g.toes[size_t(s)] = Vec3{0, -0.5f, -1};
-      }
-      hands_up(0.4f, 0.18f, 0.04f);
-      break;
-    }
-    case Stance::SitDown: {
-      // On the ground, knees drawn up, slumped forward, arms round his knees.
-      g.drop = j[kHipR].y - 0.13f * k;
-      g.lean = 0.3f;
-      for (int s = 0; s < 2; ++s) {
-        const Vec3 hip = j[s == 0 ? kHipR : kHipL];
-        g.ankle[size_t(s)] = Vec3{hip.x * 1.5f, 0.09f * k, 0.38f * k};
-        g.knee_pole[size_t(s)] = {0, 1, 0.5f};
-        g.toes[size_t(s)] = Vec3{s == 0 ? -0.2f : 0.2f, 0.3f, 1};
-      }
-      for (int s = 0; s < 2; ++s) {
-        const float sx = s == 0 ? -1.0f : 1.0f;
-        g.wrist[size_t(s)] = Vec3{sx * 0.1f * k, 0.42f * k, 0.34f * k};
-        g.elbow_pole[size_t(s)] = {sx, 0, 0.3f};
-      }
-      break;
-    }
+    case Stance::Kneel:
+    case Stance::SitDown: OnTheGround(j, k, pose.stance, g); break;
   }
   return g;
 }
@@ -226,20 +247,20 @@ std::vector<BodyPart> Parts(const Rig& rig, bool armed, int gun_hand, bool two_h
   std::vector<BodyPart> part(rig.mesh.Triangles(), BodyPart::None);
   for (size_t t = 0; t < part.size(); ++t) {
     switch (rig.skin.triangle_bone[t]) {
-      case kHead:
-      case kNeckBone: part[t] = BodyPart::Head; break;
-      case kSpine:
-      case kRibs: part[t] = BodyPart::Torso; break;
-      case kHips: part[t] = BodyPart::Groin; break;
-      case kUpperArmR:
-      case kForearmR:
-      case kUpperArmL:
-      case kForearmL: part[t] = BodyPart::Arm; break;
-      case kHandBoneR:
+      case Head:
+      case NeckBone: part[t] = BodyPart::Head; break;
+      case Spine:
+      case Ribs: part[t] = BodyPart::Torso; break;
+      case Hips: part[t] = BodyPart::Groin; break;
+      case UpperArmR:
+      case ForearmR:
+      case UpperArmL:
+      case ForearmL: part[t] = BodyPart::Arm; break;
+      case HandBoneR:
         // The hand on the grip counts as the gun: a shot there hits the gun.
         if (armed && (gun_hand == 0 || two_hands)) part[t] = BodyPart::Gun;
         break;
-      case kHandBoneL:
+      case HandBoneL:
         if (armed && (gun_hand == 1 || two_hands)) part[t] = BodyPart::Gun;
         break;
       default: break;
@@ -301,8 +322,8 @@ PlacedPerson PlacePerson(const People& people, const Outfit& outfit, const Figur
     float muzzle = 0;
     Mesh gun = WeaponMesh(outfit.weapon, muzzle);
     // The grip sits in the palm of the gun hand, the barrel along the aim.
-    const Vec3 wrist = posed.joints[hold.hand == 0 ? kWristR : kWristL];
-    const Vec3 tip = posed.joints[hold.hand == 0 ? kHandR : kHandL];
+    const Vec3 wrist = posed.joints[hold.hand == 0 ? WristR : WristL];
+    const Vec3 tip = posed.joints[hold.hand == 0 ? HandR : HandL];
     const Vec3 palm = wrist + (tip - wrist) * 0.55f;
     const Vec3 x = Unit(hold.aim);
     Vec3 up = Vec3{0, 1, 0} - x * x.y;

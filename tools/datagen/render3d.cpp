@@ -132,7 +132,7 @@ class Tracer {
   std::vector<Color> mean_;
 };
 
-PreparedScene::PreparedScene(const Scene& s) : scene(s), tracer(std::make_unique<Tracer>(scene)) {}
+PreparedScene::PreparedScene(Scene s) : scene(std::move(s)), tracer(std::make_unique<Tracer>(scene)) {}
 PreparedScene::~PreparedScene() = default;
 
 namespace {

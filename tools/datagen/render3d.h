@@ -125,7 +125,7 @@ Render RenderScene(const Scene& scene, int width, int height, int threads = 1);
 class Tracer;
 /// A scene's rays and surfaces worked out once, for rendering it again with more in it.
 struct PreparedScene {
-  explicit PreparedScene(const Scene& scene);
+  explicit PreparedScene(Scene scene);
   ~PreparedScene();
   PreparedScene(const PreparedScene&) = delete;
   PreparedScene& operator=(const PreparedScene&) = delete;

@@ -29,25 +29,25 @@ Mat3 TurnBetween(Vec3 from, Vec3 to) {
   return AxisAngle(axis * (1 / s), std::atan2(s, c));
 }
 
-const std::array<BoneDef, kBoneCount>& Bones() {
-  static const std::array<BoneDef, kBoneCount> kBones = {{
-      {kPelvis, kWaist, -1},
-      {kWaist, kChest, kHips},
-      {kChest, kNeck, kSpine},
-      {kNeck, kHeadBase, kRibs},
-      {kHeadBase, kHeadTop, kNeckBone},
-      {kShoulderR, kElbowR, kRibs},
-      {kElbowR, kWristR, kUpperArmR},
-      {kWristR, kHandR, kForearmR},
-      {kShoulderL, kElbowL, kRibs},
-      {kElbowL, kWristL, kUpperArmL},
-      {kWristL, kHandL, kForearmL},
-      {kHipR, kKneeR, kHips},
-      {kKneeR, kAnkleR, kThighR},
-      {kAnkleR, kToeR, kShinR},
-      {kHipL, kKneeL, kHips},
-      {kKneeL, kAnkleL, kThighL},
-      {kAnkleL, kToeL, kShinL},
+const std::array<BoneDef, BoneCount>& Bones() {
+  static const std::array<BoneDef, BoneCount> kBones = {{
+      {Pelvis, Waist, -1},
+      {Waist, Chest, Hips},
+      {Chest, Neck, Spine},
+      {Neck, HeadBase, Ribs},
+      {HeadBase, HeadTop, NeckBone},
+      {ShoulderR, ElbowR, Ribs},
+      {ElbowR, WristR, UpperArmR},
+      {WristR, HandR, ForearmR},
+      {ShoulderL, ElbowL, Ribs},
+      {ElbowL, WristL, UpperArmL},
+      {WristL, HandL, ForearmL},
+      {HipR, KneeR, Hips},
+      {KneeR, AnkleR, ThighR},
+      {AnkleR, ToeR, ShinR},
+      {HipL, KneeL, Hips},
+      {KneeL, AnkleL, ThighL},
+      {AnkleL, ToeL, ShinL},
   }};
   return kBones;
 }
@@ -61,8 +61,8 @@ class Poser {
   explicit Poser(const Joints& rest) : rest_(rest) { pose_.joints = rest; }
 
   void Root(Vec3 shift, const Mat3& turn) {
-    pose_.joints[kPelvis] = rest_[kPelvis] + shift;
-    Set(kHips, turn);
+    pose_.joints[Pelvis] = rest_[Pelvis] + shift;
+    Set(Hips, turn);
   }
   // Turns bone b to `turn` (a turn from the standing model), after its parent has been set.
   void Set(int b, const Mat3& turn) {
@@ -123,21 +123,21 @@ Pose SolvePose(const Joints& rest, const PoseGoal& g) {
   Poser p(rest);
   p.Root(g.hips_shift + Vec3{0, -g.drop, 0}, {});
   // The spine takes half of the bend, the ribs the rest.
-  p.Set(kSpine, Bend(g.lean / 2, g.side_lean / 2, g.twist / 2));
-  p.Set(kRibs, Bend(g.lean, g.side_lean, g.twist));
+  p.Set(Spine, Bend(g.lean / 2, g.side_lean / 2, g.twist / 2));
+  p.Set(Ribs, Bend(g.lean, g.side_lean, g.twist));
   if (g.look) {
     // The head turns to face the point, no further than a neck can.
-    const Vec3 d = *g.look - p.Start(kNeckBone);
+    const Vec3 d = *g.look - p.Start(NeckBone);
     const float yaw = std::clamp(std::atan2(d.x, d.z), g.twist - 1.0f, g.twist + 1.0f);
     const float pitch = std::clamp(std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z)), -0.5f, 0.6f);
     const Mat3 head = AxisAngle({0, 1, 0}, yaw) * AxisAngle({1, 0, 0}, pitch);
-    p.Set(kNeckBone, AxisAngle({0, 1, 0}, (yaw + g.twist) / 2) * AxisAngle({1, 0, 0}, pitch / 2));
-    p.Set(kHead, head);
+    p.Set(NeckBone, AxisAngle({0, 1, 0}, (yaw + g.twist) / 2) * AxisAngle({1, 0, 0}, pitch / 2));
+    p.Set(Head, head);
   } else {
-    p.Follow(kNeckBone);
-    p.Follow(kHead);
+    p.Follow(NeckBone);
+    p.Follow(Head);
   }
-  const int arms[2][3] = {{kUpperArmR, kForearmR, kHandBoneR}, {kUpperArmL, kForearmL, kHandBoneL}};
+  const int arms[2][3] = {{UpperArmR, ForearmR, HandBoneR}, {UpperArmL, ForearmL, HandBoneL}};
   for (int side = 0; side < 2; ++side) {
     if (g.wrist[size_t(side)]) {
       p.Reach(arms[side][0], arms[side][1], *g.wrist[size_t(side)], g.elbow_pole[size_t(side)]);
@@ -147,8 +147,8 @@ Pose SolvePose(const Joints& rest, const PoseGoal& g) {
     }
     p.Follow(arms[side][2]);
   }
-  const int legs[2][3] = {{kThighR, kShinR, kFootR}, {kThighL, kShinL, kFootL}};
-  const Joint ankles[2] = {kAnkleR, kAnkleL}, toes[2] = {kToeR, kToeL};
+  const int legs[2][3] = {{ThighR, ShinR, FootR}, {ThighL, ShinL, FootL}};
+  const Joint ankles[2] = {AnkleR, AnkleL}, toes[2] = {ToeR, ToeL};
   for (int side = 0; side < 2; ++side) {
     const Vec3 ankle = g.ankle[size_t(side)].value_or(rest[ankles[side]]);
     p.Reach(legs[side][0], legs[side][1], ankle, g.knee_pole[size_t(side)]);

@@ -23,50 +23,50 @@ Mat3 AxisAngle(Vec3 axis, float angle);
 Mat3 TurnBetween(Vec3 from, Vec3 to);
 
 enum Joint {
-  kPelvis,
-  kWaist,
-  kChest,
-  kNeck,
-  kHeadBase,
-  kHeadTop,
-  kShoulderR,
-  kElbowR,
-  kWristR,
-  kHandR,
-  kShoulderL,
-  kElbowL,
-  kWristL,
-  kHandL,
-  kHipR,
-  kKneeR,
-  kAnkleR,
-  kToeR,
-  kHipL,
-  kKneeL,
-  kAnkleL,
-  kToeL,
-  kJointCount
+  Pelvis,
+  Waist,
+  Chest,
+  Neck,
+  HeadBase,
+  HeadTop,
+  ShoulderR,
+  ElbowR,
+  WristR,
+  HandR,
+  ShoulderL,
+  ElbowL,
+  WristL,
+  HandL,
+  HipR,
+  KneeR,
+  AnkleR,
+  ToeR,
+  HipL,
+  KneeL,
+  AnkleL,
+  ToeL,
+  JointCount
 };
 
 enum Bone {
-  kHips,
-  kSpine,
-  kRibs,
-  kNeckBone,
-  kHead,
-  kUpperArmR,
-  kForearmR,
-  kHandBoneR,
-  kUpperArmL,
-  kForearmL,
-  kHandBoneL,
-  kThighR,
-  kShinR,
-  kFootR,
-  kThighL,
-  kShinL,
-  kFootL,
-  kBoneCount
+  Hips,
+  Spine,
+  Ribs,
+  NeckBone,
+  Head,
+  UpperArmR,
+  ForearmR,
+  HandBoneR,
+  UpperArmL,
+  ForearmL,
+  HandBoneL,
+  ThighR,
+  ShinR,
+  FootR,
+  ThighL,
+  ShinL,
+  FootL,
+  BoneCount
 };
 
 /// Where a bone starts and ends and which bone it hangs from (-1 for the hips).
@@ -74,15 +74,15 @@ struct BoneDef {
   Joint from, to;
   int parent;
 };
-const std::array<BoneDef, kBoneCount>& Bones();
+const std::array<BoneDef, BoneCount>& Bones();
 
 /// The joints of a model standing as it was made, metres, feet on y = 0, facing +z;
 /// "R" is the person's own right (-x).
-using Joints = std::array<Vec3, kJointCount>;
+using Joints = std::array<Vec3, JointCount>;
 
 /// Each bone's turn from the standing model, and where its first joint has gone.
 struct Pose {
-  std::array<Mat3, kBoneCount> turn;
+  std::array<Mat3, BoneCount> turn;
   Joints joints;  ///< the joints where the pose puts them
   /// Where the pose moves a point of the standing model that bone `b` carries.
   Vec3 Move(int b, const Joints& rest, Vec3 p) const {

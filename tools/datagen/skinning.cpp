@@ -54,18 +54,18 @@ struct Segment {
 // The lines each bone is measured from. The trunk is broad: its bones are a frame of
 // lines from shoulder to hip on either side as well as up the middle, so that the sides
 // of a chest are nearer to it than to the arms hanging beside them.
-std::array<std::vector<Segment>, kBoneCount> BoneLines(const Joints& j) {
-  std::array<std::vector<Segment>, kBoneCount> lines;
-  for (int b = 0; b < kBoneCount; ++b)
+std::array<std::vector<Segment>, BoneCount> BoneLines(const Joints& j) {
+  std::array<std::vector<Segment>, BoneCount> lines;
+  for (int b = 0; b < BoneCount; ++b)
     lines[size_t(b)].push_back({j[Bones()[size_t(b)].from], j[Bones()[size_t(b)].to]});
-  const Vec3 mid = j[kChest];
+  const Vec3 mid = j[Chest];
   auto in = [&](Vec3 p, float k) { return mid + (p - mid) * k; };
-  const Vec3 shr = in(j[kShoulderR], 0.75f), shl = in(j[kShoulderL], 0.75f);
-  const Vec3 wr{j[kHipR].x, j[kWaist].y, j[kWaist].z}, wl{j[kHipL].x, j[kWaist].y, j[kWaist].z};
-  const Vec3 cr{(shr.x + wr.x) / 2, j[kChest].y, j[kChest].z}, cl{(shl.x + wl.x) / 2, j[kChest].y, j[kChest].z};
-  lines[kHips].push_back({j[kHipR], j[kHipL]});
-  lines[kSpine].insert(lines[kSpine].end(), {{wr, wl}, {wr, cr}, {wl, cl}});
-  lines[kRibs].insert(lines[kRibs].end(), {{shr, shl}, {cr, cl}, {cr, shr}, {cl, shl}});
+  const Vec3 shr = in(j[ShoulderR], 0.75f), shl = in(j[ShoulderL], 0.75f);
+  const Vec3 wr{j[HipR].x, j[Waist].y, j[Waist].z}, wl{j[HipL].x, j[Waist].y, j[Waist].z};
+  const Vec3 cr{(shr.x + wr.x) / 2, j[Chest].y, j[Chest].z}, cl{(shl.x + wl.x) / 2, j[Chest].y, j[Chest].z};
+  lines[Hips].push_back({j[HipR], j[HipL]});
+  lines[Spine].insert(lines[Spine].end(), {{wr, wl}, {wr, cr}, {wl, cl}});
+  lines[Ribs].insert(lines[Ribs].end(), {{shr, shl}, {cr, cl}, {cr, shr}, {cl, shl}});
   return lines;
 }
 
@@ -76,17 +76,14 @@ Vec3 Nearest(const Segment& s, Vec3 p) {
   return s.a + d * t;
 }
 
-}  // namespace
+using BoneLinesT = std::array<std::vector<Segment>, BoneCount>;
+using Weights = std::vector<std::array<float, BoneCount>>;
 
-Skin BindSkin(const Mesh& mesh, const Joints& joints, const std::vector<uint32_t>& allowed) {
-  const Welded w = Weld(mesh);
-  const size_t n = w.at.size();
-  // A vertex may go with any bone one of its triangles may go with.
-  std::vector<uint32_t> may(n, 0);
-  for (size_t c = 0; c < w.vertex_of.size(); ++c)
-    may[size_t(w.vertex_of[c])] |= c / 3 < allowed.size() ? allowed[c / 3] : kAnyBone;
-  const auto lines = BoneLines(joints);
-
+// Seeds: the vertices that can see the nearest bone they may go with, straight and
+// through nothing (the inside of an arm sees its own bone, not the chest's). Fills each
+// vertex's nearest bone and its seed (-1 for none).
+void Seeds(const Mesh& mesh, const Welded& w, const std::vector<uint32_t>& may, const BoneLinesT& lines,
+           std::vector<int>& nearest, std::vector<int>& seed) {
   // The mesh alone, for the rays that test which bones a vertex can see.
   Scene alone;
   alone.materials.emplace_back();
@@ -96,16 +93,14 @@ Skin BindSkin(const Mesh& mesh, const Joints& joints, const std::vector<uint32_t
   MeshBounds(mesh, o.a, o.b);
   alone.objects.push_back(o);
   const RayScene rays(alone);
-
-  // Seeds: the vertices that can see the nearest bone they may go with, straight and
-  // through nothing (the inside of an arm sees its own bone, not the chest's).
-  std::vector<int> nearest(n), seed(n, -1);
+  const size_t n = w.at.size();
+  nearest.assign(n, -1);
+  seed.assign(n, -1);
   for (size_t v = 0; v < n; ++v) {
     const Vec3 p = w.at[v];
     float best = 1e9f;
     Vec3 closest;
-    nearest[v] = -1;
-    for (int b = 0; b < kBoneCount; ++b) {
+    for (int b = 0; b < BoneCount; ++b) {
       if (!(may[v] & BoneBit(b))) continue;
       for (const Segment& s : lines[size_t(b)]) {
         const Vec3 c = Nearest(s, p);
@@ -113,13 +108,18 @@ Skin BindSkin(const Mesh& mesh, const Joints& joints, const std::vector<uint32_t
         if (d < best) best = d, closest = c, nearest[v] = b;
       }
     }
-    if (nearest[v] < 0) nearest[v] = kRibs;
+    if (nearest[v] < 0) nearest[v] = Ribs;
     const Vec3 to = closest - p;
     const float len = Length(to);
     if (len < 2e-3f || !rays.Blocked(p + to * (1e-3f / len), to * (1 / len), len - 2e-3f)) seed[v] = nearest[v];
   }
-  // Each bone's seeds claim the skin around them, the nearest along the surface first, so
-  // that a bone's skin is one piece that ends at the joints.
+}
+
+// Each bone's seeds claim the skin around them, the nearest along the surface first, so
+// that a bone's skin is one piece that ends at the joints.
+std::vector<int> Claim(const Welded& w, const std::vector<uint32_t>& may, const std::vector<int>& nearest,
+                       const std::vector<int>& seed) {
+  const size_t n = w.at.size();
   std::vector<int> label(n, -1);
   using Step = std::tuple<float, int, int>;  // distance along the surface, vertex, bone
   std::priority_queue<Step, std::vector<Step>, std::greater<>> front;
@@ -136,32 +136,42 @@ Skin BindSkin(const Mesh& mesh, const Joints& joints, const std::vector<uint32_t
   }
   for (size_t v = 0; v < n; ++v)
     if (label[v] < 0) label[v] = nearest[v];
+  return label;
+}
 
-  // The weights blend across the borders over a few rings of the mesh (Jacobi steps of
-  // a heat equation that keeps each vertex's own bone).
-  std::vector<std::array<float, kBoneCount>> weight(n), spread(n);
+// The weights blend across the borders over a few rings of the mesh (Jacobi steps of
+// a heat equation that keeps each vertex's own bone).
+Weights Spread(const Welded& w, const std::vector<uint32_t>& may, const std::vector<int>& label) {
+  const size_t n = w.at.size();
+  Weights weight(n), spread(n);
   for (size_t v = 0; v < n; ++v) {
     weight[v].fill(0);
     weight[v][size_t(label[v])] = 1;
   }
   for (int step = 0; step < 10; ++step) {
     for (size_t v = 0; v < n; ++v) {
-      std::array<float, kBoneCount> sum{};
+      std::array<float, BoneCount> sum{};
       for (int u : w.next[v])
-        for (int b = 0; b < kBoneCount; ++b) sum[size_t(b)] += weight[size_t(u)][size_t(b)];
-      const float k = float(w.next[v].size());
-      for (int b = 0; b < kBoneCount; ++b)
+        for (int b = 0; b < BoneCount; ++b) sum[size_t(b)] += weight[size_t(u)][size_t(b)];
+      const auto k = float(w.next[v].size());
+      for (int b = 0; b < BoneCount; ++b)
         spread[v][size_t(b)] =
             (may[v] & BoneBit(b)) ? (sum[size_t(b)] + (label[v] == b ? 1.0f : 0.0f)) / (k + 1) : 0.0f;
     }
     std::swap(weight, spread);
   }
+  return weight;
+}
 
+// The four heaviest bones of each vertex, their weights adding up to 1, on every corner;
+// and the bone that carries most of each triangle.
+Skin Carries(const Mesh& mesh, const Welded& w, const Weights& weight) {
+  const size_t n = w.at.size();
   Skin skin;
   std::vector<Skin::Carry> per_vertex(n);
   for (size_t v = 0; v < n; ++v) {
-    std::array<std::pair<float, int>, kBoneCount> order;
-    for (int b = 0; b < kBoneCount; ++b) order[size_t(b)] = {weight[v][size_t(b)], b};
+    std::array<std::pair<float, int>, BoneCount> order;
+    for (int b = 0; b < BoneCount; ++b) order[size_t(b)] = {weight[v][size_t(b)], b};
     std::partial_sort(order.begin(), order.begin() + 4, order.end(), std::greater<>());
     float total = 0;
     for (size_t k = 0; k < 4; ++k) total += order[k].first;
@@ -175,7 +185,7 @@ Skin BindSkin(const Mesh& mesh, const Joints& joints, const std::vector<uint32_t
   for (int v : w.vertex_of) skin.corners.push_back(per_vertex[size_t(v)]);
   skin.triangle_bone.resize(mesh.Triangles());
   for (size_t t = 0; t < mesh.Triangles(); ++t) {
-    std::array<float, kBoneCount> sum{};
+    std::array<float, BoneCount> sum{};
     for (size_t k = 0; k < 3; ++k) {
       const Skin::Carry& c = skin.corners[3 * t + k];
       for (size_t i = 0; i < 4; ++i) sum[c.bone[i]] += c.weight[i];
@@ -183,6 +193,20 @@ Skin BindSkin(const Mesh& mesh, const Joints& joints, const std::vector<uint32_t
     skin.triangle_bone[t] = uint8_t(std::max_element(sum.begin(), sum.end()) - sum.begin());
   }
   return skin;
+}
+
+}  // namespace
+
+Skin BindSkin(const Mesh& mesh, const Joints& joints, const std::vector<uint32_t>& allowed) {
+  const Welded w = Weld(mesh);
+  const size_t n = w.at.size();
+  // A vertex may go with any bone one of its triangles may go with.
+  std::vector<uint32_t> may(n, 0);
+  for (size_t c = 0; c < w.vertex_of.size(); ++c)
+    may[size_t(w.vertex_of[c])] |= c / 3 < allowed.size() ? allowed[c / 3] : kAnyBone;
+  std::vector<int> nearest, seed;
+  Seeds(mesh, w, may, BoneLines(joints), nearest, seed);
+  return Carries(mesh, w, Spread(w, may, Claim(w, may, nearest, seed)));
 }
 
 Mesh PoseMesh(const Mesh& mesh, const Skin& skin, const Joints& joints, const Pose& pose) {

@@ -32,7 +32,7 @@ Skin BindSkin(const Mesh& mesh, const Joints& joints, const std::vector<uint32_t
 
 /// One bit per bone, for BindSkin's `allowed`.
 constexpr uint32_t BoneBit(int bone) { return 1u << unsigned(bone); }
-inline constexpr uint32_t kAnyBone = (1u << kBoneCount) - 1;
+inline constexpr uint32_t kAnyBone = (1u << BoneCount) - 1;
 
 /// The mesh moved into the pose: positions and normals; everything else shared or copied.
 Mesh PoseMesh(const Mesh& mesh, const Skin& skin, const Joints& joints, const Pose& pose);

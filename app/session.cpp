@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "app/pause_banner.h"
+#include "formats/json_writer.h"
 #include "foundation/form.h"
-#include "foundation/json_writer.h"
 #include "foundation/keys.h"
 #include "foundation/output_file.h"
 

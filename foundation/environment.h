@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "formats/paths.h"
+#include "formats/scene_part_file.h"
 #include "foundation/geometry.h"
-#include "foundation/paths.h"
 #include "foundation/picture.h"
-#include "foundation/scene_part_file.h"
 
 namespace plink {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "foundation/data_names.h"
+#include "content/scene_tables.h"
+#include "formats/data_names.h"
 #include "play/main_window.h"
-#include "play/scene_tables.h"
 
 namespace plink {
 

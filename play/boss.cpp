@@ -1,9 +1,9 @@
 // The boss: the cut scene of him running off after the last background, the instructor's
 // call to follow him, the lair with his construction, and his defeat. The rounds of the
 // code game in between are in boss_code.cpp and the guy tick.
-#include "foundation/data_names.h"
+#include "content/scene_tables.h"
+#include "formats/data_names.h"
 #include "play/main_window.h"
-#include "play/scene_tables.h"
 #include "play/scoring.h"
 
 namespace plink {

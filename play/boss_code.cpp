@@ -3,7 +3,7 @@
 // The guy tick drives the rounds; this file shows each step and judges each input.
 #include <array>
 
-#include "foundation/data_names.h"
+#include "formats/data_names.h"
 #include "play/boss_rules.h"
 #include "play/main_window.h"
 

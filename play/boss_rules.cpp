@@ -1,6 +1,6 @@
 #include "play/boss_rules.h"
 
-#include "play/challenges.h"
+#include "content/challenges.h"
 
 namespace plink {
 

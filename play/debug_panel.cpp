@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <limits>
 
+#include "content/scene_tables.h"
 #include "play/main_window.h"
-#include "play/scene_tables.h"
 
 namespace plink {
 

@@ -5,10 +5,10 @@
 #include <array>
 #include <cmath>
 
-#include "foundation/data_names.h"
-#include "foundation/seq_file.h"
+#include "content/scene_tables.h"
+#include "formats/data_names.h"
+#include "formats/seq_file.h"
 #include "play/main_window.h"
-#include "play/scene_tables.h"
 
 namespace plink {
 

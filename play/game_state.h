@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/save_file.h"
-#include "foundation/scene_part_file.h"
+#include "formats/save_file.h"
+#include "formats/scene_part_file.h"
 
 namespace plink {
 

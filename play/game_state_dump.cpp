@@ -8,7 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "foundation/json_writer.h"
+#include "formats/json_writer.h"
 #include "play/game_state.h"
 
 namespace plink {

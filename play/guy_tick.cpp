@@ -1,10 +1,10 @@
 // The guy tick: every period of tmrGuys the four slots move one frame on, bad guys on their
 // last frame fire, hostages walk off, and an empty screen asks for the next scene part. It
 // also runs the clock of the boss's code game and holds still while a lesson is read.
-#include "foundation/data_names.h"
+#include "content/scene_tables.h"
+#include "formats/data_names.h"
 #include "play/boss_rules.h"
 #include "play/main_window.h"
-#include "play/scene_tables.h"
 #include "play/scoring.h"
 #include "play/training_rules.h"
 

@@ -3,7 +3,7 @@
 // life lost costs and when a challenge is won are rules of scoring.cpp.
 #include <algorithm>
 
-#include "foundation/data_names.h"
+#include "formats/data_names.h"
 #include "play/main_window.h"
 #include "play/scoring.h"
 

@@ -1,6 +1,6 @@
 #include "play/main_window.h"
 
-#include "foundation/json_writer.h"
+#include "formats/json_writer.h"
 #include "play/main_window_layout.h"
 
 namespace plink {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/seq_file.h"
+#include "formats/seq_file.h"
 #include "play/main_window.h"
 
 namespace plink {

@@ -1,8 +1,8 @@
 // Which scene part file a position of the background loads: the natural order, one of the
 // two Remix orders, or the lesson order of the training.
-#include "foundation/data_names.h"
+#include "content/scene_tables.h"
+#include "formats/data_names.h"
 #include "play/main_window.h"
-#include "play/scene_tables.h"
 
 namespace plink {
 

@@ -1,8 +1,8 @@
 // The scene loader: puts the next scene part into the next free guy slot, pulls further
 // parts in at set ticks, ends a background, and shows the boss part in the lair.
-#include "foundation/data_names.h"
+#include "content/scene_tables.h"
+#include "formats/data_names.h"
 #include "play/main_window.h"
-#include "play/scene_tables.h"
 
 namespace plink {
 

@@ -3,12 +3,12 @@
 // read once a run (ScenePartStore).
 #include <algorithm>
 
-#include "foundation/data_names.h"
-#include "foundation/paths.h"
-#include "foundation/scene_part_file.h"
-#include "foundation/seq_file.h"
+#include "content/scene_tables.h"
+#include "formats/data_names.h"
+#include "formats/paths.h"
+#include "formats/scene_part_file.h"
+#include "formats/seq_file.h"
 #include "play/main_window.h"
-#include "play/scene_tables.h"
 
 namespace plink {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "play/challenges.h"
+#include "content/challenges.h"
 #include "play/game_state.h"
 
 namespace plink {

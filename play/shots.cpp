@@ -3,7 +3,7 @@
 // scoring.cpp; this file shows what they decide).
 #include <array>
 
-#include "foundation/data_names.h"
+#include "formats/data_names.h"
 #include "play/boss_rules.h"
 #include "play/main_window.h"
 #include "play/scoring.h"

@@ -1,10 +1,10 @@
 // Start-up of a game, the hand-back to the title window, the sound switch and closing.
 
-#include "foundation/data_names.h"
+#include "content/scene_tables.h"
+#include "formats/data_names.h"
 #include "foundation/keys.h"
 #include "play/hand_over.h"
 #include "play/main_window.h"
-#include "play/scene_tables.h"
 #include "play/scoring.h"
 
 namespace plink {

@@ -4,7 +4,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "foundation/data_names.h"
+#include "formats/data_names.h"
 #include "play/main_window.h"
 
 namespace plink {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/scene_part_file.h"
+#include "formats/scene_part_file.h"
 #include "play/boss_rules.h"
 #include "tests/play_test_support.h"
 

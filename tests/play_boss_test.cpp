@@ -7,7 +7,7 @@
 #include <functional>
 #include <set>
 
-#include "foundation/seq_file.h"
+#include "formats/seq_file.h"
 #include "play/boss_rules.h"
 #include "tests/autoplayer.h"
 #include "tests/pad_player.h"

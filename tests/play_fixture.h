@@ -14,8 +14,8 @@
 #include <utility>
 
 #include "app/session.h"
-#include "foundation/save_file.h"
-#include "foundation/scene_part_file.h"
+#include "formats/save_file.h"
+#include "formats/scene_part_file.h"
 #include "tests/test_support.h"
 
 namespace plink::test {

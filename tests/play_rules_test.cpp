@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "foundation/json_writer.h"
+#include "formats/json_writer.h"
 #include "play/boss_rules.h"
 #include "play/game_state.h"
 #include "play/hand_over.h"

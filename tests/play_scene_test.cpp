@@ -3,7 +3,7 @@
 #include <fstream>
 #include <set>
 
-#include "play/scene_tables.h"
+#include "content/scene_tables.h"
 #include "tests/play_test_support.h"
 
 namespace plink {

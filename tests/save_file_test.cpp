@@ -1,4 +1,4 @@
-#include "foundation/save_file.h"
+#include "formats/save_file.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/seq_file.h"
+#include "formats/seq_file.h"
 
 namespace plink {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/data_names.h"
-#include "play/challenges.h"
+#include "content/challenges.h"
+#include "formats/data_names.h"
 #include "title/tag_number.h"
 #include "title/title_screen.h"
 #include "title/title_texts.h"

@@ -1,8 +1,8 @@
-#include "foundation/scene_part_file.h"
+#include "formats/scene_part_file.h"
 
 #include <stdexcept>
 
-#include "foundation/seq_file.h"
+#include "formats/seq_file.h"
 
 namespace plink {
 

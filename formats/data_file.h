@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "foundation/seq_file.h"
+#include "formats/seq_file.h"
 
 namespace plink {
 

@@ -1,4 +1,4 @@
-#include "foundation/json_writer.h"
+#include "formats/json_writer.h"
 
 #include <cmath>
 #include <cstdio>

@@ -3,6 +3,7 @@
 // relative to the Data folder and its separator is '/'.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -58,5 +59,9 @@ inline constexpr const char* kBigExplosionSound = "bigexplosion.wav";
 inline constexpr const char* kNukeSound = "nuke.wav";
 inline constexpr const char* kMenuUpSound = "menuup.wav";
 inline constexpr const char* kMenuDownSound = "menudown.wav";
+
+/// The sizes the program icon comes in ("icon16.png" ... "icon256.png" among the built-in
+/// pictures beside the program): the window takes them all, the desktop installs them all.
+inline constexpr std::array<int, 6> kIconSizes = {16, 32, 48, 64, 128, 256};
 
 }  // namespace plink::data_names

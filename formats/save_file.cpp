@@ -1,13 +1,13 @@
-#include "foundation/save_file.h"
+#include "formats/save_file.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 
-#include "foundation/file_lock.h"
-#include "foundation/json_writer.h"
-#include "foundation/seq_file.h"
+#include "formats/file_lock.h"
+#include "formats/json_writer.h"
+#include "formats/seq_file.h"
 
 namespace plink {
 

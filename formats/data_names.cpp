@@ -1,4 +1,4 @@
-#include "foundation/data_names.h"
+#include "formats/data_names.h"
 
 namespace plink::data_names {
 

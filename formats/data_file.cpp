@@ -1,4 +1,4 @@
-#include "foundation/data_file.h"
+#include "formats/data_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

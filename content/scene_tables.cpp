@@ -1,8 +1,8 @@
-#include "play/scene_tables.h"
+#include "content/scene_tables.h"
 
 #include <array>
 
-#include "foundation/data_names.h"
+#include "formats/data_names.h"
 
 namespace plink::scenes {
 

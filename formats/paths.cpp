@@ -1,4 +1,4 @@
-#include "foundation/paths.h"
+#include "formats/paths.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "foundation/seq_file.h"
+#include "formats/seq_file.h"
 
 #include <fcntl.h>
 #include <signal.h>  // NOLINT(modernize-deprecated-headers): kill() is POSIX, declared here only
@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "foundation/data_file.h"
+#include "formats/data_file.h"
 
 namespace plink {
 

@@ -12,11 +12,11 @@ class Arrow : public PlayTest {
   /// Plays background `b` to its end: the next tick brings the arrow.
   void FinishBackground(int b) {
     Run([&] {
-      w().BackgroundNumber = static_cast<int16_t>(b);
-      w().PartsInBackground = test::kFixtureParts[b - 1];
-      w().PartNumber = w().PartsInBackground;
-      w().GuySlot[0].Frame = 0;
-      w().PlayState = PlayState::Playing;
+      w().game().State().BackgroundNumber = static_cast<int16_t>(b);
+      w().game().State().PartsInBackground = test::kFixtureParts[b - 1];
+      w().game().State().PartNumber = w().game().State().PartsInBackground;
+      w().game().State().GuySlot[0].Frame = 0;
+      w().game().State().PlayState = PlayState::Playing;
       ClearSlots();
     });
     Ticks(1);
@@ -27,7 +27,7 @@ TEST_F(Arrow, TheArrowBlinksWhereItPoints) {
   StartGame();
   FinishBackground(2);
   MainWindow& m = w();
-  EXPECT_EQ(m.PlayState, PlayState::Cleared);
+  EXPECT_EQ(m.game().State().PlayState, PlayState::Cleared);
   EXPECT_EQ(m.imgArrow.Left, 80);
   EXPECT_EQ(m.imgArrow.Top, 204);
   const int64_t start = d().Now();
@@ -55,51 +55,52 @@ TEST_F(Arrow, AWaitingArrowNags) {
   StartGame();
   FinishBackground(4);
   MainWindow& m = w();
-  Run([&] { m.ArrowTicks = 34; });
+  Run([&] { m.game().State().ArrowTicks = 34; });
   d().session().AdvanceTo(m.tmrArrow.Deadline());
   EXPECT_EQ(m.lblOnScreenMessage1[0].Caption, "");
   d().session().AdvanceTo(m.tmrArrow.Deadline());  // the 36th tick
   EXPECT_EQ(m.lblOnScreenMessage1[0].Caption, "TO CONTINUE");
   EXPECT_EQ(m.lblOnScreenMessage2[0].Caption, "Click On The Arrow");
-  Run([&] { m.ArrowTicks = 500; });
+  Run([&] { m.game().State().ArrowTicks = 500; });
   for (int i = 0; i < 3; ++i) {
     d().session().AdvanceTo(m.tmrArrow.Deadline());
     EXPECT_EQ(m.lblOnScreenMessage1[0].Caption, "HELLO? HELLO?");
-    EXPECT_EQ(m.ArrowTicks, 501);
+    EXPECT_EQ(m.game().State().ArrowTicks, 501);
   }
   d().ClickOn("imgArrow");  // after more than 15 ticks the click takes the message away
   EXPECT_FALSE(m.lblOnScreenMessage1[0].Visible);
-  EXPECT_EQ(m.BackgroundNumber, 5);
-  EXPECT_EQ(m.PartsInBackground, 4);
+  EXPECT_EQ(m.game().State().BackgroundNumber, 5);
+  EXPECT_EQ(m.game().State().PartsInBackground, 4);
   EXPECT_EQ(m.imgBackground.Picture.name(), "graphics/l1bg5.gif");
-  EXPECT_EQ(m.PlayState, PlayState::Playing);
+  EXPECT_EQ(m.game().State().PlayState, PlayState::Playing);
   EXPECT_FALSE(m.imgArrow.Visible);
   Ticks(1);
-  EXPECT_EQ(m.GuySlot[0].DataName, "l1bg5pt1.dat");
+  EXPECT_EQ(m.game().State().GuySlot[0].DataName, "l1bg5pt1.dat");
 
   // A quick click leaves whatever message is up.
   StartGame();
   FinishBackground(15);
   Run([&] {
-    w().lblOnScreenMessage1[0].Caption = "RELOAD";
+    w().game().State().Screen.Message.Headline = "RELOAD";
     w().ShowOnScreenMessage();
   });
   d().ClickOn("imgArrow");
   EXPECT_TRUE(w().lblOnScreenMessage1[0].Visible);
-  EXPECT_EQ(w().BackgroundNumber, 16);
-  EXPECT_EQ(w().PartsInBackground, 15);
+  EXPECT_EQ(w().game().State().BackgroundNumber, 16);
+  EXPECT_EQ(w().game().State().PartsInBackground, 15);
 }
 
 TEST_F(Arrow, RemixMovesOnAtOnce) {
   StartGame("Remix");
   FinishBackground(9);
-  EXPECT_EQ(w().BackgroundNumber, 10);
-  EXPECT_EQ(w().PlayState, PlayState::Playing);
+  EXPECT_EQ(w().game().State().BackgroundNumber, 10);
+  EXPECT_EQ(w().game().State().PlayState, PlayState::Playing);
   EXPECT_FALSE(w().imgArrow.Visible);
   EXPECT_FALSE(w().tmrArrow.Enabled);
-  EXPECT_TRUE(w().RemixChoice == 1 || w().RemixChoice == 2);
+  EXPECT_TRUE(w().game().State().RemixChoice == 1 || w().game().State().RemixChoice == 2);
   Ticks(1);
-  EXPECT_EQ(w().GuySlot[0].DataName, "l1bg10pt" + std::to_string(w().RemixChoice == 1 ? 4 : 1) + ".dat");
+  EXPECT_EQ(w().game().State().GuySlot[0].DataName,
+            "l1bg10pt" + std::to_string(w().game().State().RemixChoice == 1 ? 4 : 1) + ".dat");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "formats/seq_file.h"
-#include "play/boss_rules.h"
+#include "game/boss_rules.h"
 #include "tests/autoplayer.h"
 #include "tests/pad_player.h"
 
@@ -28,7 +28,7 @@ class Boss : public PlayTest {
     StartGame(mode, challenge, adjust);
     EnterBackground(16);
     Run([&] {
-      w().PartNumber = static_cast<int16_t>(w().PartsInBackground + 1);
+      w().game().State().PartNumber = static_cast<int16_t>(w().game().State().PartsInBackground + 1);
       w().LoadScenePart();
     });
   }
@@ -61,15 +61,17 @@ class Boss : public PlayTest {
   int ToTheInput() {
     int steps = 0;
     EXPECT_TRUE(TickUntil([&] {
-      if (ShowingCode(w().BossPhase) && w().imgTarget1.Picture.name() != "graphics/targetbad.gif") ++steps;
-      return w().BossPhase == BossPhase::EnteringCode;
+      if (ShowingCode(w().game().State().BossPhase) && w().imgTarget1.Picture.name() != "graphics/targetbad.gif")
+        ++steps;
+      return w().game().State().BossPhase == BossPhase::EnteringCode;
     }));
     return steps;
   }
 
   /// Enters the code the game expects (for the turned last code, the opposite corners).
   void EnterTheCode() {
-    for (int i = 1; i <= w().BossCodeLength; ++i) ClickCorner(w().BossCode[static_cast<size_t>(i)]);
+    for (int i = 1; i <= w().game().State().BossCodeLength; ++i)
+      ClickCorner(w().game().State().BossCode[static_cast<size_t>(i)]);
   }
 
   /// The boss out of the construction, on a frame that can be hit.
@@ -77,7 +79,7 @@ class Boss : public PlayTest {
     d().ClickOn("imgAmmoCounter");
     ToTheInput();
     EnterTheCode();
-    ASSERT_TRUE(TickUntil([&] { return w().imgGuy2.Visible && w().GuySlot[1].Frame >= 0; }, 5));
+    ASSERT_TRUE(TickUntil([&] { return w().imgGuy2.Visible && w().game().State().GuySlot[1].Frame >= 0; }, 5));
   }
 
   void ShootTheBoss() {
@@ -97,7 +99,7 @@ TEST_F(Boss, TheCutSceneRunsFourFramesThenTheInstructorWaitsForTheClick) {
     SCOPED_TRACE(mode);
     StartCutScene(mode);
     MainWindow& m = w();
-    EXPECT_EQ(m.PlayState, PlayState::Finished);
+    EXPECT_EQ(m.game().State().PlayState, PlayState::Finished);
     EXPECT_EQ(m.imgBackground.Picture.name(), "graphics/l1bg19.gif");
     EXPECT_FALSE(m.tmrGuys.Enabled);
     EXPECT_EQ(m.tmrCutScene.Interval, interval);
@@ -114,11 +116,11 @@ TEST_F(Boss, TheCutSceneRunsFourFramesThenTheInstructorWaitsForTheClick) {
       EXPECT_FALSE(m.imgGuy1.Visible);
       EXPECT_TRUE(m.imgTraining.Visible && m.shpTraining.Visible && m.lblTraining2.Visible);
       EXPECT_EQ(m.lblTraining1.Caption, "That's The Boss! Quicky, Go After Him!");
-      EXPECT_EQ(m.GuySlot[0].Frame, 5);
-      EXPECT_EQ(m.PlayState, PlayState::Finished);
+      EXPECT_EQ(m.game().State().GuySlot[0].Frame, 5);
+      EXPECT_EQ(m.game().State().PlayState, PlayState::Finished);
     }
     d().Click(400, 300);  // the scene takes no shot
-    EXPECT_EQ(m.Bullets, 6);
+    EXPECT_EQ(m.game().State().Bullets, 6);
   }
 }
 
@@ -126,9 +128,9 @@ TEST_F(Boss, ARunningMessageDoesNotEndTheGameDuringTheCutScene) {
   StartGame();
   EnterBackground(16);
   Run([&] {
-    w().Bullets = 0;
+    w().game().State().Bullets = 0;
     w().UpdateHud();  // "RELOAD" blinks as the last man falls
-    w().PartNumber = static_cast<int16_t>(w().PartsInBackground + 1);
+    w().game().State().PartNumber = static_cast<int16_t>(w().game().State().PartsInBackground + 1);
     w().LoadScenePart();
   });
   d().Advance(20000);
@@ -145,8 +147,8 @@ TEST_F(Boss, TheInstructorLeadsIntoTheLairAndTheFirstTickComesFiveIntervalsLater
   EXPECT_FALSE(m.tmrCutScene.Enabled);
   EXPECT_FALSE(m.imgTraining.Visible || m.shpTraining.Visible || m.lblTraining1.Visible);
   EXPECT_EQ(m.lblTraining2.Caption, "");
-  EXPECT_EQ(m.BossPhase, BossPhase::InLair);
-  EXPECT_EQ(m.PlayState, PlayState::Playing);
+  EXPECT_EQ(m.game().State().BossPhase, BossPhase::InLair);
+  EXPECT_EQ(m.game().State().PlayState, PlayState::Playing);
   EXPECT_EQ(m.imgBackground.Picture.name(), "graphics/l1bg17.gif");
   EXPECT_EQ(At(m.imgGuy1), (Point{148, 133}));
   EXPECT_EQ(m.imgGuy1.Picture.name(), "graphics/l1bg17pt1fr1.gif");
@@ -154,10 +156,10 @@ TEST_F(Boss, TheInstructorLeadsIntoTheLairAndTheFirstTickComesFiveIntervalsLater
   EXPECT_EQ(At(m.imgGuy2), (Point{259, 8}));
   EXPECT_EQ(m.tmrGuys.Deadline(), clicked + 5 * 525);
   Ticks(1);
-  EXPECT_EQ(m.TrainingStep, 0);  // the click went on into the lessons' step; the lair puts it back
+  EXPECT_EQ(m.game().State().TrainingStep, 0);  // the click went on into the lessons' step; the lair puts it back
   EXPECT_EQ(m.tmrGuys.Interval, 525);
-  EXPECT_EQ(m.GuySlot[0].Frame, 1);
-  EXPECT_EQ(m.BossPick, 1);  // the wait counts its ticks
+  EXPECT_EQ(m.game().State().GuySlot[0].Frame, 1);
+  EXPECT_EQ(m.game().State().BossPick, 1);  // the wait counts its ticks
 }
 
 TEST_F(Boss, ChallengesFiveAndSevenEndBeforeTheBoss) {
@@ -166,7 +168,7 @@ TEST_F(Boss, ChallengesFiveAndSevenEndBeforeTheBoss) {
     StartCutScene("Normal", challenge);
     EXPECT_FALSE(w().tmrCutScene.Enabled);
     EXPECT_EQ(w().lblOnScreenMessage1[0].Caption, "YOU DID IT!");
-    EXPECT_EQ(w().SecretsUnlocked, challenge);
+    EXPECT_EQ(w().game().State().SecretsUnlocked, challenge);
     d().Advance(8000);
     EXPECT_TRUE(title().IsVisible());
   }
@@ -179,16 +181,16 @@ TEST_F(Boss, TheCodeLengthFollowsTheRoundsLeft) {
   EnterLair(GodMode);
   for (const Case c : {Case{7, 1}, Case{6, 3}, Case{5, 4}, Case{4, 5}, Case{3, 5}, Case{2, 5}, Case{1, 2}}) {
     SCOPED_TRACE(c.roundsLeft);
-    w().BossRoundsLeft = static_cast<int16_t>(c.roundsLeft);
+    w().game().State().BossRoundsLeft = static_cast<int16_t>(c.roundsLeft);
     EXPECT_EQ(ToTheInput(), c.length);
-    EXPECT_EQ(w().BossCodeLength, c.length);
-    ASSERT_TRUE(TickUntil([&] { return w().BossPhase == BossPhase::InLair; }));  // time runs out
+    EXPECT_EQ(w().game().State().BossCodeLength, c.length);
+    ASSERT_TRUE(TickUntil([&] { return w().game().State().BossPhase == BossPhase::InLair; }));  // time runs out
   }
   // Challenge 3 always shows five.
   StartGame("Normal", 3, GodMode);
   for (int code = 0; code < 2; ++code) {
     EXPECT_EQ(ToTheInput(), 5);
-    ASSERT_TRUE(TickUntil([&] { return w().BossPhase == BossPhase::InLair; }));
+    ASSERT_TRUE(TickUntil([&] { return w().game().State().BossPhase == BossPhase::InLair; }));
   }
 }
 
@@ -196,13 +198,13 @@ TEST_F(Boss, DisplayStepsPlaceTheTargetsByTheTableAndNeverLightACornerTwiceInARo
   // The lit first target stands on the corner drawn; the others fill the rest.
   const std::array<std::array<int, 4>, 5> placement = {{{}, {1, 2, 3, 4}, {2, 1, 3, 4}, {3, 1, 2, 4}, {4, 1, 3, 2}}};
   EnterLair(GodMode);
-  w().BossRoundsLeft = 4;  // five steps a code
+  w().game().State().BossRoundsLeft = 4;  // five steps a code
   std::set<int> seen;
   int last = 0, steps = 0;
   for (int code = 0; code < 8; ++code) {
-    ASSERT_TRUE(TickUntil([&] { return w().BossPhase > BossPhase::InLair; }));
-    while (ShowingCode(w().BossPhase)) {
-      const int pick = w().BossLastPick;
+    ASSERT_TRUE(TickUntil([&] { return w().game().State().BossPhase > BossPhase::InLair; }));
+    while (ShowingCode(w().game().State().BossPhase)) {
+      const int pick = w().game().State().BossLastPick;
       ASSERT_GE(pick, 1);
       ASSERT_LE(pick, 4);
       EXPECT_NE(pick, last);
@@ -211,16 +213,17 @@ TEST_F(Boss, DisplayStepsPlaceTheTargetsByTheTableAndNeverLightACornerTwiceInARo
                   kCorner[static_cast<size_t>(placement[static_cast<size_t>(pick)][static_cast<size_t>(k)])]);
         EXPECT_TRUE(Targets()[static_cast<size_t>(k)]->Visible);
       }
-      EXPECT_EQ(w().BossCode[static_cast<size_t>(CodePosition(w().BossPhase))], pick);
+      EXPECT_EQ(w().game().State().BossCode[static_cast<size_t>(CodePosition(w().game().State().BossPhase))], pick);
       const char* lit[] = {"", "", "target1", "target2", "target3", "target2", "target1"};
-      EXPECT_EQ(w().imgTarget1.Picture.name(), std::string("graphics/") + lit[Number(w().BossPhase)] + ".gif");
+      EXPECT_EQ(w().imgTarget1.Picture.name(),
+                std::string("graphics/") + lit[Number(w().game().State().BossPhase)] + ".gif");
       EXPECT_EQ(w().imgTarget2.Picture.name(), "graphics/targetbad.gif");
       seen.insert(pick);
       last = pick;
       ++steps;
       Ticks(1);
     }
-    ASSERT_TRUE(TickUntil([&] { return w().BossPhase == BossPhase::InLair; }));
+    ASSERT_TRUE(TickUntil([&] { return w().game().State().BossPhase == BossPhase::InLair; }));
   }
   EXPECT_EQ(steps, 40);
   EXPECT_EQ(seen.size(), 4u);
@@ -232,27 +235,27 @@ TEST_F(Boss, InputRightWrongAndWithAnEmptyMagazine) {
   ASSERT_EQ(ToTheInput(), 1);
   for (PictureBox* t : Targets()) EXPECT_EQ(t->Picture.name(), "graphics/targetno9.gif");
   EXPECT_EQ(At(m.imgTarget3), kCorner[3]);
-  EXPECT_EQ(m.BossInputTime, 9);
-  const int right = m.BossCode[1], wrong = right % 4 + 1;
+  EXPECT_EQ(m.game().State().BossInputTime, 9);
+  const int right = m.game().State().BossCode[1], wrong = right % 4 + 1;
 
   ClickCorner(wrong);
-  EXPECT_EQ(m.Lives, 4);
-  EXPECT_EQ(m.BossPick, 0);
-  EXPECT_EQ(m.BossPhase, BossPhase::EnteringCode);  // the input goes on
-  EXPECT_EQ(m.Bullets, 5);
+  EXPECT_EQ(m.game().State().Lives, 4);
+  EXPECT_EQ(m.game().State().BossPick, 0);
+  EXPECT_EQ(m.game().State().BossPhase, BossPhase::EnteringCode);  // the input goes on
+  EXPECT_EQ(m.game().State().Bullets, 5);
   for (PictureBox* t : Targets()) EXPECT_TRUE(t->Picture.empty());
 
-  Run([&] { m.Bullets = 0; });
+  Run([&] { m.game().State().Bullets = 0; });
   ClickCorner(right);  // still judged
-  EXPECT_EQ(m.BossPick, 1);
+  EXPECT_EQ(m.game().State().BossPick, 1);
   EXPECT_EQ(Targets()[static_cast<size_t>(right - 1)]->Picture.name(), "graphics/target1.gif");
-  EXPECT_EQ(m.Lives, 4);
+  EXPECT_EQ(m.game().State().Lives, 4);
 
   Ticks(1);  // the code is complete: the boss comes out, two ticks late in the first round
-  EXPECT_EQ(m.BossPhase, BossPhase::InLair);
+  EXPECT_EQ(m.game().State().BossPhase, BossPhase::InLair);
   EXPECT_TRUE(m.imgGuy2.Visible);
-  EXPECT_EQ(m.GuySlot[1].Frame, -1);  // out at -2, and the same tick moves him on
-  EXPECT_EQ(m.BossPick, 1);           // the wait has begun
+  EXPECT_EQ(m.game().State().GuySlot[1].Frame, -1);  // out at -2, and the same tick moves him on
+  EXPECT_EQ(m.game().State().BossPick, 1);           // the wait has begun
   for (PictureBox* t : Targets()) EXPECT_TRUE(t->Picture.empty());
 }
 
@@ -261,21 +264,21 @@ TEST_F(Boss, TheCodeGameAndTheBossArePlayedWithThePad) {
   MainWindow& m = w();
   test::PadPlayer pad(d());
   d().PadAdded();
-  const int lives = m.Lives, rounds = m.BossRoundsLeft;
+  const int lives = m.game().State().Lives, rounds = m.game().State().BossRoundsLeft;
   ToTheInput();
   pad.Reload();  // X: the magazine filled for the code and the boss
-  for (int i = 1; i <= m.BossCodeLength; ++i) {
-    const Point corner = kCorner[static_cast<size_t>(m.BossCode[static_cast<size_t>(i)])];
+  for (int i = 1; i <= m.game().State().BossCodeLength; ++i) {
+    const Point corner = kCorner[static_cast<size_t>(m.game().State().BossCode[static_cast<size_t>(i)])];
     ASSERT_TRUE(pad.Aim({corner.x + 20, corner.y + 21}));
-    ASSERT_EQ(m.BossPhase, BossPhase::EnteringCode) << "the time for the input ran out";
+    ASSERT_EQ(m.game().State().BossPhase, BossPhase::EnteringCode) << "the time for the input ran out";
     pad.Fire();
-    EXPECT_EQ(m.BossPick, i);
+    EXPECT_EQ(m.game().State().BossPick, i);
   }
-  EXPECT_EQ(m.Lives, lives) << "every corner right";
-  ASSERT_TRUE(TickUntil([&] { return m.imgGuy2.Visible && m.GuySlot[1].Frame >= 0; }, 5));
+  EXPECT_EQ(m.game().State().Lives, lives) << "every corner right";
+  ASSERT_TRUE(TickUntil([&] { return m.imgGuy2.Visible && m.game().State().GuySlot[1].Frame >= 0; }, 5));
   ASSERT_TRUE(pad.Aim({53 + 206 + 20 + 10, 8 + 0 + 5 + 12}));
   d().PadAxis("righttrigger", 32767);
-  EXPECT_EQ(m.BossRoundsLeft, rounds - 1);
+  EXPECT_EQ(m.game().State().BossRoundsLeft, rounds - 1);
   EXPECT_EQ(m.lblScoreBonus.Caption, "HIT!");
 }
 
@@ -288,13 +291,13 @@ TEST_F(Boss, TimeRunsOutAfterTheCountdownAndANewCodeFollows) {
   EXPECT_EQ(d().Now() - start, 1050);  // the input's first tick is a long one
   for (int n = 8; n >= 1; --n) {
     EXPECT_EQ(m.imgTarget4.Picture.name(), "graphics/targetno" + std::to_string(n) + ".gif");
-    EXPECT_EQ(m.BossPhase, BossPhase::EnteringCode);
+    EXPECT_EQ(m.game().State().BossPhase, BossPhase::EnteringCode);
     Ticks(1);
   }
   EXPECT_EQ(d().Now() - start, 1050 + 8 * 525);
   EXPECT_EQ(m.imgTarget1.Picture.name(), "graphics/targetnox.gif");
-  EXPECT_EQ(m.Lives, 4);
-  EXPECT_EQ(m.BossPhase, BossPhase::InLair);
+  EXPECT_EQ(m.game().State().Lives, 4);
+  EXPECT_EQ(m.game().State().BossPhase, BossPhase::InLair);
   EXPECT_FALSE(m.imgTarget1.Visible);
   EXPECT_FALSE(m.imgGuy2.Visible);
   EXPECT_EQ(ToTheInput(), 1);  // the same round again, with a new code
@@ -304,53 +307,53 @@ TEST_F(Boss, AnExtraClickIsJudgedAgainstTheEntryBeyondTheCode) {
   EnterLair();
   MainWindow& m = w();
   ToTheInput();
-  ClickCorner(m.BossCode[1]);
+  ClickCorner(m.game().State().BossCode[1]);
   ClickCorner(1);  // entry 2 was never drawn: no corner matches it
-  EXPECT_EQ(m.Lives, 4);
-  EXPECT_EQ(m.BossPick, 1);
+  EXPECT_EQ(m.game().State().Lives, 4);
+  EXPECT_EQ(m.game().State().BossPick, 1);
 
   // An older code's corner that matches takes the count past the code: no boss, time runs out.
-  ASSERT_TRUE(TickUntil([&] { return m.BossPhase == BossPhase::InLair; }));
-  m.BossRoundsLeft = 7;
+  ASSERT_TRUE(TickUntil([&] { return m.game().State().BossPhase == BossPhase::InLair; }));
+  m.game().State().BossRoundsLeft = 7;
   ToTheInput();
-  m.BossCode[2] = 3;
-  ClickCorner(m.BossCode[1]);
+  m.game().State().BossCode[2] = 3;
+  ClickCorner(m.game().State().BossCode[1]);
   ClickCorner(3);
-  EXPECT_EQ(m.BossPick, 2);
+  EXPECT_EQ(m.game().State().BossPick, 2);
   Ticks(1);
   EXPECT_FALSE(m.imgGuy2.Visible);
-  EXPECT_EQ(m.BossPhase, BossPhase::EnteringCode);
+  EXPECT_EQ(m.game().State().BossPhase, BossPhase::EnteringCode);
 }
 
 TEST_F(Boss, TheLastCodeIsEnteredOnTheOppositeCornersAfterTheConstructionTurns) {
   EnterLair();
   MainWindow& m = w();
-  m.BossRoundsLeft = 1;
-  ASSERT_TRUE(TickUntil([&] { return m.BossPhase == BossPhase::ShowingCode5; }));
-  const int16_t first = m.BossCode[1], second = m.BossCode[2];
+  m.game().State().BossRoundsLeft = 1;
+  ASSERT_TRUE(TickUntil([&] { return m.game().State().BossPhase == BossPhase::ShowingCode5; }));
+  const int16_t first = m.game().State().BossCode[1], second = m.game().State().BossCode[2];
   const char* frames[] = {"fr2", "fr3", "fr4"};
   for (const char* frame : frames) {
     Ticks(1);
-    EXPECT_TRUE(TurningRound(m.BossPhase));
+    EXPECT_TRUE(TurningRound(m.game().State().BossPhase));
     EXPECT_FALSE(m.imgTarget1.Visible);
     EXPECT_EQ(m.imgGuy1.Picture.name(), std::string("graphics/l1bg17pt1") + frame + ".gif");
   }
   Ticks(1);
-  EXPECT_EQ(m.BossPhase, BossPhase::EnteringCode);
+  EXPECT_EQ(m.game().State().BossPhase, BossPhase::EnteringCode);
   EXPECT_EQ(m.imgGuy1.Picture.name(), "graphics/l1bg17pt1fr1.gif");
-  EXPECT_EQ(m.BossInputTime, 10);
+  EXPECT_EQ(m.game().State().BossInputTime, 10);
   auto opposite = [](int c) { return (c + 1) % 4 + 1; };
-  EXPECT_EQ(m.BossCode[1], opposite(first));
-  EXPECT_EQ(m.BossCode[2], opposite(second));
+  EXPECT_EQ(m.game().State().BossCode[1], opposite(first));
+  EXPECT_EQ(m.game().State().BossCode[2], opposite(second));
   ClickCorner(first);  // as shown: wrong
-  EXPECT_EQ(m.Lives, 4);
+  EXPECT_EQ(m.game().State().Lives, 4);
   ClickCorner(opposite(first));
   ClickCorner(opposite(second));
-  EXPECT_EQ(m.BossPick, 2);
-  EXPECT_EQ(m.Lives, 4);
+  EXPECT_EQ(m.game().State().BossPick, 2);
+  EXPECT_EQ(m.game().State().Lives, 4);
   Ticks(1);
   EXPECT_TRUE(m.imgGuy2.Visible);
-  EXPECT_EQ(m.GuySlot[1].Frame, 1);
+  EXPECT_EQ(m.game().State().GuySlot[1].Frame, 1);
 }
 
 TEST_F(Boss, TheHitShowsOverTheBossOnAFrameWithoutABody) {
@@ -364,7 +367,7 @@ TEST_F(Boss, TheHitShowsOverTheBossOnAFrameWithoutABody) {
   test::WriteScenePart(folders_.data, 17, 2, boss);
   for (int round = 0; round < 2; ++round) {
     BossComesOut();
-    ASSERT_LE(m.GuySlot[1].Frame, 1);
+    ASSERT_LE(m.game().State().GuySlot[1].Frame, 1);
     ShootTheBoss();
     ASSERT_TRUE(m.lblScoreBonus.Visible);
     // At the head that was hit, inside the boss's picture, not at the top of the scene.
@@ -376,11 +379,11 @@ TEST_F(Boss, TheHitShowsOverTheBossOnAFrameWithoutABody) {
 TEST_F(Boss, HitsCountTheRoundsDownToTheDefeat) {
   EnterLair();
   MainWindow& m = w();
-  m.BossRoundsLeft = 3;
+  m.game().State().BossRoundsLeft = 3;
   BossComesOut();
   ShootTheBoss();
   EXPECT_FALSE(m.imgGuy2.Visible);
-  EXPECT_EQ(m.BossRoundsLeft, 2);
+  EXPECT_EQ(m.game().State().BossRoundsLeft, 2);
   EXPECT_EQ(m.lblScoreBonus.Caption, "HIT!");
   EXPECT_TRUE(m.lblScoreBonus.Visible);
 
@@ -392,20 +395,20 @@ TEST_F(Boss, HitsCountTheRoundsDownToTheDefeat) {
   ToTheInput();
   EnterTheCode();
   ASSERT_TRUE(TickUntil([&] { return m.imgGuy2.Visible; }, 5));
-  const int lives = m.Lives;
-  EXPECT_EQ(m.GuySlot[1].Frame, 1);
+  const int lives = m.game().State().Lives;
+  EXPECT_EQ(m.game().State().GuySlot[1].Frame, 1);
   Ticks(2);
-  EXPECT_EQ(m.GuySlot[1].Frame, 3);
-  EXPECT_EQ(m.Lives, lives - 1);
+  EXPECT_EQ(m.game().State().GuySlot[1].Frame, 3);
+  EXPECT_EQ(m.game().State().Lives, lives - 1);
   Ticks(1);
   EXPECT_FALSE(m.imgGuy2.Visible);
-  EXPECT_EQ(m.BossPhase, BossPhase::InLair);
+  EXPECT_EQ(m.game().State().BossPhase, BossPhase::InLair);
 
   BossComesOut();
   ShootTheBoss();
-  EXPECT_EQ(m.BossRoundsLeft, 0);
-  EXPECT_EQ(m.BossPhase, BossPhase::NoBoss);
-  EXPECT_EQ(m.PlayState, PlayState::Ended);
+  EXPECT_EQ(m.game().State().BossRoundsLeft, 0);
+  EXPECT_EQ(m.game().State().BossPhase, BossPhase::NoBoss);
+  EXPECT_EQ(m.game().State().PlayState, PlayState::Ended);
   EXPECT_TRUE(m.tmrTheEnding.Enabled);
   EXPECT_FALSE(m.tmrGuys.Enabled);
   EXPECT_FALSE(m.imgGuy1.Visible);
@@ -424,7 +427,7 @@ class Ending : public Boss {
     EnterLair(adjust);
     Ticks(1);  // the first tick in the lair
     Run([&] {
-      w().BossPhase = BossPhase::NoBoss;
+      w().game().State().BossPhase = BossPhase::NoBoss;
       w().BossDefeated();
     });
   }
@@ -504,10 +507,10 @@ TEST_F(Ending, SparksBurstInTurnThenTheFlashChangesColourOverTheFallenLair) {
   EXPECT_EQ(m.lblOnScreenMessage1[0].Caption, "THE END");
   EXPECT_EQ(m.lblOnScreenMessage2[0].Caption, "Click Him To Continue");
   EXPECT_FALSE(m.tmrTheEnding.Enabled);
-  EXPECT_EQ(m.EndingTick, 100);
+  EXPECT_EQ(m.game().State().EndingTick, 100);
   d().Advance(30000);  // it waits for the click
   EXPECT_TRUE(m.IsVisible());
-  EXPECT_EQ(m.PlayState, PlayState::Ended);
+  EXPECT_EQ(m.game().State().PlayState, PlayState::Ended);
 }
 
 TEST_F(Ending, WithTheSoundOffTheEndingIsSilent) {
@@ -526,20 +529,20 @@ TEST_F(Ending, OnlyTheFirstClickOnTheBeatenBossAfterTheEndShowsTheJail) {
   EndingTicks(90);
   d().ClickOn("imgGuy1");
   EXPECT_FALSE(m.tmrCreditsScroll.Enabled);
-  EXPECT_EQ(m.EndingTick, 90);
+  EXPECT_EQ(m.game().State().EndingTick, 90);
   EndingTicks(10);
   const Point boss{m.imgGuy1.Left + 20, m.imgGuy1.Top + 20};
   d().Click(boss.x, boss.y);
   EXPECT_FALSE(m.imgGuy1.Visible);
   EXPECT_EQ(m.imgBackground.Picture.name(), "graphics/thejail.gif");
   EXPECT_TRUE(m.tmrCreditsScroll.Enabled);
-  EXPECT_EQ(m.EndingTick, 0);
-  EXPECT_EQ(m.ModesUnlocked, 2);
+  EXPECT_EQ(m.game().State().EndingTick, 0);
+  EXPECT_EQ(m.game().State().ModesUnlocked, 2);
   EXPECT_EQ(m.lblOnScreenMessage1[0].Caption, "");
-  EXPECT_EQ(m.Bullets, 6);  // no shot in the ending
+  EXPECT_EQ(m.game().State().Bullets, 6);  // no shot in the ending
   d().Click(boss.x, boss.y);
-  EXPECT_EQ(m.ModesUnlocked, 2);
-  EXPECT_EQ(m.EndingTick, 0);
+  EXPECT_EQ(m.game().State().ModesUnlocked, 2);
+  EXPECT_EQ(m.game().State().EndingTick, 0);
 }
 
 TEST_F(Ending, TheCreditsScrollFadeAndHandBackAtTick346) {

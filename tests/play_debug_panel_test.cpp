@@ -46,11 +46,11 @@ TEST_F(DebugPanel, HitTakesALifeOnlyWhenOneCanBeLost) {
                        Case{"cut scene", PlayState::Finished, false, 5}, Case{"ending", PlayState::Ended, false, 5}}) {
     SCOPED_TRACE(c.when);
     StartDebugGame([&](TitleSaveVariables& t) { t.GodModeSetting = c.godMode ? "On" : "Off"; });
-    Run([&] { w().PlayState = c.playState; });
+    Run([&] { w().game().State().PlayState = c.playState; });
     d().ClickOn("cmdHit");
-    EXPECT_EQ(w().Lives, c.livesAfter);
+    EXPECT_EQ(w().game().State().Lives, c.livesAfter);
     EXPECT_EQ(w().shpHit.Visible, c.livesAfter == 4);
-    EXPECT_EQ(w().PlayState, c.playState);
+    EXPECT_EQ(w().game().State().PlayState, c.playState);
   }
 }
 
@@ -60,19 +60,19 @@ TEST_F(DebugPanel, GodSwitchesGodModeAndLeavesTheKeyboardToTheGame) {
     StartDebugGame([&](TitleSaveVariables& t) { t.GodModeSetting = stored ? "On" : "Off"; });
     MainWindow& m = w();
     EXPECT_EQ(m.cmdGod.Caption, "God 0") << "the caption starts at 0 whatever is stored";
-    EXPECT_EQ(m.GodMode, stored);
+    EXPECT_EQ(m.game().State().GodMode, stored);
     d().ClickOn("cmdGod");
-    EXPECT_EQ(m.GodMode, !stored);
+    EXPECT_EQ(m.game().State().GodMode, !stored);
     EXPECT_EQ(m.cmdGod.Caption, stored ? "God 0" : "God 1");
     d().ClickOn("cmdGod");
-    EXPECT_EQ(m.GodMode, stored);
+    EXPECT_EQ(m.game().State().GodMode, stored);
     EXPECT_EQ(m.cmdGod.Caption, stored ? "God 1" : "God 0");
     // A click on the panel leaves the keys with the game: S still switches the sound.
     d().Key("S");
-    EXPECT_FALSE(m.SoundOn);
+    EXPECT_FALSE(m.game().State().SoundOn);
     d().ClickOn("cmdKill");
     d().Key("S");
-    EXPECT_TRUE(m.SoundOn);
+    EXPECT_TRUE(m.game().State().SoundOn);
   }
 }
 
@@ -80,12 +80,12 @@ TEST_F(DebugPanel, CreditAddsOneAndStopsAtTheLargest) {
   StartDebugGame();
   MainWindow& m = w();
   d().ClickOn("cmdCredit");
-  EXPECT_EQ(m.Credits, 3);
+  EXPECT_EQ(m.game().State().Credits, 3);
   EXPECT_EQ(m.lblCredits.Caption, "x 3");
-  Run([&] { m.Credits = 32766; });
+  Run([&] { m.game().State().Credits = 32766; });
   d().ClickOn("cmdCredit");
   d().ClickOn("cmdCredit");
-  EXPECT_EQ(m.Credits, 32767);
+  EXPECT_EQ(m.game().State().Credits, 32767);
   EXPECT_EQ(m.lblCredits.Caption, "x 32767");
 }
 
@@ -94,54 +94,54 @@ TEST_F(DebugPanel, KillSkipsTheNextPartWhileTheGameIsPlayed) {
   MainWindow& m = w();
   EnterBackground(8);
   Ticks(1);
-  ASSERT_EQ(m.GuySlot[0].DataName, "l1bg8pt1.dat");
-  Run([&] { m.NextSlot = 2; });
+  ASSERT_EQ(m.game().State().GuySlot[0].DataName, "l1bg8pt1.dat");
+  Run([&] { m.game().State().NextSlot = 2; });
   d().ClickOn("cmdKill");
-  EXPECT_EQ(m.PartNumber, 2);
-  EXPECT_EQ(m.NextSlot, 0);
+  EXPECT_EQ(m.game().State().PartNumber, 2);
+  EXPECT_EQ(m.game().State().NextSlot, 0);
   ClearSlots();
   Ticks(1);
-  EXPECT_EQ(m.GuySlot[0].DataName, "l1bg8pt3.dat") << "part 2 was skipped";
+  EXPECT_EQ(m.game().State().GuySlot[0].DataName, "l1bg8pt3.dat") << "part 2 was skipped";
 
   // A cleared background, a finished game, the ending, the start wait: nothing to skip.
   for (const PlayState state : {PlayState::Cleared, PlayState::Finished, PlayState::Ended, PlayState::JustLoaded}) {
     Run([&] {
-      m.PlayState = state;
-      m.PartNumber = 5;
-      m.NextSlot = 1;
+      m.game().State().PlayState = state;
+      m.game().State().PartNumber = 5;
+      m.game().State().NextSlot = 1;
     });
     d().ClickOn("cmdKill");
-    EXPECT_EQ(m.PartNumber, 5) << Number(state);
-    EXPECT_EQ(m.NextSlot, 1) << Number(state);
+    EXPECT_EQ(m.game().State().PartNumber, 5) << Number(state);
+    EXPECT_EQ(m.game().State().NextSlot, 1) << Number(state);
   }
 
   // At the last part there is nothing left to skip: the background ends as usual instead
   // of asking for a part that does not exist.
   Run([&] {
-    m.PlayState = PlayState::Playing;
-    m.PartNumber = 12;
+    m.game().State().PlayState = PlayState::Playing;
+    m.game().State().PartNumber = 12;
   });
   d().ClickOn("cmdKill");
   d().ClickOn("cmdKill");
-  EXPECT_EQ(m.PartNumber, 13);
+  EXPECT_EQ(m.game().State().PartNumber, 13);
   ClearSlots();
   Ticks(1);
   EXPECT_FALSE(d().Ended());
-  EXPECT_EQ(m.PlayState, PlayState::Cleared);
-  EXPECT_EQ(m.ArrowDirection, 2);
+  EXPECT_EQ(m.game().State().PlayState, PlayState::Cleared);
+  EXPECT_EQ(m.game().State().ArrowDirection, 2);
 }
 
 TEST_F(DebugPanel, KillInTrainingStopsAtTheLastPracticeTarget) {
   StartGame("Training", 0, [](TitleSaveVariables& t) { t.DebugModeSetting = "On"; });
   MainWindow& m = w();
-  Run([&] { m.TrainingStep = 6; });
+  Run([&] { m.game().State().TrainingStep = 6; });
   Ticks(3);
-  ASSERT_EQ(m.GuySlot[0].DataName, "l1bg1pt1.dat");
+  ASSERT_EQ(m.game().State().GuySlot[0].DataName, "l1bg1pt1.dat");
   for (int i = 0; i < 6; ++i) d().ClickOn("cmdKill");
-  EXPECT_EQ(m.PartNumber, 5);
+  EXPECT_EQ(m.game().State().PartNumber, 5);
   ClearSlots();
   Ticks(1);
-  EXPECT_EQ(m.TrainingStep, 7) << "the practice is over, and the lesson goes on";
+  EXPECT_EQ(m.game().State().TrainingStep, 7) << "the practice is over, and the lesson goes on";
   EXPECT_FALSE(d().Ended());
 }
 
@@ -157,8 +157,9 @@ TEST_F(DebugPanel, TheStatisticsFollowTheShots) {
   Ticks(1);
   ASSERT_TRUE(m.imgGuy2.Visible);
   auto head = [&](int slot) {
-    const GuySlotRecord& g = m.GuySlot[static_cast<size_t>(slot)];
-    return Point{m.SceneLeft + g.X + 20 + 10, m.SceneTop + g.Y + 5 + 12};  // fixture head 20, 5, 20 x 25
+    const GuySlotRecord& g = m.game().State().GuySlot[static_cast<size_t>(slot)];
+    return Point{m.game().State().SceneLeft + g.X + 20 + 10,
+                 m.game().State().SceneTop + g.Y + 5 + 12};  // fixture head 20, 5, 20 x 25
   };
   d().Click(head(1).x, head(1).y);
   d().Click(head(0).x, head(0).y);
@@ -177,8 +178,8 @@ TEST_F(DebugPanel, TheReadOutShowsThePointerEveryTenthOfASecond) {
   d().Move(120, 45);
   d().Advance(100);
   EXPECT_EQ(m.lblMousePos.Caption, "X:120 Y:45");
-  EXPECT_EQ(m.CursorX, 120);
-  EXPECT_EQ(m.CursorY, 45);
+  EXPECT_EQ(m.game().State().CursorX, 120);
+  EXPECT_EQ(m.game().State().CursorY, 45);
   d().Move(7, 530);
   d().Advance(100);
   EXPECT_EQ(m.lblMousePos.Caption, "X:7 Y:530");
@@ -189,7 +190,7 @@ TEST_F(DebugPanel, TheReadOutShowsThePointerEveryTenthOfASecond) {
   d().Move(120, 45);
   d().Advance(1000);
   EXPECT_EQ(w().lblMousePos.Caption, "");
-  EXPECT_EQ(w().CursorX, 0);
+  EXPECT_EQ(w().game().State().CursorX, 0);
 }
 
 TEST_F(DebugPanel, OffPutsThePanelAndTheRectanglesAway) {
@@ -202,7 +203,7 @@ TEST_F(DebugPanel, OffPutsThePanelAndTheRectanglesAway) {
   for (Element* e : Panel()) EXPECT_TRUE(e->Visible) << e->Name();
 
   d().ClickOn("cmdOff");
-  EXPECT_FALSE(m.DebugMode);
+  EXPECT_FALSE(m.game().State().DebugMode);
   EXPECT_FALSE(m.tmrHitCheck.Enabled);
   for (Element* e : Panel()) EXPECT_FALSE(e->Visible) << e->Name();
   auto allAway = [&] {
@@ -216,7 +217,7 @@ TEST_F(DebugPanel, OffPutsThePanelAndTheRectanglesAway) {
   Ticks(1);
   EXPECT_TRUE(allAway());
   d().Click(700, 400);
-  EXPECT_EQ(m.Misses, 1);
+  EXPECT_EQ(m.game().State().Misses, 1);
   EXPECT_EQ(m.lblStats6.Caption, "0");
   d().Move(120, 45);
   d().Advance(300);

@@ -12,7 +12,7 @@ class Hud : public PlayTest {};
 TEST_F(Hud, TheMagazineReloadsOneBulletPerTick) {
   StartGame();
   MainWindow& m = w();
-  m.Bullets = 0;
+  m.game().State().Bullets = 0;
   Run([&] { m.UpdateHud(); });
   EXPECT_EQ(m.lblOnScreenMessage1[0].Caption, "RELOAD");
   EXPECT_EQ(m.lblOnScreenMessage2[0].Caption, "Click Your Ammo Down The Bottom Left");
@@ -22,7 +22,7 @@ TEST_F(Hud, TheMagazineReloadsOneBulletPerTick) {
   EXPECT_FALSE(m.lblOnScreenMessage1[0].Visible);
   for (int expect = 1; expect <= 6; ++expect) {
     d().Advance(50);
-    EXPECT_EQ(m.Bullets, expect);
+    EXPECT_EQ(m.game().State().Bullets, expect);
     EXPECT_TRUE(m.imgAmmoCounter.Picture == m.imgAmmo[expect].Picture);
   }
   EXPECT_FALSE(m.tmrReloadAnimation.Enabled);
@@ -35,10 +35,10 @@ TEST_F(Hud, TheMagazineReloadsOneBulletPerTick) {
   EXPECT_FALSE(m.lblOnScreenMessage1[0].Visible);
 
   StartGame("Normal", 5);  // three bullets at a time
-  w().Bullets = 1;
+  w().game().State().Bullets = 1;
   d().ClickOn("imgAmmoCounter");
   d().Advance(500);
-  EXPECT_EQ(w().Bullets, 3);
+  EXPECT_EQ(w().game().State().Bullets, 3);
   EXPECT_TRUE(w().imgAmmoCounter.Picture == w().imgAmmo[3].Picture);
   EXPECT_FALSE(w().tmrReloadAnimation.Enabled);
 }
@@ -46,38 +46,38 @@ TEST_F(Hud, TheMagazineReloadsOneBulletPerTick) {
 TEST_F(Hud, LivesCreditsAndTheEndOfTheGame) {
   StartGame();
   MainWindow& m = w();
-  m.PlayState = PlayState::Playing;
-  m.Lives = 1;
+  m.game().State().PlayState = PlayState::Playing;
+  m.game().State().Lives = 1;
   Run([&] { m.LoseLife(); });  // the last life with two credits: one credit buys five lives
-  EXPECT_EQ(m.Credits, 1);
-  EXPECT_EQ(m.Lives, 5);
-  EXPECT_EQ(m.ShotDelay, 2);
+  EXPECT_EQ(m.game().State().Credits, 1);
+  EXPECT_EQ(m.game().State().Lives, 5);
+  EXPECT_EQ(m.game().State().ShotDelay, 2);
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(m.imgLives[i].Picture == m.imgHeartFull.Picture);
   EXPECT_TRUE(m.shpHit.Visible);
   d().Advance(500);
   EXPECT_FALSE(m.shpHit.Visible);
 
-  m.Credits = 0;
-  m.Lives = 1;
+  m.game().State().Credits = 0;
+  m.game().State().Lives = 1;
   Run([&] {
     m.UpdateHud();
     m.LoseLife();
   });
-  EXPECT_EQ(m.PlayState, PlayState::Finished);
+  EXPECT_EQ(m.game().State().PlayState, PlayState::Finished);
   EXPECT_EQ(m.lblOnScreenMessage1[0].Caption, "GAME OVER");
   EXPECT_EQ(m.lblOnScreenMessage2[0].Caption, "");
   EXPECT_EQ(m.lblCredits.Caption, "x 0");
   EXPECT_FALSE(m.shpHit.Visible);
   EXPECT_TRUE(m.imgLives[0].Picture == m.imgHeartEmpty.Picture);
   Run([&] { m.LoseLife(); });  // nothing more happens once the game is over
-  EXPECT_EQ(m.Lives, 0);
+  EXPECT_EQ(m.game().State().Lives, 0);
 
   StartGame("Normal", 0, [](TitleSaveVariables& t) { t.GodModeSetting = "On"; });
-  w().PlayState = PlayState::Playing;
-  w().ShotDelay = 1;
+  w().game().State().PlayState = PlayState::Playing;
+  w().game().State().ShotDelay = 1;
   Run([&] { w().LoseLife(); });
-  EXPECT_EQ(w().Lives, 5);
-  EXPECT_EQ(w().ShotDelay, 1);
+  EXPECT_EQ(w().game().State().Lives, 5);
+  EXPECT_EQ(w().game().State().ShotDelay, 1);
   EXPECT_FALSE(w().shpHit.Visible);
 }
 
@@ -98,12 +98,12 @@ TEST_F(Hud, ChallengesAreMetAtTheirGoals) {
     SCOPED_TRACE("challenge " + std::to_string(c.challenge));
     StartGame("Normal", c.challenge);
     MainWindow& m = w();
-    m.PlayState = PlayState::Playing;
-    m.ChallengeCounter = static_cast<int16_t>(c.counter);
-    m.Score = c.score;
+    m.game().State().PlayState = PlayState::Playing;
+    m.game().State().ChallengeCounter = static_cast<int16_t>(c.counter);
+    m.game().State().Score = c.score;
     Run([&] { m.UpdateHud(); });
     EXPECT_EQ(m.lblScore.Caption, c.display);
-    EXPECT_EQ(m.PlayState, c.met ? PlayState::Finished : PlayState::Playing);
+    EXPECT_EQ(m.game().State().PlayState, c.met ? PlayState::Finished : PlayState::Playing);
     if (!c.met) continue;
     EXPECT_EQ(m.lblOnScreenMessage1[0].Caption, "YOU DID IT!");
     EXPECT_EQ(m.lblOnScreenMessage2[0].Caption, "Challenge Completed");
@@ -118,8 +118,8 @@ TEST_F(Hud, AutoReloadNeverEmptiesTheMagazine) {
   StartGame("Normal", 0, [](TitleSaveVariables& t) { t.AutoReloadSetting = "On"; });
   Ticks(1);
   for (int i = 0; i < 8; ++i) d().Click(700, 30);
-  EXPECT_EQ(w().Bullets, 6);
-  EXPECT_EQ(w().Misses, 8);
+  EXPECT_EQ(w().game().State().Bullets, 6);
+  EXPECT_EQ(w().game().State().Misses, 8);
   EXPECT_NE(w().lblOnScreenMessage1[0].Caption, "RELOAD");
 }
 

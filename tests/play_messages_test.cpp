@@ -11,7 +11,7 @@ class Messages : public PlayTest {
  protected:
   void Raise(const std::string& headline) {
     Run([&] {
-      w().lblOnScreenMessage1[0].Caption = headline;
+      w().game().State().Screen.Message.Headline = headline;
       w().ShowOnScreenMessage();
     });
   }
@@ -65,8 +65,8 @@ TEST_F(Messages, MessagesBlinkAndALifeLostIsSeenOnce) {
 
 TEST_F(Messages, AFinishedGameEndsSevenTicksAfterItsLastMessage) {
   StartGame();
-  w().PlayState = PlayState::Finished;
-  w().Score = 3000;
+  w().game().State().PlayState = PlayState::Finished;
+  w().game().State().Score = 3000;
   Raise("GAME OVER");
   d().Advance(3000);
   Raise("GAME OVER");  // a new message starts the count again
@@ -83,10 +83,10 @@ TEST_F(Messages, TheHitTextFadesFromRed) {
   StartGame();
   MainWindow& m = w();
   Run([&] {
-    m.lblTitleMessage.Caption = "Head Shot";
-    m.tmrTitleMessage.Enabled = true;
-    m.TitleMessageStep = -15;
-    m.lblTitleMessage.ForeColor = Color::Hex(0xFF0000);
+    m.game().State().Screen.TitleMessage.Text = "Head Shot";
+    m.game().State().tmrTitleMessage.SetEnabled(true);
+    m.game().State().TitleMessageStep = -15;
+    m.game().State().Screen.TitleMessage.Colour = 0xFF0000;
   });
   std::vector<int> reds;
   for (int i = 0; i < 25; ++i) {
@@ -100,7 +100,7 @@ TEST_F(Messages, TheHitTextFadesFromRed) {
   EXPECT_EQ(reds, expect);
   EXPECT_EQ(m.lblTitleMessage.Caption, "");
   EXPECT_FALSE(m.tmrTitleMessage.Enabled);
-  EXPECT_EQ(m.TitleMessageStep, -15);
+  EXPECT_EQ(m.game().State().TitleMessageStep, -15);
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "formats/json_writer.h"
-#include "play/boss_rules.h"
-#include "play/game_state.h"
-#include "play/hand_over.h"
-#include "play/scoring.h"
+#include "game/boss_rules.h"
+#include "game/game_state.h"
+#include "game/hand_over.h"
+#include "game/scoring.h"
 
 namespace plink {
 namespace {

@@ -25,46 +25,46 @@ TEST_F(ScenePartFile, HitAreasComeFromTheFrameAskedForInWindowPixels) {
   StartGame("Normal", 0, {}, {{{1, 1}, standing}});
   MainWindow& m = w();
   Run([&] {
-    m.PlayState = PlayState::Playing;  // hit data is only read during play
-    m.HitDataFile = "l1bg1pt1.dat";
-    m.HitDataFrame = 0;
-    m.HitDataLeft = 53 + 188;
-    m.HitDataTop = 8 + 174;
+    m.game().State().PlayState = PlayState::Playing;  // hit data is only read during play
+    m.game().State().HitDataFile = "l1bg1pt1.dat";
+    m.game().State().HitDataFrame = 0;
+    m.game().State().HitDataLeft = 53 + 188;
+    m.game().State().HitDataTop = 8 + 174;
     m.LoadTempData();
   });
-  EXPECT_EQ(m.HeadArea.Left, 281);
-  EXPECT_EQ(m.HeadArea.Top, 192);
-  EXPECT_EQ(m.HeadArea.Width, 30);
-  EXPECT_EQ(m.HeadArea.Height, 30);
-  EXPECT_EQ(m.CoverArea.Top, 8 + 174 + 200);
-  EXPECT_EQ(m.PersonType, PersonKind::BadGuy);
-  EXPECT_EQ(m.HitDataFile, "");  // emptied, so the next call reads PartFileName
+  EXPECT_EQ(m.game().State().HeadArea.Left, 281);
+  EXPECT_EQ(m.game().State().HeadArea.Top, 192);
+  EXPECT_EQ(m.game().State().HeadArea.Width, 30);
+  EXPECT_EQ(m.game().State().HeadArea.Height, 30);
+  EXPECT_EQ(m.game().State().CoverArea.Top, 8 + 174 + 200);
+  EXPECT_EQ(m.game().State().PersonType, PersonKind::BadGuy);
+  EXPECT_EQ(m.game().State().HitDataFile, "");  // emptied, so the next call reads PartFileName
 
   Run([&] {
-    m.PartFileName = "l1bg1pt1.dat";
-    m.HitDataFrame = 2;
-    m.HitDataLeft = 0;
-    m.HitDataTop = 0;
+    m.game().State().PartFileName = "l1bg1pt1.dat";
+    m.game().State().HitDataFrame = 2;
+    m.game().State().HitDataLeft = 0;
+    m.game().State().HitDataTop = 0;
     m.LoadTempData();
   });
-  EXPECT_EQ(m.BodyArea.Left, 1);
-  EXPECT_EQ(m.BodyArea.Height, 4);
-  EXPECT_EQ(m.GroinArea.Left, 5);
-  EXPECT_EQ(m.GroinArea.Height, 8);
-  EXPECT_EQ(m.HeadArea.Left, 20);  // frame 3's head, not frame 1's
-  EXPECT_EQ(m.CoverArea.Left, 0);
-  EXPECT_EQ(m.CoverArea.Width, 60);
+  EXPECT_EQ(m.game().State().BodyArea.Left, 1);
+  EXPECT_EQ(m.game().State().BodyArea.Height, 4);
+  EXPECT_EQ(m.game().State().GroinArea.Left, 5);
+  EXPECT_EQ(m.game().State().GroinArea.Height, 8);
+  EXPECT_EQ(m.game().State().HeadArea.Left, 20);  // frame 3's head, not frame 1's
+  EXPECT_EQ(m.game().State().CoverArea.Left, 0);
+  EXPECT_EQ(m.game().State().CoverArea.Width, 60);
   EXPECT_FALSE(d().Ended());
 
   FixturePart hostage;
   hostage.kind = 2;
   StartGame("Normal", 0, [](TitleSaveVariables& t) { t.ShootHostagesSetting = "On"; }, {{{1, 6}, hostage}});
   Run([&] {
-    w().PlayState = PlayState::Playing;
-    w().HitDataFile = "l1bg1pt6.dat";
+    w().game().State().PlayState = PlayState::Playing;
+    w().game().State().HitDataFile = "l1bg1pt6.dat";
     w().LoadTempData();
   });
-  EXPECT_EQ(w().PersonType, PersonKind::BadGuy);
+  EXPECT_EQ(w().game().State().PersonType, PersonKind::BadGuy);
 }
 
 TEST_F(ScenePartFile, ACommaInALabelShiftsEveryFieldAfterIt) {
@@ -79,17 +79,17 @@ TEST_F(ScenePartFile, ACommaInALabelShiftsEveryFieldAfterIt) {
   std::ofstream(path, std::ios::binary) << all;
   MainWindow& m = w();
   Run([&] {
-    m.PlayState = PlayState::Playing;
-    m.HitDataFile = "l1bg2pt1.dat";
-    m.HitDataFrame = 3;
+    m.game().State().PlayState = PlayState::Playing;
+    m.game().State().HitDataFile = "l1bg2pt1.dat";
+    m.game().State().HitDataFrame = 3;
     m.LoadTempData();
   });
   // The "4" after the comma is read as the body's left, and every area after it moves on.
-  EXPECT_EQ(m.BodyArea.Left, 4);
-  EXPECT_EQ(m.BodyArea.Top, 10);
-  EXPECT_EQ(m.BodyArea.Width, 40);
-  EXPECT_EQ(m.BodyArea.Height, 40);
-  EXPECT_EQ(m.HeadArea.Left, 50);
+  EXPECT_EQ(m.game().State().BodyArea.Left, 4);
+  EXPECT_EQ(m.game().State().BodyArea.Top, 10);
+  EXPECT_EQ(m.game().State().BodyArea.Width, 40);
+  EXPECT_EQ(m.game().State().BodyArea.Height, 40);
+  EXPECT_EQ(m.game().State().HeadArea.Left, 50);
   EXPECT_FALSE(d().Ended());
 }
 
@@ -123,9 +123,9 @@ TEST_F(ScenePartFile, BrokenFilesStopTheGameWithAMessage) {
     }
     const std::string saveBefore = std::to_string(std::filesystem::file_size(folders_.data + "/l1hs.dat"));
     Run([&] {
-      w().PartNumber = static_cast<int16_t>(c.part);
-      w().NextSlot = c.part == 1 ? 0 : 1;
-      w().PlayState = PlayState::Playing;
+      w().game().State().PartNumber = static_cast<int16_t>(c.part);
+      w().game().State().NextSlot = c.part == 1 ? 0 : 1;
+      w().game().State().PlayState = PlayState::Playing;
       w().LoadScenePart();
     });
     EXPECT_TRUE(d().Ended());
@@ -142,9 +142,9 @@ TEST_F(ScenePartFile, BrokenFilesStopTheGameWithAMessage) {
 TEST_F(ScenePartFile, NoFileNameIsAFatalError) {
   StartGame("Training");
   Run([&] {
-    w().PartNumber = 7;  // the lessons have six parts
-    w().PartsInBackground = 11;
-    w().PlayState = PlayState::Playing;
+    w().game().State().PartNumber = 7;  // the lessons have six parts
+    w().game().State().PartsInBackground = 11;
+    w().game().State().PlayState = PlayState::Playing;
     w().LoadScenePart();
   });
   ASSERT_EQ(d().Messages().size(), 1u);
@@ -153,9 +153,9 @@ TEST_F(ScenePartFile, NoFileNameIsAFatalError) {
 
   StartGame();
   Run([&] {
-    w().HitDataFile = "";
-    w().PartFileName = "";
-    w().PlayState = PlayState::Playing;
+    w().game().State().HitDataFile = "";
+    w().game().State().PartFileName = "";
+    w().game().State().PlayState = PlayState::Playing;
     w().LoadTempData();
   });
   ASSERT_EQ(d().Messages().size(), 1u);
@@ -188,14 +188,14 @@ TEST_F(RemixOrder, PositionsGiveTheirPartFiles) {
       {0, 0, 10, 1, 1, ""},
   };
   for (const Case& c : cases) {
-    m.RemixMode = static_cast<int16_t>(c.remixMode);
-    m.RemixChoice = static_cast<int16_t>(c.choice);
-    m.TrainingStep = static_cast<int16_t>(c.training);
-    m.BackgroundNumber = static_cast<int16_t>(c.background);
-    m.PartNumber = static_cast<int16_t>(c.position);
-    m.PartFileName = "";
+    m.game().State().RemixMode = static_cast<int16_t>(c.remixMode);
+    m.game().State().RemixChoice = static_cast<int16_t>(c.choice);
+    m.game().State().TrainingStep = static_cast<int16_t>(c.training);
+    m.game().State().BackgroundNumber = static_cast<int16_t>(c.background);
+    m.game().State().PartNumber = static_cast<int16_t>(c.position);
+    m.game().State().PartFileName = "";
     m.BadGuysOrder();
-    EXPECT_EQ(m.PartFileName, c.expect) << c.background << "/" << c.position << " order " << c.choice;
+    EXPECT_EQ(m.game().State().PartFileName, c.expect) << c.background << "/" << c.position << " order " << c.choice;
   }
   // Both orders play every part of every background once.
   for (int order = 1; order <= 2; ++order) {
@@ -223,34 +223,34 @@ TEST_F(SceneLoader, PartsArePulledInAtTheirTicks) {
   StartGame();
   EnterBackground(5);
   Ticks(1);
-  EXPECT_EQ(w().PartNumber, 1);
+  EXPECT_EQ(w().game().State().PartNumber, 1);
   EXPECT_EQ(Shown(), 1);
   Ticks(1);  // one tick after part 1 shows, parts 2, 3 and 4 come together
   EXPECT_EQ(Shown(), 4);
-  EXPECT_EQ(w().PartNumber, 4);
-  EXPECT_EQ(w().GuySlot[3].DataName, "l1bg5pt4.dat");
+  EXPECT_EQ(w().game().State().PartNumber, 4);
+  EXPECT_EQ(w().game().State().GuySlot[3].DataName, "l1bg5pt4.dat");
 
   // Background 1: parts 4 and 5 join part 3 only on its second tick.
   EnterBackground(1);
-  Run([&] { w().PartNumber = 2; });
+  Run([&] { w().game().State().PartNumber = 2; });
   Ticks(1);
-  EXPECT_EQ(w().PartNumber, 3);
+  EXPECT_EQ(w().game().State().PartNumber, 3);
   EXPECT_EQ(Shown(), 1);
   Ticks(1);
   EXPECT_EQ(Shown(), 1);
   Ticks(1);
   EXPECT_EQ(Shown(), 3);
-  EXPECT_EQ(w().GuySlot[2].DataName, "l1bg1pt5.dat");
+  EXPECT_EQ(w().game().State().GuySlot[2].DataName, "l1bg1pt5.dat");
 
   // Shot on his first tick, part 3 leaves part 4 to start a group of its own in slot 0.
   EnterBackground(1);
-  Run([&] { w().PartNumber = 2; });
+  Run([&] { w().game().State().PartNumber = 2; });
   Ticks(2);
-  EXPECT_EQ(w().PartNumber, 3);
+  EXPECT_EQ(w().game().State().PartNumber, 3);
   ClearSlots();
   Ticks(1);
-  EXPECT_EQ(w().PartNumber, 4);
-  EXPECT_EQ(w().GuySlot[0].DataName, "l1bg1pt4.dat");
+  EXPECT_EQ(w().game().State().PartNumber, 4);
+  EXPECT_EQ(w().game().State().GuySlot[0].DataName, "l1bg1pt4.dat");
 }
 
 TEST_F(SceneLoader, AFinishedBackgroundBringsItsArrow) {
@@ -260,11 +260,11 @@ TEST_F(SceneLoader, AFinishedBackgroundBringsItsArrow) {
   for (const Case c : {Case{7, 4}, Case{2, 1}, Case{3, 2}, Case{1, 3}}) {
     StartGame();
     EnterBackground(c.background);
-    Run([&] { w().PartNumber = w().PartsInBackground; });
+    Run([&] { w().game().State().PartNumber = w().game().State().PartsInBackground; });
     ClearSlots();
     Ticks(1);
-    EXPECT_EQ(w().ArrowDirection, c.direction) << c.background;
-    EXPECT_EQ(w().PlayState, PlayState::Cleared);
+    EXPECT_EQ(w().game().State().ArrowDirection, c.direction) << c.background;
+    EXPECT_EQ(w().game().State().PlayState, PlayState::Cleared);
     EXPECT_TRUE(w().tmrArrow.Enabled);
     EXPECT_TRUE(w().imgArrow.Visible);
   }
@@ -279,11 +279,11 @@ TEST_F(SceneLoader, TheDebugLabelNamesSceneAndGuy) {
   for (const Case c : {Case{3, 4, "Scn 3 - Guy 4"}, Case{12, 4, "Scn 12 Guy 4"}, Case{8, 10, "Scn 8 Guy 10"},
                        Case{13, 11, "Sn 13Gy 11"}}) {
     Run([&] {
-      w().PlayState = PlayState::Playing;
-      w().BackgroundNumber = static_cast<int16_t>(c.background);
-      w().PartsInBackground = 12;
-      w().PartNumber = static_cast<int16_t>(c.part);
-      w().NextSlot = 0;
+      w().game().State().PlayState = PlayState::Playing;
+      w().game().State().BackgroundNumber = static_cast<int16_t>(c.background);
+      w().game().State().PartsInBackground = 12;
+      w().game().State().PartNumber = static_cast<int16_t>(c.part);
+      w().game().State().NextSlot = 0;
       w().LoadScenePart();
     });
     EXPECT_EQ(w().lblGuyNumber.Caption, c.caption);
@@ -299,17 +299,17 @@ TEST_F(SceneLoader, TheChainsawManIsTaggedAndHostagesCanBeMadeBadGuys) {
   hostage.kind = 2;
   StartGame("Normal", 0, [](TitleSaveVariables& t) { t.ShootHostagesSetting = "On"; }, {{{13, 4}, hostage}});
   EnterBackground(13);
-  Run([&] { w().PartNumber = 3; });
+  Run([&] { w().game().State().PartNumber = 3; });
   Ticks(1);  // part 4, the hostage, comes as a bad guy
-  EXPECT_EQ(w().GuySlot[0].DataName, "l1bg13pt4.dat");
-  EXPECT_EQ(w().GuySlot[0].Kind, PersonKind::BadGuy);
+  EXPECT_EQ(w().game().State().GuySlot[0].DataName, "l1bg13pt4.dat");
+  EXPECT_EQ(w().game().State().GuySlot[0].Kind, PersonKind::BadGuy);
   EXPECT_EQ(w().imgGuy1.Tag, "0");
   ClearSlots();
   Ticks(1);  // part 5: the man with the chainsaw
-  EXPECT_EQ(w().GuySlot[0].DataName, "l1bg13pt5.dat");
+  EXPECT_EQ(w().game().State().GuySlot[0].DataName, "l1bg13pt5.dat");
   EXPECT_EQ(w().imgGuy1.Tag, "1");
   Ticks(1);  // he pulls part 6 in beside him
-  EXPECT_EQ(w().GuySlot[1].DataName, "l1bg13pt6.dat");
+  EXPECT_EQ(w().game().State().GuySlot[1].DataName, "l1bg13pt6.dat");
   EXPECT_EQ(w().imgGuy2.Tag, "0");
 }
 
@@ -317,21 +317,21 @@ TEST_F(SceneLoader, TheLastBackgroundEndsInTheBossOrTheChallenge) {
   StartGame("Normal", 7);
   EnterBackground(16);
   Run([&] {
-    w().PartNumber = 16;
+    w().game().State().PartNumber = 16;
     w().LoadScenePart();
   });
-  EXPECT_EQ(w().PlayState, PlayState::Finished);
-  EXPECT_EQ(w().SecretsUnlocked, 7);
+  EXPECT_EQ(w().game().State().PlayState, PlayState::Finished);
+  EXPECT_EQ(w().game().State().SecretsUnlocked, 7);
   EXPECT_EQ(w().lblOnScreenMessage1[0].Caption, "YOU DID IT!");
 
   StartGame();
   EnterBackground(16);
   Run([&] {
-    w().PartNumber = 16;
+    w().game().State().PartNumber = 16;
     w().LoadScenePart();
   });
-  EXPECT_EQ(w().PlayState, PlayState::Finished);
-  EXPECT_EQ(w().ArrowDirection, 0);
+  EXPECT_EQ(w().game().State().PlayState, PlayState::Finished);
+  EXPECT_EQ(w().game().State().ArrowDirection, 0);
 }
 
 }  // namespace

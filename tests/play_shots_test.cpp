@@ -15,8 +15,8 @@ class Shots : public PlayTest {
     EnterBackground(7);
     Ticks(1);
     ASSERT_TRUE(w().imgGuy1.Visible);
-    w().GuySlot[0].Frame = static_cast<int16_t>(frame);
-    w().GuySlot[0].Kind = static_cast<PersonKind>(kind);
+    w().game().State().GuySlot[0].Frame = static_cast<int16_t>(frame);
+    w().game().State().GuySlot[0].Kind = static_cast<PersonKind>(kind);
   }
   // The fixture's areas, in window pixels, for a person at scene (100, 150).
   static constexpr int kX = 53 + 100, kY = 8 + 150;
@@ -58,11 +58,11 @@ TEST_F(Shots, WhereTheShotLandsDecidesTheArea) {
     });
     BadGuyOnScreen(1);
     d().Click(c.at.x, c.at.y);
-    EXPECT_EQ(Number(w().HitArea), c.area);
+    EXPECT_EQ(Number(w().game().State().HitArea), c.area);
     EXPECT_EQ(w().imgGuy1.Visible, c.area < 2);
-    EXPECT_EQ(w().Bullets, 5);
-    EXPECT_EQ(w().Hits + w().Misses, 1);
-    EXPECT_EQ(w().Hits, c.area >= 2 ? 1 : 0);
+    EXPECT_EQ(w().game().State().Bullets, 5);
+    EXPECT_EQ(w().game().State().Hits + w().game().State().Misses, 1);
+    EXPECT_EQ(w().game().State().Hits, c.area >= 2 ? 1 : 0);
   }
 }
 
@@ -72,10 +72,10 @@ TEST_F(Shots, CoverStopsAShotAtTheHead) {
   StartGame("Normal", 0, {}, {{{7, 1}, p}});
   BadGuyOnScreen(2);
   d().Click(Head().x, Head().y);
-  EXPECT_EQ(w().HitArea, HitArea::Cover);
+  EXPECT_EQ(w().game().State().HitArea, HitArea::Cover);
   EXPECT_TRUE(w().imgGuy1.Visible);
-  EXPECT_EQ(w().Misses, 1);
-  EXPECT_EQ(w().Score, 0);
+  EXPECT_EQ(w().game().State().Misses, 1);
+  EXPECT_EQ(w().game().State().Score, 0);
 }
 
 TEST_F(Shots, FasterAndBetterShotsScoreMore) {
@@ -95,13 +95,13 @@ TEST_F(Shots, FasterAndBetterShotsScoreMore) {
     BadGuyOnScreen(c.frame);
     const Point at = c.at();
     d().Click(at.x, at.y);
-    EXPECT_EQ(w().Score, c.points);
+    EXPECT_EQ(w().game().State().Score, c.points);
     EXPECT_EQ(w().lblScore.Caption, std::to_string(c.points));
     EXPECT_EQ(w().lblScoreBonus.Caption, std::to_string(c.points));
     EXPECT_TRUE(w().lblScoreBonus.Visible);
     EXPECT_EQ(w().lblScoreBonus.Left, kX + 10);  // on the body
     EXPECT_EQ(w().lblTitleMessage.Caption, c.text);
-    EXPECT_EQ(w().ShotDelay, 0);
+    EXPECT_EQ(w().game().State().ShotDelay, 0);
   }
 }
 
@@ -118,7 +118,7 @@ TEST_F(Shots, ThePointsDisplayCountsDown) {
   EXPECT_EQ(shown, (std::vector<std::string>{"4500", "3750", "3000", "2500", "2000", "1500", "1000", "750", "500",
                                              "250", "0"}));
   EXPECT_FALSE(w().lblScoreBonus.Visible);
-  EXPECT_EQ(w().Score, 4500);  // the countdown is only for show
+  EXPECT_EQ(w().game().State().Score, 4500);  // the countdown is only for show
 }
 
 TEST_F(Shots, AHostageCostsALifeAndNoPoints) {
@@ -126,12 +126,12 @@ TEST_F(Shots, AHostageCostsALifeAndNoPoints) {
     StartWithBadGuy([&](TitleSaveVariables& t) { t.GodModeSetting = god ? "On" : "Off"; }, 2);
     BadGuyOnScreen(1, 2);
     d().Click(Body().x, Body().y);
-    EXPECT_EQ(w().HitArea, HitArea::Hostage);
-    EXPECT_EQ(w().Score, 0);
-    EXPECT_EQ(w().Lives, god ? 5 : 4);
-    EXPECT_EQ(w().HostagesShot, 1);
-    EXPECT_EQ(w().Misses, 1);
-    EXPECT_EQ(w().Hits, 0);
+    EXPECT_EQ(w().game().State().HitArea, HitArea::Hostage);
+    EXPECT_EQ(w().game().State().Score, 0);
+    EXPECT_EQ(w().game().State().Lives, god ? 5 : 4);
+    EXPECT_EQ(w().game().State().HostagesShot, 1);
+    EXPECT_EQ(w().game().State().Misses, 1);
+    EXPECT_EQ(w().game().State().Hits, 0);
     EXPECT_EQ(w().lblOnScreenMessage1[0].Caption, "-1 LIFE");
     EXPECT_TRUE(w().lblOnScreenMessage1[1].Visible);
     const std::string reproach = w().lblOnScreenMessage2[1].Caption;
@@ -145,34 +145,34 @@ TEST_F(Shots, AHostageCostsALifeAndNoPoints) {
 TEST_F(Shots, NoBulletsNoShot) {
   StartWithBadGuy();
   BadGuyOnScreen(1);
-  w().Bullets = 0;
+  w().game().State().Bullets = 0;
   const size_t sounds = d().Sounds().size();
   d().Click(Head().x, Head().y);
   d().Click(400, 100);  // the scenery
-  EXPECT_EQ(w().Misses, 0);
+  EXPECT_EQ(w().game().State().Misses, 0);
   EXPECT_TRUE(w().imgGuy1.Visible);
   EXPECT_EQ(d().Sounds().size(), sounds);
 
-  w().Bullets = 6;
+  w().game().State().Bullets = 6;
   d().Click(400, 100);
-  EXPECT_EQ(w().Misses, 1);
-  EXPECT_EQ(w().Bullets, 5);
+  EXPECT_EQ(w().game().State().Misses, 1);
+  EXPECT_EQ(w().game().State().Bullets, 5);
   EXPECT_EQ(d().Sounds().back(), folders_.data + "/Shoot.wav");
-  w().PlayState = PlayState::Finished;
+  w().game().State().PlayState = PlayState::Finished;
   d().Click(400, 100);
-  EXPECT_EQ(w().Misses, 1);
+  EXPECT_EQ(w().game().State().Misses, 1);
 }
 
 TEST_F(Shots, AWaitingGuyCannotBeHit) {
   StartGame();
-  w().HitArea = HitArea::Head;  // left over from the last hit of an earlier game
-  Ticks(1);                     // playing now, while the first guy still stands waiting
-  ASSERT_EQ(w().PlayState, PlayState::Playing);
-  ASSERT_LT(w().GuySlot[0].Frame, 0);
+  w().game().State().HitArea = HitArea::Head;  // left over from the last hit of an earlier game
+  Ticks(1);                                    // playing now, while the first guy still stands waiting
+  ASSERT_EQ(w().game().State().PlayState, PlayState::Playing);
+  ASSERT_LT(w().game().State().GuySlot[0].Frame, 0);
   d().Click(w().imgGuy1.Left + 30, w().imgGuy1.Top + 20);
-  EXPECT_EQ(w().Misses, 1);
+  EXPECT_EQ(w().game().State().Misses, 1);
   EXPECT_TRUE(w().imgGuy1.Visible);
-  EXPECT_EQ(w().HitArea, HitArea::None);
+  EXPECT_EQ(w().game().State().HitArea, HitArea::None);
 }
 
 }  // namespace

@@ -38,25 +38,25 @@ TEST_F(PlayStartup, ModesAndChallengesSetUpTheGame) {
     StartGame(c.mode, c.challenge);
     MainWindow& m = w();
     EXPECT_TRUE(m.IsVisible());
-    EXPECT_EQ(m.PlayState, PlayState::JustLoaded);
+    EXPECT_EQ(m.game().State().PlayState, PlayState::JustLoaded);
     EXPECT_EQ(static_cast<int>(m.tmrGuys.Interval), c.interval);
     EXPECT_TRUE(m.tmrGuys.Enabled);
-    EXPECT_EQ(m.Lives, c.lives);
-    EXPECT_EQ(m.Credits, c.credits);
-    EXPECT_EQ(m.Bullets, c.bullets);
+    EXPECT_EQ(m.game().State().Lives, c.lives);
+    EXPECT_EQ(m.game().State().Credits, c.credits);
+    EXPECT_EQ(m.game().State().Bullets, c.bullets);
     EXPECT_TRUE(m.imgAmmoCounter.Picture == m.imgAmmo[c.bullets].Picture);
     for (int i = 0; i < 5; ++i) {
       EXPECT_TRUE(m.imgLives[i].Picture == (i < c.lives ? m.imgHeartFull.Picture : m.imgHeartEmpty.Picture)) << i;
     }
     EXPECT_EQ(m.lblCredits.Caption, "x " + std::to_string(c.credits));
     EXPECT_EQ(m.lblTitleScore.Caption, c.scoreTitle);
-    EXPECT_EQ(m.BackgroundNumber, c.background);
-    EXPECT_EQ(m.RemixMode, c.remix);
-    EXPECT_EQ(m.TrainingStep, c.training);
-    EXPECT_TRUE(m.RemixChoice == 1 || m.RemixChoice == 2);
+    EXPECT_EQ(m.game().State().BackgroundNumber, c.background);
+    EXPECT_EQ(m.game().State().RemixMode, c.remix);
+    EXPECT_EQ(m.game().State().TrainingStep, c.training);
+    EXPECT_TRUE(m.game().State().RemixChoice == 1 || m.game().State().RemixChoice == 2);
     EXPECT_EQ(m.imgTraining.Visible, c.training == 1);
     EXPECT_EQ(m.lblTraining1.Caption, c.training == 1 ? "Welcome to Police Training" : "");
-    EXPECT_EQ(m.ChallengeNumber, c.challenge);
+    EXPECT_EQ(m.game().State().ChallengeNumber, c.challenge);
   }
 }
 
@@ -68,29 +68,29 @@ TEST_F(PlayStartup, ANormalStartShowsTheStandingGuyForThreeTicks) {
   EXPECT_EQ(m.imgGuy1.Left, 241);
   EXPECT_EQ(m.imgGuy1.Top, 182);
   EXPECT_EQ(m.imgGuy1.Picture.name(), "graphics/l1bg1pt1fr0.gif");
-  EXPECT_EQ(m.GuySlot[0].Frame, -4);
-  EXPECT_EQ(m.PartsInBackground, 11);
+  EXPECT_EQ(m.game().State().GuySlot[0].Frame, -4);
+  EXPECT_EQ(m.game().State().PartsInBackground, 11);
   Ticks(2);
-  EXPECT_EQ(m.PlayState, PlayState::Playing);
+  EXPECT_EQ(m.game().State().PlayState, PlayState::Playing);
   EXPECT_EQ(m.imgGuy1.Picture.name(), "graphics/l1bg1pt1fr0.gif");
-  EXPECT_EQ(m.GuySlot[0].Frame, -2);
+  EXPECT_EQ(m.game().State().GuySlot[0].Frame, -2);
   Ticks(1);  // the third tick loads the first part
-  EXPECT_EQ(m.GuySlot[0].DataName, "l1bg1pt1.dat");
+  EXPECT_EQ(m.game().State().GuySlot[0].DataName, "l1bg1pt1.dat");
   EXPECT_EQ(m.imgGuy1.Picture.name(), "graphics/guyfr1.gif");
   EXPECT_EQ(m.imgGuy1.Left, 53 + 60);
-  EXPECT_EQ(m.GuySlot[0].Frame, 0);
+  EXPECT_EQ(m.game().State().GuySlot[0].Frame, 0);
 }
 
 TEST_F(PlayStartup, ChallengeThreeStartsInTheLairWithTheBossLoaded) {
   StartGame("Normal", 3);
   MainWindow& m = w();
   EXPECT_EQ(m.imgBackground.Picture.name(), "graphics/l1bg17.gif");
-  EXPECT_EQ(m.BossPhase, BossPhase::InLair);
-  EXPECT_EQ(m.BossRoundsLeft, 10);
+  EXPECT_EQ(m.game().State().BossPhase, BossPhase::InLair);
+  EXPECT_EQ(m.game().State().BossRoundsLeft, 10);
   EXPECT_EQ(m.imgGuy1.Left, 148);
   EXPECT_EQ(m.imgGuy1.Top, 133);
   EXPECT_TRUE(m.imgGuy1.Visible);
-  EXPECT_EQ(m.GuySlot[0].Frame, 0);  // no waiting ticks
+  EXPECT_EQ(m.game().State().GuySlot[0].Frame, 0);  // no waiting ticks
   EXPECT_EQ(m.imgGuy1Frame[3].Picture.name(), "graphics/l1bg17pt1fr4.gif");
   EXPECT_EQ(m.imgGuy2Frame[3].Picture.name(), "graphics/l1bg17pt2fr1.gif");
   EXPECT_FALSE(m.imgGuy2.Visible);
@@ -110,13 +110,13 @@ TEST_F(PlayStartup, SettingsBecomeFlagsAndCreditsStayInRange) {
       t.DebugModeSetting = "on";  // only "On" exactly counts
       t.GroinShotSetting = "On";
     });
-    EXPECT_EQ(w().Credits, c.expect);
-    EXPECT_TRUE(w().GodMode);
-    EXPECT_TRUE(w().GroinShotMode);
-    EXPECT_FALSE(w().DebugMode);
+    EXPECT_EQ(w().game().State().Credits, c.expect);
+    EXPECT_TRUE(w().game().State().GodMode);
+    EXPECT_TRUE(w().game().State().GroinShotMode);
+    EXPECT_FALSE(w().game().State().DebugMode);
     EXPECT_FALSE(w().cmdHit.Visible);
     EXPECT_FALSE(w().tmrHitCheck.Enabled);
-    EXPECT_EQ(w().CreditSetting, c.credits);  // the stored setting itself is kept to be written back
+    EXPECT_EQ(w().game().State().CreditSetting, c.credits);  // the stored setting itself is kept to be written back
   }
   StartGame("Normal", 0, [](TitleSaveVariables& t) { t.DebugModeSetting = "On"; });
   EXPECT_TRUE(w().cmdHit.Visible);
@@ -127,12 +127,12 @@ TEST_F(PlayStartup, SettingsBecomeFlagsAndCreditsStayInRange) {
 TEST_F(PlayStartup, TheSKeyTogglesSoundAndTheCloseBoxWritesNothing) {
   StartGame();
   d().Key("S");
-  EXPECT_FALSE(w().SoundOn);
+  EXPECT_FALSE(w().game().State().SoundOn);
   d().Key("Shift+S");
-  EXPECT_TRUE(w().SoundOn);
+  EXPECT_TRUE(w().game().State().SoundOn);
   d().Key("A");
   d().Key("Return");
-  EXPECT_TRUE(w().SoundOn);
+  EXPECT_TRUE(w().game().State().SoundOn);
 }
 
 TEST_F(PlayStartup, ReturnToTitleSavesTheResult) {
@@ -149,11 +149,11 @@ TEST_F(PlayStartup, ReturnToTitleSavesTheResult) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.score);
     StartGame(c.mode, c.challenge);
-    w().Score = c.score;
-    w().Hits = 12;
+    w().game().State().Score = c.score;
+    w().game().State().Hits = 12;
     Run([&] { w().ReturnToTitle(); });
-    EXPECT_EQ(w().ReturnAction, c.expect);
-    EXPECT_EQ(w().PlayState, PlayState::Ended);
+    EXPECT_EQ(w().game().State().ReturnAction, c.expect);
+    EXPECT_EQ(w().game().State().PlayState, PlayState::Ended);
     EXPECT_FALSE(w().IsLoaded());  // the title window is back, where the play window stood
     EXPECT_TRUE(title().IsVisible());
     EXPECT_EQ(title().ScreenLeft(), w().ScreenLeft());

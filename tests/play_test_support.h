@@ -38,7 +38,12 @@ class PlayTest : public testing::Test {
   TitleScreen& title() { return driver_->session().program().frmTitleScreen(); }
 
   /// Runs game code as the event loop would, at the current time (End stops it cleanly).
-  void Run(const std::function<void()>& code) { driver_->session().loop().At(driver_->Now(), code); }
+  void Run(const std::function<void()>& code) {
+    driver_->session().loop().At(driver_->Now(), [&] {
+      code();
+      w().Refresh();
+    });
+  }
 
   /// Lets `n` guy ticks pass (at the interval the game has now).
   void Ticks(int n) {
@@ -51,17 +56,17 @@ class PlayTest : public testing::Test {
   /// empty and its first part comes on the next tick.
   void EnterBackground(int b) {
     Run([&] {
-      w().BackgroundNumber = static_cast<int16_t>(b - 1);
-      w().GuySlot[0].Frame = 0;
+      w().game().State().BackgroundNumber = static_cast<int16_t>(b - 1);
+      w().game().State().GuySlot[0].Frame = 0;
       ClearSlots();
       w().imgArrow_Click();
-      w().RemixChoice = 0;
+      w().game().State().RemixChoice = 0;
     });
   }
 
   /// Empties the four slots, as if every person had been dealt with.
   void ClearSlots() {
-    for (PictureBox* g : {&w().imgGuy1, &w().imgGuy2, &w().imgGuy3, &w().imgGuy4}) g->Visible = false;
+    for (SlotScreen& slot : w().game().State().Screen.Slots) slot.Taken = false;
   }
 
   std::filesystem::path root_;

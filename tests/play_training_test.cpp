@@ -29,8 +29,8 @@ class Training : public PlayTest {
   /// The end of the practice targets as the tick sees it: part 5 is over and no one is left.
   void FinishThePracticeTargets() {
     Run([&] {
-      w().PartNumber = 5;
-      w().GuySlot[0].Frame = 0;
+      w().game().State().PartNumber = 5;
+      w().game().State().GuySlot[0].Frame = 0;
       ClearSlots();
     });
     Ticks(1);
@@ -90,17 +90,17 @@ TEST_F(Training, EachStepShowsItsLesson) {
       d().Advance(300);
       d().ClickOn("imgTraining");
     }
-    EXPECT_EQ(m.TrainingStep, r.step);
+    EXPECT_EQ(m.game().State().TrainingStep, r.step);
     EXPECT_EQ(m.lblTraining1.Caption, r.title);
     EXPECT_EQ(m.lblTraining2.Caption, r.text);
     EXPECT_EQ(m.imgTraining.Picture.name(), r.picture);
     EXPECT_TRUE(m.imgTraining.Visible && m.shpTraining.Visible && m.lblTraining1.Visible && m.lblTraining2.Visible);
     if (r.step == 9) {
       // The next part, the hostage, comes on at once and alone.
-      EXPECT_EQ(m.PartNumber, 6);
-      EXPECT_EQ(m.GuySlot[0].DataName, "l1bg1pt6.dat");
+      EXPECT_EQ(m.game().State().PartNumber, 6);
+      EXPECT_EQ(m.game().State().GuySlot[0].DataName, "l1bg1pt6.dat");
       EXPECT_TRUE(m.imgGuy1.Visible);
-      EXPECT_EQ(m.GuySlot[0].Frame, 0);
+      EXPECT_EQ(m.game().State().GuySlot[0].Frame, 0);
       EXPECT_FALSE(m.imgGuy2.Visible);
     }
   }
@@ -113,13 +113,13 @@ TEST_F(Training, TheInstructorRefusesUntilTheLessonIsDone) {
   for (const int16_t step : {6, 9, 99}) {
     SCOPED_TRACE(step);
     Run([&] {
-      m.TrainingStep = step;
-      m.lblTraining1.Caption = "title";
-      m.lblTraining2.Caption = "text";
+      m.game().State().TrainingStep = step;
+      m.game().State().Screen.Instructor.Title = "title";
+      m.game().State().Screen.Instructor.Text = "text";
     });
     const std::string picture = m.imgTraining.Picture.name();
     d().ClickOn("imgTraining");
-    EXPECT_EQ(m.TrainingStep, step);
+    EXPECT_EQ(m.game().State().TrainingStep, step);
     EXPECT_EQ(m.lblTraining1.Caption, kRefusal);
     EXPECT_EQ(m.lblTraining2.Caption, "text");
     EXPECT_EQ(m.imgTraining.Picture.name(), picture);
@@ -143,35 +143,35 @@ TEST_F(Training, TheStepGatesTheTickTheShotsAndTheLoader) {
     SCOPED_TRACE(c.step);
     // Just loaded, the standing man waiting in slot 0.
     Run([&] {
-      m.TrainingStep = c.step;
-      m.PlayState = PlayState::JustLoaded;
-      m.GuySlot[0].Frame = -4;
+      m.game().State().TrainingStep = c.step;
+      m.game().State().PlayState = PlayState::JustLoaded;
+      m.game().State().GuySlot[0].Frame = -4;
       m.imgGuy1.Left = 53 + 188;
       m.imgGuy1.Top = 8 + 174;
       m.imgGuy1.Visible = true;
     });
     Ticks(1);
-    EXPECT_EQ(m.PlayState, c.tickRuns ? PlayState::Playing : PlayState::JustLoaded);
-    EXPECT_EQ(m.GuySlot[0].Frame, c.tickRuns ? -3 : -4);
+    EXPECT_EQ(m.game().State().PlayState, c.tickRuns ? PlayState::Playing : PlayState::JustLoaded);
+    EXPECT_EQ(m.game().State().GuySlot[0].Frame, c.tickRuns ? -3 : -4);
 
     Run([&] {
-      m.PlayState = PlayState::Playing;
-      m.Bullets = 6;
+      m.game().State().PlayState = PlayState::Playing;
+      m.game().State().Bullets = 6;
     });
     d().Click(700, 400);  // the scenery
-    EXPECT_EQ(m.Bullets, c.shotsCount ? 5 : 6);
+    EXPECT_EQ(m.game().State().Bullets, c.shotsCount ? 5 : 6);
     d().Click(53 + 188 + 30, 8 + 174 + 60);  // the standing man
-    EXPECT_EQ(m.Bullets, c.shotsCount ? 4 : 6);
+    EXPECT_EQ(m.game().State().Bullets, c.shotsCount ? 4 : 6);
 
     Run([&] {
       ClearSlots();
-      m.PartNumber = 1;
-      m.NextSlot = 0;
+      m.game().State().PartNumber = 1;
+      m.game().State().NextSlot = 0;
       m.LoadScenePart();
     });
     EXPECT_EQ(m.imgGuy1.Visible, c.partsLoad);
     if (c.partsLoad) {
-      EXPECT_EQ(m.GuySlot[0].DataName, "l1bg1pt1.dat");
+      EXPECT_EQ(m.game().State().GuySlot[0].DataName, "l1bg1pt1.dat");
     }
   }
 }
@@ -179,20 +179,20 @@ TEST_F(Training, TheStepGatesTheTickTheShotsAndTheLoader) {
 TEST_F(Training, ThePracticePartsComeOneByOneUntilTheFifthIsOver) {
   StartTraining();
   MainWindow& m = w();
-  Run([&] { m.TrainingStep = 6; });
+  Run([&] { m.game().State().TrainingStep = 6; });
   Ticks(3);  // the start wait
   // Lesson positions 1 to 5 are parts 1, 2, 7, 8 and 9 of background 1, each alone.
   for (const char* part : {"l1bg1pt1.dat", "l1bg1pt2.dat", "l1bg1pt7.dat", "l1bg1pt8.dat", "l1bg1pt9.dat"}) {
     SCOPED_TRACE(part);
-    EXPECT_EQ(m.GuySlot[0].DataName, part);
+    EXPECT_EQ(m.game().State().GuySlot[0].DataName, part);
     Ticks(2);  // nothing joins him, whatever the table of background 1 says
     EXPECT_TRUE(m.imgGuy1.Visible);
     EXPECT_FALSE(m.imgGuy2.Visible);
-    EXPECT_EQ(m.TrainingStep, 6);
+    EXPECT_EQ(m.game().State().TrainingStep, 6);
     Run([&] { ClearSlots(); });  // he is dealt with
     Ticks(1);
   }
-  EXPECT_EQ(m.TrainingStep, 7);
+  EXPECT_EQ(m.game().State().TrainingStep, 7);
   EXPECT_EQ(m.lblTraining1.Caption, "Lesson 3 - Sound");
   EXPECT_FALSE(m.imgGuy1.Visible) << "the hostage waits for the instructor";
 }
@@ -202,24 +202,24 @@ TEST_F(Training, TheHostageLessonEndsOnTheArrowAndTheTitleReturns) {
     SCOPED_TRACE(shoot ? "shot" : "spared");
     StartTraining();
     MainWindow& m = w();
-    Run([&] { m.TrainingStep = 6; });
+    Run([&] { m.game().State().TrainingStep = 6; });
     FinishThePracticeTargets();
     d().ClickOn("imgTraining");
     d().ClickOn("imgTraining");
-    ASSERT_EQ(m.TrainingStep, 9);
+    ASSERT_EQ(m.game().State().TrainingStep, 9);
     Ticks(1);
     if (shoot) {
       ShootTheHostage();
     } else {
       Ticks(3);
     }
-    EXPECT_EQ(m.TrainingStep, 99) << "step 10 or 11 goes straight on to 99";
+    EXPECT_EQ(m.game().State().TrainingStep, 99) << "step 10 or 11 goes straight on to 99";
     EXPECT_EQ(m.lblTraining2.Caption, shoot ? kShotText : kSparedText);
-    EXPECT_EQ(m.Lives, shoot ? 4 : 5);
-    EXPECT_EQ(m.HostagesShot, shoot ? 1 : 0);
+    EXPECT_EQ(m.game().State().Lives, shoot ? 4 : 5);
+    EXPECT_EQ(m.game().State().HostagesShot, shoot ? 1 : 0);
     EXPECT_EQ(m.lblOnScreenMessage1[0].Caption, shoot ? "-1 LIFE" : "");
     // The arrow points right at the right edge of the scene, and blinks.
-    EXPECT_EQ(m.ArrowDirection, 3);
+    EXPECT_EQ(m.game().State().ArrowDirection, 3);
     EXPECT_TRUE(m.imgArrow.Visible);
     EXPECT_TRUE(m.tmrArrow.Enabled);
     EXPECT_EQ(m.imgArrow.Left, 680);
@@ -230,16 +230,16 @@ TEST_F(Training, TheHostageLessonEndsOnTheArrowAndTheTitleReturns) {
     d().ClickOn("imgTraining");
     EXPECT_EQ(m.lblTraining1.Caption, kRefusal);
     Ticks(3);
-    EXPECT_EQ(m.TrainingStep, 99);
+    EXPECT_EQ(m.game().State().TrainingStep, 99);
     EXPECT_FALSE(m.imgGuy1.Visible) << "the hostage has walked out";
     EXPECT_TRUE(m.IsVisible());
 
     d().ClickOn("imgArrow");
     EXPECT_FALSE(m.IsLoaded());
     EXPECT_TRUE(title().IsVisible());
-    EXPECT_EQ(m.TrainingStep, 100);
-    EXPECT_EQ(m.BackgroundNumber, 1) << "the arrow of the training loads no background";
-    EXPECT_EQ(m.ReturnAction, 1);
+    EXPECT_EQ(m.game().State().TrainingStep, 100);
+    EXPECT_EQ(m.game().State().BackgroundNumber, 1) << "the arrow of the training loads no background";
+    EXPECT_EQ(m.game().State().ReturnAction, 1);
     EXPECT_FALSE(d().Ended());
   }
 }

@@ -1,13 +1,13 @@
 // The rules of a shot and of the player's resources, over the game's state alone: where a
 // shot hit, what it scores, how the points display counts down, what a life lost costs, when
-// the bad guys' fire gets through, and what a challenge counts and when it is won. The play
-// window calls them and shows the result in its elements.
+// the bad guys' fire gets through, and what a challenge counts and when it is won. The game's
+// procedures call them and put the result on the screen.
 #pragma once
 
 #include <cstdint>
 
 #include "content/challenges.h"
-#include "play/game_state.h"
+#include "game/game_state.h"
 
 namespace plink {
 

@@ -1,11 +1,11 @@
 // The rules of the boss's code game over the game's state: the phases of a round, how long
 // each round's code is, where the mirrored last code points, and whether a shot at a
-// target repeats the code. The window shows the targets and plays the round.
+// target repeats the code. The game shows the targets and plays the round.
 #pragma once
 
 #include <cstdint>
 
-#include "play/game_state.h"
+#include "game/game_state.h"
 
 namespace plink {
 

@@ -7,8 +7,7 @@
 
 #include "content/scene_tables.h"
 #include "formats/data_names.h"
-#include "formats/seq_file.h"
-#include "play/main_window.h"
+#include "game/game.h"
 
 namespace plink {
 
@@ -56,118 +55,110 @@ constexpr int16_t kCreditsStill = 303;  ///< the list stops moving after this ti
 constexpr int16_t kCreditsFade = 314;   ///< and fades out after this one
 constexpr int kCreditsStartTop = 420;
 
-int TagNumber(const Element& e) {
-  int64_t n = 0;
-  ParseWholeNumber(e.Tag, n);
-  return static_cast<int>(n);
-}
-
-Color Grey(int brightness) {
-  const auto v = static_cast<uint8_t>(std::clamp(brightness, 0, 255));
-  return {v, v, v};
+Rgb Grey(int brightness) {
+  const auto v = static_cast<Rgb>(std::clamp(brightness, 0, 255));
+  return v << 16 | v << 8 | v;
 }
 
 }  // namespace
 
-void MainWindow::tmrTheEnding_Timer() {
+void Game::TheEndingTick() {
   ++EndingTick;
 
   if (EndingTick >= 1 && EndingTick < kFlashTick) {
-    for (int i = 0; i <= 5; ++i) {
-      Shape& spark = shpExplosion[i];
-      const int phase = TagNumber(spark) + kSparkPeriod;
-      spark.Tag = std::to_string(phase);
+    for (size_t i = 0; i <= 5; ++i) {
+      SparkScreen& spark = Screen.Explosion[i];
+      const int phase = spark.Phase.value_or(0) + kSparkPeriod;
+      spark.Phase = phase;
       if (phase > 0) {
-        spark.Visible = true;
-        spark.Width += 20;
-        spark.Height += 20;
+        spark.Shown = true;
+        Extent size = spark.Size.value_or(Extent());
+        size.Width += 20;
+        size.Height += 20;
+        spark.Size = size;
         Randomize();
         const int r1 = static_cast<int>(std::nearbyint(Rnd() * 100));
-        spark.Left = SceneLeft + 210 + r1 - spark.Width / 2;
+        const int left = SceneLeft + 210 + r1 - size.Width / 2;
         const int r2 = static_cast<int>(std::nearbyint(Rnd() * 100));
-        spark.Top = SceneTop + 245 + r2 - spark.Height / 2;
+        spark.At = Position{left, SceneTop + 245 + r2 - size.Height / 2};
       }
       if (phase > 100) {
-        spark.Visible = false;
-        spark.Width = 0;
-        spark.Height = 0;
-        spark.Tag = "-100";
+        spark.Shown = false;
+        spark.Size = Extent{0, 0};
+        spark.Phase = -100;
       }
     }
   }
 
-  Shape& flash = shpExplosion[5];
+  SparkScreen& flash = Screen.Explosion[5];
   if (EndingTick == kFlashTick) {
-    flash.Left = SceneLeft;
-    flash.Top = SceneTop;
-    flash.Width = 681;
-    flash.Height = 441;
-    for (int i = 0; i <= 4; ++i) {
-      shpExplosion[i].Visible = false;
-      shpExplosion[i].Tag = "0";
+    flash.At = Position{SceneLeft, SceneTop};
+    flash.Size = Extent{681, 441};
+    for (size_t i = 0; i <= 4; ++i) {
+      Screen.Explosion[i].Shown = false;
+      Screen.Explosion[i].Phase = 0;
     }
-    flash.Visible = true;
-    imgBackground.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::Background(scenes::kEnding)));
+    flash.Shown = true;
+    Screen.Background = DataFolder + data_names::Graphic(data_names::Background(scenes::kEnding));
     if (SoundOn) PlayWav(data_names::kNukeSound);
   }
   if (EndingTick > kFlashTick) {
-    int phase = TagNumber(flash) + 1;
+    int phase = flash.Phase.value_or(0) + 1;
     if (phase > 8) phase = 0;
-    flash.Tag = std::to_string(phase);
-    if (phase == 0) flash.FillColor = Color::Hex(0xFF8000);
-    if (phase == 3) flash.FillColor = Color::Hex(0xFFFF00);
-    if (phase == 6) flash.FillColor = Color::Hex(0xFF0000);
+    flash.Phase = phase;
+    if (phase == 0) flash.Fill = 0xFF8000;
+    if (phase == 3) flash.Fill = 0xFFFF00;
+    if (phase == 6) flash.Fill = 0xFF0000;
   }
   if (EndingTick == kFlashEnd) {
-    flash.Tag = "0";
-    flash.Visible = false;
+    flash.Phase = 0;
+    flash.Shown = false;
   }
   if (EndingTick == kBeatenBossTick) {
-    flash.Tag = "0";
-    flash.Visible = false;
-    imgGuy1.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::PartFrame(scenes::kEnding, 1, 1)));
-    imgGuy1.Left = SceneLeft + 435;
-    imgGuy1.Top = SceneTop + 325;
-    imgGuy1.Visible = true;
+    flash.Phase = 0;
+    flash.Shown = false;
+    SlotScreen& boss = Slot(0);
+    boss.Picture = DataFolder + data_names::Graphic(data_names::PartFrame(scenes::kEnding, 1, 1));
+    boss.At = Position{SceneLeft + 435, SceneTop + 325};
+    boss.Taken = true;
   }
   if (EndingTick == kTheEndTick) {
-    lblOnScreenMessage1[0].Caption = "THE END";
+    Screen.Message.Headline = "THE END";
     ShowOnScreenMessage();
-    tmrTheEnding.Enabled = false;
+    tmrTheEnding.SetEnabled(false);
   }
 }
 
-void MainWindow::ShowJail() {
+void Game::ShowJail() {
   ModesUnlocked = static_cast<int16_t>(std::min(ModesUnlocked + 1, 2));
   PlayState = PlayState::Ended;
   HaltTheScene();
-  imgBackground.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::kJail));
+  Screen.Background = DataFolder + data_names::Graphic(data_names::kJail);
   EndingTick = 0;
-  tmrCreditsScroll.Enabled = true;
-  for (int i = 0; i < 2; ++i) {
-    lblOnScreenMessage1[i].Caption = "";
-    lblOnScreenMessage2[i].Caption = "";
-  }
-  for (Label* l : creditsLabels_) {
-    l->Left = 120;
-    l->Top = kCreditsStartTop;
-    l->Tag = "0";
-    l->Visible = false;
-    l->ForeColor = Grey(0);
+  tmrCreditsScroll.SetEnabled(true);
+  Screen.Message.Headline.clear();
+  Screen.Message.SubLine.clear();
+  Screen.CreditsRolling = true;
+  for (CreditsLine& l : Screen.Credits) {
+    l.At = Position{120, kCreditsStartTop};
+    l.Brightness = 0;
+    l.Shown = false;
+    l.Colour = Grey(0);
   }
 }
 
-void MainWindow::tmrCreditsScroll_Timer() {
+void Game::CreditsTick() {
   ++EndingTick;
 
   if (EndingTick > kCreditsFade) {
-    int last = TagNumber(lblCredits5) - 8;
+    CreditsLine& lastLine = Screen.Credits[4];
+    int last = lastLine.Brightness - 8;
     if (last < 0) {
       last = 0;
-      tmrCreditsScroll.Enabled = false;
+      tmrCreditsScroll.SetEnabled(false);
     }
-    lblCredits5.Tag = std::to_string(last);
-    for (Label* l : {&lblCredits5, &lblCredits1, &lblCredits2}) l->ForeColor = Grey(last);
+    lastLine.Brightness = last;
+    for (CreditsLine* l : {&lastLine, &Screen.Credits[0], &Screen.Credits[1]}) l->Colour = Grey(last);
     if (last < 1) {
       ReturnToTitle();
       return;
@@ -177,26 +168,26 @@ void MainWindow::tmrCreditsScroll_Timer() {
 
   for (const CreditsRow& row : kCreditsRows) {
     if (row.tick != EndingTick) continue;
-    Label& l = *creditsLabels_[static_cast<size_t>(row.label - 1)];
-    l.Visible = true;
-    l.Caption = row.text;
+    CreditsLine& l = Screen.Credits[static_cast<size_t>(row.label - 1)];
+    l.Shown = true;
+    l.Text = row.text;
   }
 
-  for (Label* l : creditsLabels_) {
-    if (!l->Visible) continue;
-    l->Top -= 8;
-    int brightness = TagNumber(*l);
-    if (l->Top < SceneTop + 120) {
+  for (CreditsLine& l : Screen.Credits) {
+    if (!l.Shown) continue;
+    l.At.Top -= 8;
+    int brightness = l.Brightness;
+    if (l.At.Top < SceneTop + 120) {
       brightness -= 20;
       if (brightness < 1) {
-        l->Visible = false;
-        l->Top = kCreditsStartTop;
+        l.Shown = false;
+        l.At.Top = kCreditsStartTop;
         brightness = 0;
       }
     }
-    if (l->Top > SceneTop + 260) brightness = std::min(brightness + 20, 255);
-    l->Tag = std::to_string(brightness);
-    if (brightness < 255) l->ForeColor = Grey(brightness);
+    if (l.At.Top > SceneTop + 260) brightness = std::min(brightness + 20, 255);
+    l.Brightness = brightness;
+    if (brightness < 255) l.Colour = Grey(brightness);
   }
 }
 

@@ -1,19 +1,20 @@
-// Start-up of a game, the hand-back to the title window, the sound switch and closing.
+// Start-up of a game, the hand-back to the title window and the sound switch.
 
 #include "content/scene_tables.h"
 #include "formats/data_names.h"
-#include "foundation/keys.h"
-#include "play/hand_over.h"
-#include "play/main_window.h"
-#include "play/scoring.h"
+#include "game/game.h"
+#include "game/hand_over.h"
+#include "game/scoring.h"
 
 namespace plink {
 
-void MainWindow::Form_Load() {
-  Visible = true;
-  // The slot pictures are made afresh with an empty Tag: no chainsaw man on screen.
+void Game::Start() {
+  // The window's elements and timers are made afresh as it loads: so is what the game shows
+  // in them. The slot pictures have an empty Tag: no chainsaw man on screen.
+  Screen = ScreenState();
+  static_cast<PlayTimers&>(*this) = PlayTimers();
   for (GuySlotRecord& g : GuySlot) g.ChainsawMan = false;
-  DataFolder = Env().DataFolder();
+  DataFolder = ports_.DataFolder();
   ReadHandOver();
   ResetGameValues();
   SetUpChallenge();
@@ -21,9 +22,9 @@ void MainWindow::Form_Load() {
   StartTheScene();
 }
 
-void MainWindow::ReadHandOver() {
-  lblTitleScore.Caption = "Score:";
-  SetChallengeCounter(0);
+void Game::ReadHandOver() {
+  Screen.Hud.CounterTitle = "Score:";
+  ChallengeCounter = 0;
   ChallengeNumber = 0;
   SecretsUnlocked = 0;
   TrainingStep = 0;
@@ -37,7 +38,7 @@ void MainWindow::ReadHandOver() {
   ReadSaveFile();
 }
 
-void MainWindow::ResetGameValues() {
+void Game::ResetGameValues() {
   Bullets = 6;
   Lives = 5;
   Score = 0;
@@ -77,30 +78,30 @@ void MainWindow::ResetGameValues() {
   }
 }
 
-void MainWindow::SetUpChallenge() {
+void Game::SetUpChallenge() {
   if (const challenges::Challenge* c = ChallengeOf(*this)) {
     if (c->startsAtTheBoss) {
       BossPhase = BossPhase::InLair;
       BackgroundNumber = scenes::kBossArea;
       BossRoundsLeft = c->counterGoal;
-      SetChallengeCounter(0);
+      ChallengeCounter = 0;
     }
     if (c->lives >= 0) Lives = c->lives;
     if (c->credits >= 0) Credits = c->credits;
     if (c->bullets >= 0) Bullets = c->bullets;
-    if (c->counterTitle != nullptr) lblTitleScore.Caption = c->counterTitle;
+    if (c->counterTitle != nullptr) Screen.Hud.CounterTitle = c->counterTitle;
     if (c->inRemix) RemixMode = 1;
   }
 }
 
-void MainWindow::ShowStartingScene() {
-  imgBackground.Visible = true;
+void Game::ShowStartingScene() {
+  Screen.BackgroundShown = true;
   ClearMessageCaptions();
-  lblScoreBonus.Visible = false;
+  Screen.Points.Shown = false;
 
-  imgAmmoCounter.Picture = imgAmmo[Bullets].Picture;
-  for (int i = 0; i <= 4; ++i) imgLives[i].Picture = imgHeartEmpty.Picture;
-  for (int i = 0; i <= Lives - 1; ++i) imgLives[i].Picture = imgHeartFull.Picture;
+  Screen.Hud.Magazine = Bullets;
+  Screen.Hud.FullHearts.fill(false);
+  for (int i = 0; i <= Lives - 1; ++i) Screen.Hud.FullHearts.at(static_cast<size_t>(i)) = true;
 
   ShowInstructor(false);
   if (TrainingStep == 1) {
@@ -114,43 +115,42 @@ void MainWindow::ShowStartingScene() {
   if (const scenes::Background* b = scenes::Find(BackgroundNumber)) PartsInBackground = b->parts;
 
   if (BossPhase == BossPhase::NoBoss) {
-    imgBackground.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::Background(BackgroundNumber)));
+    Screen.Background = DataFolder + data_names::Graphic(data_names::Background(BackgroundNumber));
   } else if (BossPhase == BossPhase::InLair) {
-    imgBackground.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::Background(scenes::kBossArea)));
+    Screen.Background = DataFolder + data_names::Graphic(data_names::Background(scenes::kBossArea));
   }
 
-  for (int slot = 0; slot < 4; ++slot) GuyPicture(slot).Visible = false;
+  for (SlotScreen& slot : Screen.Slots) slot.Taken = false;
   GuySlot[0].Frame = -4;
   for (int slot = 1; slot < 4; ++slot) GuySlot[static_cast<size_t>(slot)].Frame = 0;
   if (BackgroundNumber > 1) GuySlot[0].Frame = 0;
 
+  SlotScreen& first = Screen.Slots[0];
   if (BackgroundNumber == 1) {
-    imgGuy1.Left = SceneLeft + 188;
-    imgGuy1.Top = SceneTop + 174;
-    imgGuy1.Visible = true;
-    imgGuy1.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::PartFrame(1, 1, 0)));
+    first.At = Position{SceneLeft + 188, SceneTop + 174};
+    first.Taken = true;
+    first.Picture = DataFolder + data_names::Graphic(data_names::PartFrame(1, 1, 0));
   }
   if (BossPhase == BossPhase::InLair) {
-    imgGuy1.Left = SceneLeft + 95;
-    imgGuy1.Top = SceneTop + 125;
-    imgGuy1.Visible = true;
+    first.At = Position{SceneLeft + 95, SceneTop + 125};
+    first.Taken = true;
     GuySlot[0].Frame = 0;
-    imgGuy1.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::PartFrame(scenes::kBossArea, 1, 1)));
+    first.Picture = DataFolder + data_names::Graphic(data_names::PartFrame(scenes::kBossArea, 1, 1));
   }
 }
 
-void MainWindow::StartTheScene() {
-  tmrGuys.Interval = GuyTickInterval;
-  tmrGuys.Enabled = true;
-  tmrScoreBonus.Enabled = false;
-  tmrTheEnding.Enabled = false;
-  tmrCreditsScroll.Enabled = false;
-  tmrCutScene.Enabled = false;
+void Game::StartTheScene() {
+  tmrGuys.SetInterval(GuyTickInterval);
+  tmrGuys.SetEnabled(true);
+  tmrScoreBonus.SetEnabled(false);
+  tmrTheEnding.SetEnabled(false);
+  tmrCreditsScroll.SetEnabled(false);
+  tmrCutScene.SetEnabled(false);
 
-  for (int i = 0; i <= 5; ++i) shpExplosion[i].Visible = false;
-  imgArrow.Visible = false;
+  for (SparkScreen& spark : Screen.Explosion) spark.Shown = false;
+  Screen.Arrow.Shown = false;
   ArrowDirection = 0;
-  tmrArrow.Enabled = false;
+  tmrArrow.SetEnabled(false);
   ArrowTicks = 0;
 
   for (int slot = 0; slot < 4; ++slot) ClearClippings(slot);
@@ -161,7 +161,7 @@ void MainWindow::StartTheScene() {
   UpdateHud();
 }
 
-void MainWindow::ReturnToTitle() {
+void Game::ReturnToTitle() {
   ReturnAction = ReturnActionFor(*this);
   WriteSaveFile();
   PlayState = PlayState::Ended;
@@ -169,30 +169,26 @@ void MainWindow::ReturnToTitle() {
   HaltTheScene();
   ClearAllMessages();
 
-  for (Timer* t : {&tmrGuys, &tmrScoreBonus, &tmrTheEnding, &tmrCreditsScroll, &tmrReloadAnimation, &tmrArrow,
-                   &tmrHitCheck, &tmrHitScreen, &tmrTitleMessage, &tmrCutScene}) {
-    t->Enabled = false;
+  for (GameTimer* t : {&tmrGuys, &tmrScoreBonus, &tmrTheEnding, &tmrCreditsScroll, &tmrReloadAnimation, &tmrArrow,
+                       &tmrHitCheck, &tmrHitScreen, &tmrTitleMessage, &tmrCutScene}) {
+    t->SetEnabled(false);
   }
   EndingTick = 265;
 
-  if (frmTitleScreen == nullptr) {
-    // No title window to go back to: the game is over and so is the program.
-    End(ExitStatus::Normal);
-  }
-  frmTitleScreen->Left = static_cast<int>(Left);
-  frmTitleScreen->Top = static_cast<int>(Top);
-  frmTitleScreen->Visible = true;
-  Visible = false;
-  frmTitleScreen->Load();
-  Unload();
+  ports_.HandBack();
 }
 
-void MainWindow::Form_KeyDown(int keyCode, int /*shift*/) {
+void Game::KeyDown(int keyCode) {
   if (keyCode == 'S') SoundOn = !SoundOn;
 }
 
-void MainWindow::Form_Unload() {
-  // Closing the window ends the game where it stands: nothing is written.
+void Game::ReadSaveFile() { ports_.ReadSaveFile(*this); }
+
+void Game::WriteSaveFile() { ports_.WriteSaveFile(*this); }
+
+void Game::PlayWav(const std::string& name) {
+  SoundPath = DataFolder + name;
+  ports_.PlaySound(SoundPath);
 }
 
 }  // namespace plink

@@ -3,13 +3,14 @@
 // names), so they are a table here and not whatever the fields happen to be called or typed:
 // numbers as they are, coded values as their numbers, flags as 0 and 1. The challenge
 // counter and the chainsaw man are not in it: the dump shows them as the element tags that
-// the window keeps in step with them.
+// the window's views write from them; what the screen shows and the timers it shows as the
+// window's elements and timers.
 #include <array>
 #include <string_view>
 #include <type_traits>
 
 #include "formats/json_writer.h"
-#include "play/game_state.h"
+#include "game/game_state.h"
 
 namespace plink {
 

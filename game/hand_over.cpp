@@ -1,4 +1,4 @@
-#include "play/hand_over.h"
+#include "game/hand_over.h"
 
 #include <algorithm>
 

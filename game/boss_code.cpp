@@ -4,15 +4,15 @@
 #include <array>
 
 #include "formats/data_names.h"
-#include "play/boss_rules.h"
-#include "play/main_window.h"
+#include "game/boss_rules.h"
+#include "game/game.h"
 
 namespace plink {
 
 namespace {
 
 /// Where a target stands on each corner, relative to the construction's slot position.
-constexpr std::array<Point, 5> kCorners = {{{0, 0}, {51, 48}, {255, 45}, {256, 255}, {50, 255}}};
+constexpr std::array<Position, 5> kCorners = {{{0, 0}, {51, 48}, {255, 45}, {256, 255}, {50, 255}}};
 
 /// The corner of imgTarget1..4 in a display step, by the corner drawn: the lit first target
 /// stands on the drawn corner, the others fill the rest.
@@ -38,15 +38,14 @@ const char* LitTarget(int position) {
 
 }  // namespace
 
-void MainWindow::PlaceTarget(int target, int corner) {
-  PictureBox& t = *targets_[static_cast<size_t>(target - 1)];
-  const Point at = kCorners[static_cast<size_t>(corner)];
-  t.Left = SceneLeft + GuySlot[0].X + at.x;
-  t.Top = SceneTop + GuySlot[0].Y + at.y;
+void Game::PlaceTarget(int target, int corner) {
+  const Position at = kCorners[static_cast<size_t>(corner)];
+  Screen.Targets[static_cast<size_t>(target - 1)].At =
+      Position{SceneLeft + GuySlot[0].X + at.Left, SceneTop + GuySlot[0].Y + at.Top};
 }
 
-void MainWindow::ShowBossCode() {
-  tmrGuys.Interval = 2 * GuyTickInterval;
+void Game::ShowBossCode() {
+  tmrGuys.SetInterval(2 * GuyTickInterval);
   BossPick = 0;
   BossCodeLength = BossCodeLengthFor(*this);
 
@@ -56,7 +55,7 @@ void MainWindow::ShowBossCode() {
       BossPhase = BossPhase::EnteringCode;
     } else {
       BossInputTime = 99;  // the last round: the construction turns round first
-      for (PictureBox* t : targets_) t->Visible = false;
+      for (TargetScreen& t : Screen.Targets) t.Shown = false;
     }
   }
 
@@ -64,7 +63,7 @@ void MainWindow::ShowBossCode() {
     int16_t& frame = GuySlot[0].Frame;
     ++frame;
     if (frame > 3) frame = 0;
-    imgGuy1.Picture = imgGuy1Frame[frame].Picture;
+    Slot(0).Picture = Slot(0).Frames.at(static_cast<size_t>(frame));
   }
 
   if (BossPhase == BossPhase::EnteringCode) {
@@ -72,35 +71,36 @@ void MainWindow::ShowBossCode() {
     return;
   }
 
-  const plink::Picture unlit = LoadPicture(DataFolder + data_names::Graphic(data_names::kUnlitTarget));
-  for (PictureBox* t : targets_) t->Picture = unlit;
+  const std::string unlit = DataFolder + data_names::Graphic(data_names::kUnlitTarget);
+  for (TargetScreen& t : Screen.Targets) t.Picture = unlit;
   if (ShowingCode(BossPhase)) {
-    imgTarget1.Picture = LoadPicture(DataFolder + data_names::Graphic(LitTarget(CodePosition(BossPhase))));
+    Screen.Targets[0].Picture = DataFolder + data_names::Graphic(LitTarget(CodePosition(BossPhase)));
   }
 
   if (BossPhase > BossPhase::InLair && GuySlot[0].Frame == 0) DrawCodeCorner();
 
   if (!TurningRound(BossPhase)) {
-    for (PictureBox* t : targets_) t->Visible = true;
+    for (TargetScreen& t : Screen.Targets) t.Shown = true;
   }
   BossPick = 0;
 }
 
-void MainWindow::StartCodeInput() {
+void Game::StartCodeInput() {
   BossInputTime = 9;
   if (BossRoundsLeft == 1) {
     BossInputTime = 10;
     for (size_t i = 1; i < BossCode.size(); ++i) BossCode[i] = OppositeCorner(BossCode[i]);
   }
-  const plink::Picture nine = LoadPicture(DataFolder + data_names::Graphic(data_names::TimeLeftTarget(9)));
+  const std::string nine = DataFolder + data_names::Graphic(data_names::TimeLeftTarget(9));
   for (int k = 1; k <= 4; ++k) {
-    targets_[static_cast<size_t>(k - 1)]->Visible = true;
+    TargetScreen& t = Screen.Targets[static_cast<size_t>(k - 1)];
+    t.Shown = true;
     PlaceTarget(k, k);
-    targets_[static_cast<size_t>(k - 1)]->Picture = nine;
+    t.Picture = nine;
   }
 }
 
-void MainWindow::DrawCodeCorner() {
+void Game::DrawCodeCorner() {
   Randomize();
   do {
     BossPick = static_cast<int16_t>(static_cast<int>(Rnd() * 4) + 1);
@@ -112,14 +112,14 @@ void MainWindow::DrawCodeCorner() {
   if (CodeShownWhole(*this)) BossPhase = BossPhase::ShowingCode5;
 }
 
-void MainWindow::TargetClick(int target) {
+void Game::ShootTarget(int target) {
   FireShot();
   if (BossPhase < BossPhase::TurningRound1) return;
-  for (PictureBox* t : targets_) t->Picture = plink::Picture();
+  for (TargetScreen& t : Screen.Targets) t.Picture.clear();
 
   if (RepeatsTheCode(*this, target)) {
     const std::string lit = data_names::Graphic(LitTarget(BossPick + 1));
-    targets_[static_cast<size_t>(target - 1)]->Picture = LoadPicture(DataFolder + lit);
+    Screen.Targets[static_cast<size_t>(target - 1)].Picture = DataFolder + lit;
     ++BossPick;
   } else {
     LoseLife();

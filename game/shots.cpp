@@ -1,13 +1,13 @@
 // Shots: every click on the scene is a shot; a click on a bad guy is tested against his hit
 // areas for the frame he shows, and scores by speed and by where it hit (the rules are in
-// scoring.cpp; this file shows what they decide).
+// scoring.cpp; this file puts what they decide on the screen).
 #include <array>
 
 #include "formats/data_names.h"
-#include "play/boss_rules.h"
-#include "play/main_window.h"
-#include "play/scoring.h"
-#include "play/training_rules.h"
+#include "game/boss_rules.h"
+#include "game/game.h"
+#include "game/scoring.h"
+#include "game/training_rules.h"
 
 namespace plink {
 
@@ -15,19 +15,19 @@ namespace {
 
 struct HitLook {
   const char* text;  // "" leaves the hit text as it is
-  Color colour;
+  Rgb colour;
 };
 /// By area: groin, gun, head, body.
 constexpr std::array<HitLook, 4> kHitLooks = {{
-    {"Ouch Man!", Color::Hex(0xFFC0C0)},
-    {"Gun Shot", Color::Hex(0xFFE0C0)},
-    {"Head Shot", Color::Hex(0xFFFFC0)},
-    {"", Color::Hex(0xC0FFC0)},
+    {"Ouch Man!", 0xFFC0C0},
+    {"Gun Shot", 0xFFE0C0},
+    {"Head Shot", 0xFFFFC0},
+    {"", 0xC0FFC0},
 }};
 
 }  // namespace
 
-void MainWindow::FireShot() {
+void Game::FireShot() {
   if (PlayState == PlayState::Finished || Bullets <= 0) return;
   if (SoundOn) PlayWav(data_names::kShootSound);
   CountUp(Misses);
@@ -35,14 +35,13 @@ void MainWindow::FireShot() {
   UpdateHud();
 }
 
-void MainWindow::imgBackground_Click() {
+void Game::ShootScenery() {
   if (TrainingHoldsFire(TrainingStep) || PlayState > PlayState::Finished) return;
   FireShot();
 }
 
-void MainWindow::GuyClick(int slot) {
+void Game::ShootGuy(int slot, int32_t x, int32_t y) {
   GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
-  PictureBox& guy = GuyPicture(slot);
   if (slot == 0) {
     if (TrainingHoldsFire(TrainingStep)) return;
     if (PlayState == PlayState::Ended && EndingTick == 100) ShowJail();
@@ -51,9 +50,8 @@ void MainWindow::GuyClick(int slot) {
   if (PlayState > PlayState::Playing || Bullets < 1) return;
 
   FireShot();
-  const Point cursor = CursorPos();
-  CursorX = cursor.x;
-  CursorY = cursor.y;
+  CursorX = x;
+  CursorY = y;
   HitDataFile = g.DataName;
   HitDataLeft = static_cast<int16_t>(g.X + SceneLeft);
   HitDataTop = static_cast<int16_t>(g.Y + SceneTop);
@@ -70,13 +68,13 @@ void MainWindow::GuyClick(int slot) {
   }
   if (slot == 1 && HitArea > HitArea::Cover && BossPhase > BossPhase::NoBoss) {
     const bool defeated = BossHit(*this);
-    lblScoreBonus.Caption = "HIT!";
-    if (BossRoundsLeft == 1) lblScoreBonus.Caption = "ONCE MORE!";
+    Screen.Points.Text = "HIT!";
+    if (BossRoundsLeft == 1) Screen.Points.Text = "ONCE MORE!";
     if (defeated) BossDefeated();
   }
 
   if (HitArea > HitArea::Cover) {
-    guy.Visible = false;
+    Slot(slot).Taken = false;
     g.Frame = 0;
     ShotDelay = 0;
     MarkChainsawMan(slot, false);
@@ -84,14 +82,14 @@ void MainWindow::GuyClick(int slot) {
   }
 }
 
-void MainWindow::CheckIfGuyIsHit() {
-  if ((BossPhase == BossPhase::InLair && !imgGuy2.Visible) || PlayState > PlayState::Playing) return;
+void Game::CheckIfGuyIsHit() {
+  if ((BossPhase == BossPhase::InLair && !Slot(1).Taken) || PlayState > PlayState::Playing) return;
 
   FindHitArea(*this);
 
   if (HostageShot(*this)) {
     HitArea = HitArea::Hostage;
-    lblOnScreenMessage1[0].Caption = "-1 LIFE";
+    Screen.Message.Headline = "-1 LIFE";
     ShowOnScreenMessage();
     LoseLife();
     CountUp(HostagesShot);
@@ -100,13 +98,11 @@ void MainWindow::CheckIfGuyIsHit() {
   if (BadGuyShot(*this)) {
     const HitLook& look = kHitLooks[static_cast<size_t>(Number(HitArea) - Number(HitArea::Groin))];
     if (HitArea != HitArea::Groin || GroinShotMode) {
-      if (*look.text != '\0') lblTitleMessage.Caption = look.text;
-      lblScoreBonus.ForeColor = look.colour;
+      if (*look.text != '\0') Screen.TitleMessage.Text = look.text;
+      Screen.Points.Colour = look.colour;
     }
     if (HitCountsForChallenge(*this)) {
-      int16_t counter = ChallengeCounter;
-      CountUp(counter);
-      SetChallengeCounter(counter);
+      CountUp(ChallengeCounter);
     }
   }
   BookTheShot(*this);
@@ -115,8 +111,8 @@ void MainWindow::CheckIfGuyIsHit() {
   UpdateHud();
 }
 
-void MainWindow::ShowShotPoints() {
-  tmrScoreBonus.Enabled = false;
+void Game::ShowShotPoints() {
+  tmrScoreBonus.SetEnabled(false);
   // Over the body; a frame without one (the boss behind his construction) shows the
   // points where the shot hit instead of at the top of the scene.
   const Area& hit = HitArea == HitArea::Groin  ? GroinArea
@@ -124,35 +120,34 @@ void MainWindow::ShowShotPoints() {
                     : HitArea == HitArea::Head ? HeadArea
                                                : BodyArea;
   const Area& at = BodyArea.Width > 0 && BodyArea.Height > 0 ? BodyArea : hit;
-  lblScoreBonus.Left = at.Left;
-  lblScoreBonus.Top = at.Top;
-  lblScoreBonus.Visible = true;
-  tmrScoreBonus.Interval = 500;
-  tmrScoreBonus.Enabled = true;
+  Screen.Points.At = Position{at.Left, at.Top};
+  Screen.Points.Shown = true;
+  tmrScoreBonus.SetInterval(500);
+  tmrScoreBonus.SetEnabled(true);
   if (challenges::CountsShots(ChallengeOf(*this))) {
-    lblScoreBonus.Caption = std::to_string(ChallengeCounter);
+    Screen.Points.Text = std::to_string(ChallengeCounter);
     return;
   }
-  if (BossPhase == BossPhase::NoBoss) lblScoreBonus.Caption = std::to_string(ShotBonus);
+  if (BossPhase == BossPhase::NoBoss) Screen.Points.Text = std::to_string(ShotBonus);
   if (HitArea != HitArea::Body) {
-    tmrTitleMessage.Enabled = true;
+    tmrTitleMessage.SetEnabled(true);
     TitleMessageStep = -15;
-    lblTitleMessage.ForeColor = Color::Hex(0xFF0000);
+    Screen.TitleMessage.Colour = 0xFF0000;
   }
 }
 
-void MainWindow::tmrScoreBonus_Timer() {
+void Game::PointsTick() {
   if (BossPhase >= BossPhase::InLair || challenges::CountsShots(ChallengeOf(*this))) {
-    lblScoreBonus.Visible = false;
-    tmrScoreBonus.Enabled = false;
+    Screen.Points.Shown = false;
+    tmrScoreBonus.SetEnabled(false);
     return;
   }
-  tmrScoreBonus.Interval = 50;
+  tmrScoreBonus.SetInterval(50);
   ShotBonus = ShotBonusCountedDown(ShotBonus);
-  lblScoreBonus.Caption = std::to_string(ShotBonus);
+  Screen.Points.Text = std::to_string(ShotBonus);
   if (ShotBonus < 0) {
-    lblScoreBonus.Visible = false;
-    tmrScoreBonus.Enabled = false;
+    Screen.Points.Shown = false;
+    tmrScoreBonus.SetEnabled(false);
   }
 }
 

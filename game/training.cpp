@@ -2,10 +2,9 @@
 // a lesson on; the practice targets and the hostage run on the ordinary machinery, held
 // or let go by TrainingStep, and the lesson ends on the arrow.
 #include <array>
-#include <initializer_list>
 
 #include "formats/data_names.h"
-#include "play/main_window.h"
+#include "game/game.h"
 
 namespace plink {
 
@@ -60,25 +59,23 @@ constexpr int16_t kLeaving = 100;
 
 }  // namespace
 
-void MainWindow::ShowInstructor(bool show, const char* title, const char* text) {
-  for (Element* e : std::initializer_list<Element*>{&shpTraining, &imgTraining, &lblTraining1, &lblTraining2}) {
-    e->Visible = show;
-  }
-  lblTraining1.Caption = title;
-  lblTraining2.Caption = text;
+void Game::ShowInstructor(bool show, const char* title, const char* text) {
+  Screen.Instructor.Shown = show;
+  Screen.Instructor.Title = title;
+  Screen.Instructor.Text = text;
 }
 
-void MainWindow::imgTraining_Click() {
+void Game::InstructorClick() {
   // In the boss's cut scene the instructor's picture is the way into the lair.
-  if (tmrCutScene.Enabled) EnterBossLair();
+  if (tmrCutScene.Enabled()) EnterBossLair();
   if (TrainingStep == 6 || TrainingStep == 9 || TrainingStep == kFinished) {
-    lblTraining1.Caption = "You Must Finish The Lesson First";
+    Screen.Instructor.Title = "You Must Finish The Lesson First";
     return;
   }
   AdvanceTraining();
 }
 
-void MainWindow::AdvanceTraining() {
+void Game::AdvanceTraining() {
   ++TrainingStep;
   if (TrainingStep == kLeaving) {
     ReturnToTitle();
@@ -86,9 +83,9 @@ void MainWindow::AdvanceTraining() {
   }
   for (const Lesson& lesson : kLessons) {
     if (lesson.step != TrainingStep) continue;
-    if (lesson.title != nullptr) lblTraining1.Caption = lesson.title;
-    lblTraining2.Caption = lesson.text;
-    if (lesson.picture != nullptr) imgTraining.Picture = LoadPicture(DataFolder + data_names::Graphic(lesson.picture));
+    if (lesson.title != nullptr) Screen.Instructor.Title = lesson.title;
+    Screen.Instructor.Text = lesson.text;
+    if (lesson.picture != nullptr) Screen.Instructor.Picture = DataFolder + data_names::Graphic(lesson.picture);
   }
   if (TrainingStep == 9) {
     // The hostage walks out, brought on as the tick brings the next part.
@@ -101,8 +98,8 @@ void MainWindow::AdvanceTraining() {
   }
   if (TrainingStep > 9) {
     ArrowDirection = 3;
-    tmrArrow.Enabled = true;
-    imgArrow.Visible = true;
+    tmrArrow.SetEnabled(true);
+    Screen.Arrow.Shown = true;
     ShowArrow();
   }
 }

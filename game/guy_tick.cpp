@@ -3,17 +3,17 @@
 // also runs the clock of the boss's code game and holds still while a lesson is read.
 #include "content/scene_tables.h"
 #include "formats/data_names.h"
-#include "play/boss_rules.h"
-#include "play/main_window.h"
-#include "play/scoring.h"
-#include "play/training_rules.h"
+#include "game/boss_rules.h"
+#include "game/game.h"
+#include "game/scoring.h"
+#include "game/training_rules.h"
 
 namespace plink {
 
-void MainWindow::tmrGuys_Timer() {
+void Game::GuyTick() {
   if (BossPhase > BossPhase::NoBoss) {
     TrainingStep = 0;
-    tmrGuys.Interval = GuyTickInterval;
+    tmrGuys.SetInterval(GuyTickInterval);
   }
   if (LessonHoldsTheGuys(TrainingStep)) return;
   if (PlayState == PlayState::JustLoaded) PlayState = PlayState::Playing;
@@ -34,7 +34,7 @@ void MainWindow::tmrGuys_Timer() {
   bool walkedOff = false;  // a completed walk-off (or the boss ducking away) ends the slot work
   bool bookkeepingNow = false;
   for (int slot = 0; slot < 4 && !bookkeepingNow; ++slot) {
-    if (!GuyPicture(slot).Visible) continue;
+    if (!Slot(slot).Taken) continue;
     if (!StepGuySlot(slot, walkedOff)) {
       if (!walkedOff) return;  // the training took over
       bookkeepingNow = true;
@@ -44,7 +44,7 @@ void MainWindow::tmrGuys_Timer() {
   PartBookkeeping();
 }
 
-bool MainWindow::CodeGameTick() {
+bool Game::CodeGameTick() {
   if (BossPhase == BossPhase::EnteringCode) CodeEnteredWhole();
   if (BossPhase == BossPhase::EnteringCode) InputCountdown();
   if (BossPhase == BossPhase::EnteringCode) return true;
@@ -55,47 +55,46 @@ bool MainWindow::CodeGameTick() {
   return false;
 }
 
-void MainWindow::CodeEnteredWhole() {
+void Game::CodeEnteredWhole() {
   if (BossCodeLength == BossPick) BossPick = 5;
   if (BossPick != 5) return;
   if (challenges::CountsBossCodes(ChallengeOf(*this))) {
-    SetChallengeCounter(static_cast<int16_t>(ChallengeCounter + 1));
+    ++ChallengeCounter;
     UpdateHud();
     BossPhase = BossPhase::InLair;
-    for (PictureBox* t : targets_) t->Visible = false;
+    for (TargetScreen& t : Screen.Targets) t.Shown = false;
     BossPick = 0;
-    tmrGuys.Interval = GuyTickInterval;
+    tmrGuys.SetInterval(GuyTickInterval);
     return;
   }
-  tmrGuys.Interval = GuyTickInterval;
+  tmrGuys.SetInterval(GuyTickInterval);
   BossPhase = BossPhase::InLair;
-  imgGuy2.Visible = true;
+  Slot(1).Taken = true;
   GuySlot[1].Frame = BossRoundsLeft > 6 ? -2 : 0;
   BossPick = 0;
-  for (PictureBox* t : targets_) t->Picture = plink::Picture();
+  for (TargetScreen& t : Screen.Targets) t.Picture.clear();
 }
 
-void MainWindow::InputCountdown() {
+void Game::InputCountdown() {
   --BossInputTime;
   if (BossInputTime >= 1 && BossInputTime <= 8) {
-    const plink::Picture number =
-        LoadPicture(DataFolder + data_names::Graphic(data_names::TimeLeftTarget(BossInputTime)));
-    for (PictureBox* t : targets_) t->Picture = number;
+    const std::string number = DataFolder + data_names::Graphic(data_names::TimeLeftTarget(BossInputTime));
+    for (TargetScreen& t : Screen.Targets) t.Picture = number;
   }
   if (BossInputTime < 1) {
-    const plink::Picture timeUp = LoadPicture(DataFolder + data_names::Graphic(data_names::kTimeUpTarget));
-    for (PictureBox* t : targets_) t->Picture = timeUp;
+    const std::string timeUp = DataFolder + data_names::Graphic(data_names::kTimeUpTarget);
+    for (TargetScreen& t : Screen.Targets) t.Picture = timeUp;
     LoseLife();
     BossPhase = BossPhase::InLair;
-    for (PictureBox* t : targets_) t->Visible = false;
+    for (TargetScreen& t : Screen.Targets) t.Shown = false;
     BossPick = 0;
-    tmrGuys.Interval = GuyTickInterval;
+    tmrGuys.SetInterval(GuyTickInterval);
   }
 }
 
-bool MainWindow::StepGuySlot(int slot, bool& walkedOff) {
+bool Game::StepGuySlot(int slot, bool& walkedOff) {
   GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
-  PictureBox& guy = GuyPicture(slot);
+  SlotScreen& shown = Slot(slot);
   ++g.Frame;
   if (slot == 0 && g.Frame > 3 && BossPhase == BossPhase::InLair) g.Frame = 0;  // the idle construction loops
   if (slot == 1 && g.Frame == 3 && BossPhase > BossPhase::NoBoss) LoseLife();   // the boss fires
@@ -106,13 +105,13 @@ bool MainWindow::StepGuySlot(int slot, bool& walkedOff) {
     }
     if (slot == 1 && BossPhase > BossPhase::NoBoss) {
       BossPhase = BossPhase::InLair;
-      guy.Visible = false;
+      shown.Taken = false;
       g.Frame = 0;
       walkedOff = true;
       return false;
     }
     if (g.Kind == PersonKind::Hostage) {
-      guy.Visible = false;
+      shown.Taken = false;
       g.Frame = 0;
       ClearClippings(slot);
       walkedOff = true;
@@ -122,7 +121,7 @@ bool MainWindow::StepGuySlot(int slot, bool& walkedOff) {
     IncomingFire = IncomingFire::Gun;
   }
   if (g.ChainsawMan && g.Frame == 3 && IncomingFire == IncomingFire::Gun) IncomingFire = IncomingFire::Chainsaw;
-  if (g.Frame >= 0) guy.Picture = GuyFrames(slot)[g.Frame].Picture;
+  if (g.Frame >= 0) shown.Picture = shown.Frames.at(static_cast<size_t>(g.Frame));
   if (slot == 0 && BossPhase == BossPhase::InLair) {
     ++BossPick;
     if (BossPick == 8) ShowBossCode();
@@ -138,7 +137,7 @@ bool MainWindow::StepGuySlot(int slot, bool& walkedOff) {
   return true;
 }
 
-void MainWindow::IncomingFireTick() {
+void Game::IncomingFireTick() {
   bool chainsaw = false;
   for (const GuySlotRecord& g : GuySlot) chainsaw = chainsaw || g.ChainsawMan;
   if (chainsaw && SoundOn) PlayWav(data_names::kChainsawSound);
@@ -150,12 +149,12 @@ void MainWindow::IncomingFireTick() {
   }
 }
 
-void MainWindow::PartBookkeeping() {
-  if (imgGuy1.Visible || (imgGuy2.Visible && imgGuy3.Visible && imgGuy4.Visible)) {
+void Game::PartBookkeeping() {
+  if (Slot(0).Taken || (Slot(1).Taken && Slot(2).Taken && Slot(3).Taken)) {
     ++PartTicks;
     CheckLevelFrame();
   }
-  const bool noneShown = !(imgGuy1.Visible || imgGuy2.Visible || imgGuy3.Visible || imgGuy4.Visible);
+  const bool noneShown = !(Slot(0).Taken || Slot(1).Taken || Slot(2).Taken || Slot(3).Taken);
   if (TrainingStep >= 1 && PartNumber == scenes::kLastPracticePart && noneShown) {
     AdvanceTraining();
   } else if (noneShown) {

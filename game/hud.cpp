@@ -4,80 +4,78 @@
 #include <algorithm>
 
 #include "formats/data_names.h"
-#include "play/main_window.h"
-#include "play/scoring.h"
+#include "game/game.h"
+#include "game/scoring.h"
 
 namespace plink {
 
-void MainWindow::UpdateHud() {
+void Game::UpdateHud() {
   if (Credits == 0 && Lives <= 0) return;
   if (DebugMode) {
-    lblStats2.Caption = std::to_string(Hits);
-    lblStats4.Caption = std::to_string(HostagesShot);
-    lblStats6.Caption = std::to_string(Misses);
+    Screen.Debug.Stats = {std::to_string(Hits), std::to_string(HostagesShot), std::to_string(Misses)};
   }
   if (Bullets < 1) {
-    lblOnScreenMessage1[0].Caption = "RELOAD";
+    Screen.Message.Headline = "RELOAD";
     ShowOnScreenMessage();
   }
-  imgAmmoCounter.Picture = imgAmmo[std::clamp<int>(Bullets, 0, 6)].Picture;
-  for (int i = 0; i <= Lives - 1 && i <= 4; ++i) imgLives[i].Picture = imgHeartFull.Picture;
+  Screen.Hud.Magazine = std::clamp<int16_t>(Bullets, 0, 6);
+  for (int i = 0; i <= Lives - 1 && i <= 4; ++i) Screen.Hud.FullHearts[static_cast<size_t>(i)] = true;
 
   // A challenge shows its counter, or the points still to score; any other game its score.
-  lblScore.Caption = std::to_string(ScoreShown(*this));
-  lblCredits.Caption = Credits < 1 ? "x 0" : "x " + std::to_string(Credits);
+  Screen.Hud.Score = std::to_string(ScoreShown(*this));
+  Screen.Hud.Credits = Credits < 1 ? "x 0" : "x " + std::to_string(Credits);
 
   if (ChallengeMet(*this)) CompleteChallenge();
 }
 
-void MainWindow::CompleteChallenge() {
+void Game::CompleteChallenge() {
   SecretsUnlocked = ChallengeNumber;
   ReturnAction = 3;
   WriteSaveFile();
-  lblOnScreenMessage1[0].Caption = "YOU DID IT!";
+  Screen.Message.Headline = "YOU DID IT!";
   ShowOnScreenMessage();
   PlayState = PlayState::Finished;
 }
 
-void MainWindow::LoseLife() {
+void Game::LoseLife() {
   const int emptied = Lives - 1;  // the heart of the life taken
   const LifeLoss loss = TakeLife(*this);
   if (loss == LifeLoss::None) return;
-  if (emptied >= 0 && emptied <= 4) imgLives[emptied].Picture = imgHeartEmpty.Picture;
+  if (emptied >= 0 && emptied <= 4) Screen.Hud.FullHearts[static_cast<size_t>(emptied)] = false;
   if (loss == LifeLoss::GameOver) {
-    lblOnScreenMessage1[0].Caption = "GAME OVER";
+    Screen.Message.Headline = "GAME OVER";
     ShowOnScreenMessage();
     return;
   }
   if (loss == LifeLoss::Credit) UpdateHud();
-  if (tmrHitScreen.Enabled) return;
-  shpHit.Visible = true;
-  tmrHitScreen.Enabled = true;
+  if (tmrHitScreen.Enabled()) return;
+  Screen.Hud.HitFlash = true;
+  tmrHitScreen.SetEnabled(true);
 }
 
-void MainWindow::tmrHitScreen_Timer() {
-  shpHit.Visible = false;
-  tmrHitScreen.Enabled = false;
+void Game::HitFlashTick() {
+  Screen.Hud.HitFlash = false;
+  tmrHitScreen.SetEnabled(false);
 }
 
-void MainWindow::imgAmmoCounter_Click() {
+void Game::Reload() {
   if (PlayState == PlayState::Finished) return;
   if (SoundOn) PlayWav(data_names::kReloadSound);
   HideOnScreenMessage();
-  if (Bullets < 6) tmrReloadAnimation.Enabled = true;
+  if (Bullets < 6) tmrReloadAnimation.SetEnabled(true);
 }
 
-void MainWindow::tmrReloadAnimation_Timer() {
+void Game::ReloadTick() {
   if (Bullets < 6) ++Bullets;
-  imgAmmoCounter.Picture = imgAmmo[Bullets].Picture;
+  Screen.Hud.Magazine = Bullets;
   // A challenge with a smaller magazine reloads only that far.
   const challenges::Challenge* challenge = ChallengeOf(*this);
   if (challenge != nullptr && challenge->bullets >= 0 && Bullets > challenge->bullets) {
     Bullets = challenge->bullets;
-    imgAmmoCounter.Picture = imgAmmo[Bullets].Picture;
-    tmrReloadAnimation.Enabled = false;
+    Screen.Hud.Magazine = Bullets;
+    tmrReloadAnimation.SetEnabled(false);
   } else if (Bullets == 6) {
-    tmrReloadAnimation.Enabled = false;
+    tmrReloadAnimation.SetEnabled(false);
   }
 }
 

@@ -3,8 +3,8 @@
 // code game in between are in boss_code.cpp and the guy tick.
 #include "content/scene_tables.h"
 #include "formats/data_names.h"
-#include "play/main_window.h"
-#include "play/scoring.h"
+#include "game/game.h"
+#include "game/scoring.h"
 
 namespace plink {
 
@@ -14,26 +14,26 @@ constexpr int kCutSceneWait = 5;  ///< the cut-scene counter value at which it w
 
 }  // namespace
 
-void MainWindow::StartBoss() {
+void Game::StartBoss() {
   if (const challenges::Challenge* c = ChallengeOf(*this); c != nullptr && c->endsBeforeTheBoss) {
     CompleteChallenge();
     return;
   }
-  imgGuy1.Visible = false;
+  SlotScreen& runner = Slot(0);
+  runner.Taken = false;
   PlayState = PlayState::Finished;
-  tmrCutScene.Interval = 2 * GuyTickInterval;
-  tmrCutScene.Enabled = true;
-  imgBackground.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::Background(scenes::kCutScene)));
+  tmrCutScene.SetInterval(2 * GuyTickInterval);
+  tmrCutScene.SetEnabled(true);
+  Screen.Background = DataFolder + data_names::Graphic(data_names::Background(scenes::kCutScene));
   HaltTheScene();
 
-  imgGuy1.Left = SceneLeft + 250;
-  imgGuy1.Top = SceneTop + 70;
+  runner.At = Position{SceneLeft + 250, SceneTop + 70};
   for (int k = 0; k < 4; ++k) {
     const std::string frame = data_names::PartFrame(scenes::kCutScene, 1, k + 1);
-    imgGuy1Frame[k].Picture = LoadPicture(DataFolder + data_names::Graphic(frame));
+    runner.Frames[static_cast<size_t>(k)] = DataFolder + data_names::Graphic(frame);
   }
-  imgGuy1.Picture = imgGuy1Frame[0].Picture;
-  imgGuy1.Visible = true;
+  runner.Picture = runner.Frames[0];
+  runner.Taken = true;
   GuySlot[0].Frame = 0;
 
   ClearAllMessages();
@@ -42,58 +42,58 @@ void MainWindow::StartBoss() {
   HideOnScreenMessage();
 }
 
-void MainWindow::tmrCutScene_Timer() {
+void Game::CutSceneTick() {
   int16_t& counter = GuySlot[0].Frame;
+  SlotScreen& runner = Slot(0);
   if (counter == kCutSceneWait) return;
   ++counter;
   if (counter == 4) {
-    imgGuy1.Picture = imgGuy1Frame[0].Picture;
+    runner.Picture = runner.Frames[0];
   } else if (counter == kCutSceneWait) {
-    imgGuy1.Visible = false;
+    runner.Taken = false;
     ShowInstructor(true, "That's The Boss! Quicky, Go After Him!",
                    "He's ran underground to hide inside his giant construction. You must bring him down. Click me "
                    "to follow him...");
   } else {
-    imgGuy1.Picture = imgGuy1Frame[counter].Picture;
+    runner.Picture = runner.Frames.at(static_cast<size_t>(counter));
   }
 }
 
-void MainWindow::HaltTheScene() {
-  tmrGuys.Enabled = false;
-  tmrGuys.Interval = GuyTickInterval;
-  tmrScoreBonus.Enabled = false;
-  imgGuy1.Visible = false;
+void Game::HaltTheScene() {
+  tmrGuys.SetEnabled(false);
+  tmrGuys.SetInterval(GuyTickInterval);
+  tmrScoreBonus.SetEnabled(false);
+  Slot(0).Taken = false;
 }
 
-void MainWindow::EnterBossLair() {
-  imgGuy1.Visible = false;
-  tmrCutScene.Enabled = false;
+void Game::EnterBossLair() {
+  SlotScreen& construction = Slot(0);
+  construction.Taken = false;
+  tmrCutScene.SetEnabled(false);
   ShowInstructor(false);
 
   BossPhase = BossPhase::InLair;
   PlayState = PlayState::Playing;
   TrainingStep = 0;
-  imgBackground.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::Background(scenes::kBossArea)));
+  Screen.Background = DataFolder + data_names::Graphic(data_names::Background(scenes::kBossArea));
 
-  imgGuy1.Left = SceneLeft + 95;
-  imgGuy1.Top = SceneTop + 125;
-  imgGuy1.Visible = true;
+  construction.At = Position{SceneLeft + 95, SceneTop + 125};
+  construction.Taken = true;
   GuySlot[0].Frame = 0;
-  imgGuy1.Picture = LoadPicture(DataFolder + data_names::Graphic(data_names::PartFrame(scenes::kBossArea, 1, 1)));
+  construction.Picture = DataFolder + data_names::Graphic(data_names::PartFrame(scenes::kBossArea, 1, 1));
 
   // The first tick in the lair comes after a pause; the tick puts the period back.
-  tmrGuys.Interval = 5 * GuyTickInterval;
-  tmrGuys.Enabled = true;
+  tmrGuys.SetInterval(5 * GuyTickInterval);
+  tmrGuys.SetEnabled(true);
   LoadScenePart();
 }
 
-void MainWindow::BossDefeated() {
-  tmrTheEnding.Enabled = true;
+void Game::BossDefeated() {
+  tmrTheEnding.SetEnabled(true);
   EndingTick = 0;
-  for (int i = 0; i <= 5; ++i) {
-    shpExplosion[i].Width = 0;
-    shpExplosion[i].Height = 0;
-    shpExplosion[i].Tag = std::to_string(-30 * i);
+  for (size_t i = 0; i < Screen.Explosion.size(); ++i) {
+    Screen.Explosion[i].Size = Extent{0, 0};
+    Screen.Explosion[i].Phase = -30 * static_cast<int>(i);
   }
   PlayState = PlayState::Ended;
   HaltTheScene();

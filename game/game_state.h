@@ -1,7 +1,8 @@
-// The play window's state: every variable of a game, as a plain type that the rules work on
-// without a window. The names are the game's own. Coded values are enums that keep the
-// numbers the save file, the state dump and the scene tables carry; the setting flags are
-// bools (the dump still writes them as 0 and 1, through its table in game_state_dump.cpp).
+// The play window's state: every variable of a game, what its timers do and what its
+// elements show, as a plain type that the rules work on without a window. The names are the
+// game's own. Coded values are enums that keep the numbers the save file, the state dump and
+// the scene tables carry; the setting flags are bools (the dump still writes them as 0 and
+// 1, through its table in game_state_dump.cpp).
 #pragma once
 
 #include <array>
@@ -10,6 +11,8 @@
 
 #include "formats/save_file.h"
 #include "formats/scene_part_file.h"
+#include "game/game_timer.h"
+#include "game/screen_state.h"
 
 namespace plink {
 
@@ -62,12 +65,13 @@ struct GuySlotRecord {
   int16_t X = 0, Y = 0;  ///< relative to the scene area
   int16_t Frame = 0;     ///< 0..3 the frame shown; negative while waiting
   PersonKind Kind = PersonKind::None;
-  /// The man with the chainsaw; the window mirrors it as the slot picture's Tag "1".
+  /// The man with the chainsaw; the window shows it as the slot picture's Tag "1".
   bool ChainsawMan = false;
 };
 
-/// Every variable of the play window (PlaySaveVariables holds what the save file carries).
-struct GameState : PlaySaveVariables {
+/// Every variable of the play window (PlaySaveVariables holds what the save file carries,
+/// PlayTimers its timers, Screen what its elements show).
+struct GameState : PlaySaveVariables, PlayTimers {
   int16_t RemixChoice = 0;
   plink::PlayState PlayState = plink::PlayState::NotLoaded;
   int16_t BackgroundNumber = 0;
@@ -97,7 +101,7 @@ struct GameState : PlaySaveVariables {
   int16_t ShotDelay = 0;
   plink::IncomingFire IncomingFire = plink::IncomingFire::None;
   int64_t PointsNeeded = 0;
-  /// What a counting challenge has counted; the window mirrors it in lblTitleScore's Tag.
+  /// What a counting challenge has counted; the window shows it in lblTitleScore's Tag.
   int16_t ChallengeCounter = 0;
 
   // the settings as flags
@@ -136,6 +140,8 @@ struct GameState : PlaySaveVariables {
   std::string PicturePath;
   std::string SoundPath;
   std::string LineBuffer;
+
+  ScreenState Screen;
 };
 
 /// Writes the state into the window's dump, every variable under the name it has always had.

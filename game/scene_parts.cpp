@@ -1,14 +1,15 @@
 // The scene part file in the game: the slot reader puts a person into a guy slot;
 // LoadTempData takes the hit areas of one frame whenever a shot is tested. Each file is
-// read once a run (ScenePartStore).
+// read once a run and kept (behind the ports).
 #include <algorithm>
+#include <exception>
 
 #include "content/scene_tables.h"
 #include "formats/data_names.h"
 #include "formats/paths.h"
 #include "formats/scene_part_file.h"
 #include "formats/seq_file.h"
-#include "play/main_window.h"
+#include "game/game.h"
 
 namespace plink {
 
@@ -26,20 +27,22 @@ Area Moved(const Area& a, int left, int top) {
 
 }  // namespace
 
-void MainWindow::DamagedFile(const std::string& path, const std::string& what) {
-  MsgBox("The scene part file " + path + " cannot be used: " + what);
-  End(ExitStatus::Failure);
+void Game::FatalFileError(const std::string& message) {
+  ports_.ShowMessage(message);
+  ports_.EndProgram(true);
+  std::terminate();  // not reached: the program's end unwinds and never comes back
 }
 
-void MainWindow::ReadScenePart(int slot) {
+void Game::DamagedFile(const std::string& path, const std::string& what) {
+  FatalFileError("The scene part file " + path + " cannot be used: " + what);
+}
+
+void Game::ReadScenePart(int slot) {
   GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
   try {
     // Every field is read now, so that a damaged file is found now rather than at the first shot.
-    const ScenePart& part = Env().scene_parts().Read(Env().HostPath(PartFileName));
-    if (part.header != kHeader) {
-      MsgBox((slot == 0 ? "Fatal File Error in " : "File Error in ") + PartFileName);
-      End(ExitStatus::Failure);
-    }
+    const ScenePart& part = ports_.ScenePartFile(PartFileName);
+    if (part.header != kHeader) FatalFileError((slot == 0 ? "Fatal File Error in " : "File Error in ") + PartFileName);
     g.DataName = part.data_name;
     g.Kind = static_cast<PersonKind>(part.kind);
     g.X = static_cast<int16_t>(part.x);
@@ -59,23 +62,17 @@ void MainWindow::ReadScenePart(int slot) {
   }
 }
 
-void MainWindow::LoadTempData() {
+void Game::LoadTempData() {
   if (PlayState > PlayState::Playing) return;
-  if (BossPhase > BossPhase::NoBoss && imgGuy2.Visible) HitDataFile = data_names::PartFile(scenes::kBossArea, 2);
+  if (BossPhase > BossPhase::NoBoss && Slot(1).Taken) HitDataFile = data_names::PartFile(scenes::kBossArea, 2);
   if (HitDataFile.empty()) HitDataFile = PartFileName;
   const std::string name = HitDataFile;
   HitDataFile = DataFolder + HitDataFile;
-  if (HitDataFile.empty()) {
-    MsgBox("Fatal File Error - Code EmptyTemp");
-    End(ExitStatus::Failure);
-  }
-  if (HitDataFile == DataFolder) {
-    MsgBox("Fatal File Error - Code TempSameAsFolder");
-    End(ExitStatus::Failure);
-  }
+  if (HitDataFile.empty()) FatalFileError("Fatal File Error - Code EmptyTemp");
+  if (HitDataFile == DataFolder) FatalFileError("Fatal File Error - Code TempSameAsFolder");
   if (!StaysInside(name)) DamagedFile(HitDataFile, "the name leads outside the Data folder");
   try {
-    const ScenePart& part = Env().scene_parts().Read(Env().HostPath(HitDataFile));
+    const ScenePart& part = ports_.ScenePartFile(HitDataFile);
     PersonType = static_cast<PersonKind>(part.kind);
     if (ShootHostagesMode) PersonType = PersonKind::BadGuy;
     CoverArea = Moved(part.cover, HitDataLeft, HitDataTop);

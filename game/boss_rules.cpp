@@ -1,4 +1,4 @@
-#include "play/boss_rules.h"
+#include "game/boss_rules.h"
 
 #include "content/challenges.h"
 

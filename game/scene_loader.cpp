@@ -1,8 +1,10 @@
 // The scene loader: puts the next scene part into the next free guy slot, pulls further
 // parts in at set ticks, ends a background, and shows the boss part in the lair.
+#include <array>
 #include "content/scene_tables.h"
+
 #include "formats/data_names.h"
-#include "play/main_window.h"
+#include "game/game.h"
 
 namespace plink {
 
@@ -21,80 +23,73 @@ constexpr BossPart kBoss = {2, {1, 2, 3, 1}, 206, 0};  // he ducks back in on th
 
 }  // namespace
 
-void MainWindow::PlaceClippings(int slot) {
-  auto place = [](Shape& r, const Area& a) {
-    r.Left = a.Left;
-    r.Top = a.Top;
-    r.Width = a.Width;
-    r.Height = a.Height;
-  };
-  place(Clipping(slot, 1), BodyArea);
-  place(Clipping(slot, 2), GunArea);
-  place(Clipping(slot, 3), HeadArea);
-  place(Clipping(slot, 4), CoverArea);
-  if (GroinShotMode) place(Clipping(slot, 5), GroinArea);
+void Game::MarkChainsawMan(int slot, bool chainsaw) {
+  Guy(slot).ChainsawMan = chainsaw;
+  Slot(slot).ChainsawMarked = true;
 }
 
-void MainWindow::ClearClippings(int slot) {
-  for (int n = 1; n <= 5; ++n) {
-    Shape& r = Clipping(slot, n);
-    r.Left = r.Top = r.Width = r.Height = 0;
-  }
+void Game::PlaceClippings(int slot) {
+  std::array<Area, 5>& clippings = Slot(slot).Clippings;
+  clippings[0] = BodyArea;
+  clippings[1] = GunArea;
+  clippings[2] = HeadArea;
+  clippings[3] = CoverArea;
+  if (GroinShotMode) clippings[4] = GroinArea;
 }
 
-void MainWindow::LoadBossParts() {
+void Game::ClearClippings(int slot) { Slot(slot).Clippings.fill(Area()); }
+
+void Game::LoadBossParts() {
   const BossPart* parts[2] = {&kBossConstruction, &kBoss};
   for (int slot = 0; slot < 2; ++slot) {
     const BossPart& part = *parts[slot];
     GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
+    SlotScreen& shown = Slot(slot);
     std::string* frames[4] = {&g.FramePicture1, &g.FramePicture2, &g.FramePicture3, &g.FramePicture4};
     for (int k = 0; k < 4; ++k) *frames[k] = data_names::PartFrame(scenes::kBossArea, part.part, part.frames[k]);
     g.X = part.x;
     g.Y = part.y;
-    for (int k = 0; k < 4; ++k) {
+    for (size_t k = 0; k < 4; ++k) {
       PicturePath = DataFolder + data_names::GraphicAsPicturePath(*frames[k]);
-      GuyFrames(slot)[k].Picture = LoadPicture(PicturePath);
+      shown.Frames[k] = PicturePath;
     }
-    PictureBox& guy = GuyPicture(slot);
-    guy.Picture = GuyFrames(slot)[0].Picture;
-    guy.Left = SceneLeft + g.X;
-    guy.Top = SceneTop + g.Y;
-    guy.Visible = slot == 0;  // the boss himself stays hidden until he pops out
+    shown.Picture = shown.Frames[0];
+    shown.At = Position{SceneLeft + g.X, SceneTop + g.Y};
+    shown.Taken = slot == 0;  // the boss himself stays hidden until he pops out
     g.Frame = 0;
   }
 }
 
-void MainWindow::ShowGuyNumber() {
+void Game::ShowGuyNumber() {
   const std::string b = std::to_string(BackgroundNumber), p = std::to_string(PartNumber);
   if (BackgroundNumber > 9 && PartNumber > 9) {
-    lblGuyNumber.Caption = "Sn " + b + "Gy " + p;
+    Screen.Debug.GuyNumber = "Sn " + b + "Gy " + p;
   } else if (BackgroundNumber > 9 || PartNumber > 9) {
-    lblGuyNumber.Caption = "Scn " + b + " Guy " + p;
+    Screen.Debug.GuyNumber = "Scn " + b + " Guy " + p;
   } else {
-    lblGuyNumber.Caption = "Scn " + b + " - Guy " + p;
+    Screen.Debug.GuyNumber = "Scn " + b + " - Guy " + p;
   }
 }
 
-void MainWindow::PutPartInSlot(int slot) {
+void Game::PutPartInSlot(int slot) {
   GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
-  PictureBox& guy = GuyPicture(slot);
+  SlotScreen& shown = Slot(slot);
   ReadScenePart(slot);
   MarkChainsawMan(slot, PartFileName == DataFolder + data_names::PartFile(kChainsawBackground, kChainsawPart));
   const std::string* frames[4] = {&g.FramePicture1, &g.FramePicture2, &g.FramePicture3, &g.FramePicture4};
-  for (int k = 0; k < 4; ++k) {
+  for (size_t k = 0; k < 4; ++k) {
     PicturePath = DataFolder + data_names::GraphicAsPicturePath(*frames[k]);
-    GuyFrames(slot)[k].Picture = LoadPicture(PicturePath);
+    shown.Frames[k] = PicturePath;
   }
-  guy.Picture = GuyFrames(slot)[0].Picture;
-  guy.Left = SceneLeft + g.X;
-  guy.Top = SceneTop + g.Y;
-  guy.Visible = true;
+  shown.Picture = shown.Frames[0];
+  shown.At = Position{SceneLeft + g.X, SceneTop + g.Y};
+  shown.Taken = true;
   g.Frame = 0;
   if (ShootHostagesMode) g.Kind = PersonKind::BadGuy;
   ++NextSlot;
 }
 
-void MainWindow::LoadScenePart() {
+void Game::LoadScenePart() {
   if ((PlayState > PlayState::Playing && PlayState < PlayState::JustLoaded) || TrainingStep > 9) return;
 
   if (BossPhase == BossPhase::InLair) {
@@ -119,8 +114,8 @@ void MainWindow::LoadScenePart() {
   }
 
   if (ArrowDirection > 0) {
-    tmrArrow.Enabled = true;
-    if (RemixMode == 0) imgArrow.Visible = true;
+    tmrArrow.SetEnabled(true);
+    if (RemixMode == 0) Screen.Arrow.Shown = true;
     PlayState = PlayState::Cleared;
     ShowArrow();
     return;
@@ -130,8 +125,7 @@ void MainWindow::LoadScenePart() {
   if (PartNumber < PartsInBackground + 1) BadGuysOrder();
   PartFileName += ".dat";
   if (PartFileName == ".dat" || PartFileName.empty() || PartFileName == ".dat.dat") {
-    MsgBox("Fatal File Error Code " + std::to_string(PartNumber) + " Error - " + PartFileName);
-    End(ExitStatus::Failure);
+    FatalFileError("Fatal File Error Code " + std::to_string(PartNumber) + " Error - " + PartFileName);
   }
   PartFileName = DataFolder + PartFileName;
 
@@ -139,7 +133,7 @@ void MainWindow::LoadScenePart() {
 
   if (DebugMode) {
     for (int slot = 0; slot < 4; ++slot) {
-      if (!GuyPicture(slot).Visible) continue;
+      if (!Slot(slot).Taken) continue;
       const GuySlotRecord& g = GuySlot[static_cast<size_t>(slot)];
       PartFileName = g.DataName;
       HitDataLeft = static_cast<int16_t>(SceneLeft + g.X);
@@ -153,7 +147,7 @@ void MainWindow::LoadScenePart() {
   CheckLevelFrame();
 }
 
-void MainWindow::CheckLevelFrame() {
+void Game::CheckLevelFrame() {
   if (TrainingStep > 0) return;
   const scenes::Background* b = scenes::Find(BackgroundNumber);
   if (b == nullptr) return;

@@ -2,11 +2,11 @@
 // two Remix orders, or the lesson order of the training.
 #include "content/scene_tables.h"
 #include "formats/data_names.h"
-#include "play/main_window.h"
+#include "game/game.h"
 
 namespace plink {
 
-void MainWindow::BadGuysOrder() {
+void Game::BadGuysOrder() {
   if (TrainingStep > 9) return;
   if (RemixMode == 0) RemixChoice = 0;
   if (TrainingStep >= 1) {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "play/game_state.h"
+#include "game/game_state.h"
 
 namespace plink {
 

@@ -1,4 +1,4 @@
-#include "play/scoring.h"
+#include "game/scoring.h"
 
 #include <algorithm>
 #include <array>

@@ -55,10 +55,17 @@ struct PlayTimers {
 
   /// Every timer, in the window's order.
   static constexpr std::array<GameTimer PlayTimers::*, 11> kAll = {
-      &PlayTimers::tmrCutScene,        &PlayTimers::tmrCreditsScroll, &PlayTimers::tmrTheEnding,
-      &PlayTimers::tmrScoreBonus,      &PlayTimers::tmrArrow,         &PlayTimers::tmrTitleMessage,
-      &PlayTimers::tmrHitCheck,        &PlayTimers::tmrGuys,          &PlayTimers::tmrReloadAnimation,
-      &PlayTimers::tmrHitScreen,       &PlayTimers::tmrOnScreenMessages,
+      &PlayTimers::tmrCutScene,
+      &PlayTimers::tmrCreditsScroll,
+      &PlayTimers::tmrTheEnding,
+      &PlayTimers::tmrScoreBonus,
+      &PlayTimers::tmrArrow,
+      &PlayTimers::tmrTitleMessage,
+      &PlayTimers::tmrHitCheck,
+      &PlayTimers::tmrGuys,
+      &PlayTimers::tmrReloadAnimation,
+      &PlayTimers::tmrHitScreen,
+      &PlayTimers::tmrOnScreenMessages,
   };
 };
 

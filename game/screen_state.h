@@ -126,7 +126,7 @@ struct DebugPanelScreen {
   bool Shown = false;
   std::optional<std::string> GodCaption;
   std::array<std::optional<std::string>, 3> Stats;  ///< hits, hostages shot, misses
-  std::optional<std::string> GuyNumber;              ///< the background and part loaded last
+  std::optional<std::string> GuyNumber;             ///< the background and part loaded last
   std::string MousePos;
 };
 

@@ -13,8 +13,7 @@ void MainWindow::RefreshScene() {
 
   const ArrowScreen& arrow = s.Screen.Arrow;
   if (arrow.Direction >= 1 && arrow.Direction <= 4) {
-    const std::array<ElementArray<PictureBox>*, 4> stores = {&imgArrowLeft, &imgArrowUp, &imgArrowRight,
-                                                             &imgArrowDown};
+    const std::array<ElementArray<PictureBox>*, 4> stores = {&imgArrowLeft, &imgArrowUp, &imgArrowRight, &imgArrowDown};
     imgArrow.Picture = (*stores[static_cast<size_t>(arrow.Direction - 1)])[arrow.Blink].Picture;
   }
   if (arrow.At) {

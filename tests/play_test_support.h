@@ -1,4 +1,5 @@
-// A game in the play window on the fixture Data folder, driven headless.
+// A game in the play window on the fixture Data folder, driven headless: for the tests of
+// what the window shows and hands to the game, and of whole games played through it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -35,6 +36,8 @@ class PlayTest : public testing::Test {
 
   HeadlessDriver& d() { return *driver_; }
   MainWindow& w() { return driver_->session().program().frmMainWindow(); }
+  /// The game's state, to set a scene up (the window shows it after Run).
+  GameState& g() { return w().game().State(); }
   TitleScreen& title() { return driver_->session().program().frmTitleScreen(); }
 
   /// Runs game code as the event loop would, at the current time (End stops it cleanly).
@@ -56,17 +59,17 @@ class PlayTest : public testing::Test {
   /// empty and its first part comes on the next tick.
   void EnterBackground(int b) {
     Run([&] {
-      w().game().State().BackgroundNumber = static_cast<int16_t>(b - 1);
-      w().game().State().GuySlot[0].Frame = 0;
+      g().BackgroundNumber = static_cast<int16_t>(b - 1);
+      g().GuySlot[0].Frame = 0;
       ClearSlots();
       w().imgArrow_Click();
-      w().game().State().RemixChoice = 0;
+      g().RemixChoice = 0;
     });
   }
 
   /// Empties the four slots, as if every person had been dealt with.
   void ClearSlots() {
-    for (SlotScreen& slot : w().game().State().Screen.Slots) slot.Taken = false;
+    for (SlotScreen& slot : g().Screen.Slots) slot.Taken = false;
   }
 
   std::filesystem::path root_;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "tests/play_test_support.h"
+#include "tests/game/game_test.h"
 
 namespace plink {
 namespace {
 
-using test::PlayTest;
+using test::GameTest;
 
 constexpr const char* kRefusal = "You Must Finish The Lesson First";
 constexpr const char* kSparedText =
@@ -15,7 +15,7 @@ constexpr const char* kShotText =
     "Your lucky this is just a simulation. Ok, click the arrow to end your training, but remember not to shoot "
     "hostages in the future.";
 
-class Training : public PlayTest {
+class Training : public GameTest {
  protected:
   /// A training game whose sixth lesson part (background 1, part 6) is a hostage.
   void StartTraining() {
@@ -29,20 +29,25 @@ class Training : public PlayTest {
   /// The end of the practice targets as the tick sees it: part 5 is over and no one is left.
   void FinishThePracticeTargets() {
     Run([&] {
-      w().game().State().PartNumber = 5;
-      w().game().State().GuySlot[0].Frame = 0;
+      g().PartNumber = 5;
+      g().GuySlot[0].Frame = 0;
       ClearSlots();
     });
     Ticks(1);
   }
 
   /// Clicks the middle of the hostage's body (fixture areas: body 10, 40, 40 x 50).
-  void ShootTheHostage() { d().Click(53 + 60 + 10 + 20, 8 + 100 + 40 + 25); }
+  void ShootTheHostage() {
+    Run([&] { game().ShootGuy(0, 53 + 60 + 10 + 20, 8 + 100 + 40 + 25); });
+  }
+  void ClickTheInstructor() {
+    Run([&] { game().InstructorClick(); });
+  }
+  const InstructorScreen& Instructor() { return g().Screen.Instructor; }
 };
 
 TEST_F(Training, EachStepShowsItsLesson) {
   StartTraining();
-  MainWindow& m = w();
   struct Row {
     int step;  // the step reached
     const char* title;
@@ -50,19 +55,18 @@ TEST_F(Training, EachStepShowsItsLesson) {
     const char* picture;
   };
   // The panel after each step; where the lesson table leaves a cell blank the element keeps
-  // what the step before gave it.
+  // what the step before gave it ("" for the picture: the instructor's own).
   const Row rows[] = {
       {2, "Lesson 1 - Firing Your Weapon",
-       "Your first target will appear in a moment. Before that you'll learn what to do. Click on me again...",
-       "instructor.gif"},
+       "Your first target will appear in a moment. Before that you'll learn what to do. Click on me again...", ""},
       {3, "Lesson 1 - Firing Your Weapon",
        "When a bad guy appears, move your cross over him, then click to shoot. You must shoot him before he shoots "
        "you.",
-       "instructor.gif"},
+       ""},
       {4, "Lesson 1 - Firing Your Weapon",
        "The faster you shoot him, the more points you earn. Bonus points also come from shooting his head, or more "
        "so, from shooting his gun.",
-       "instructor.gif"},
+       ""},
       {5, "Lesson 1 - Reloading",
        "To reload, click on your Ammo down the bottom left of the screen. Right next to that are your lives, then "
        "the number of credits and score.",
@@ -79,7 +83,7 @@ TEST_F(Training, EachStepShowsItsLesson) {
        "graphics/training2.gif"},
       {99, "Lesson 5 - Moving On", kSparedText, "graphics/training1.gif"},
   };
-  EXPECT_EQ(m.imgTraining.Picture.name(), "instructor.gif");
+  EXPECT_EQ(Shown(Instructor().Picture), "");
   for (const Row& r : rows) {
     SCOPED_TRACE(r.step);
     if (r.step == 7) {
@@ -87,49 +91,47 @@ TEST_F(Training, EachStepShowsItsLesson) {
     } else if (r.step == 99) {
       Ticks(4);  // the hostage walks out: frames 1, 2, 3, then he is gone
     } else {
-      d().Advance(300);
-      d().ClickOn("imgTraining");
+      Advance(300);
+      ClickTheInstructor();
     }
-    EXPECT_EQ(m.game().State().TrainingStep, r.step);
-    EXPECT_EQ(m.lblTraining1.Caption, r.title);
-    EXPECT_EQ(m.lblTraining2.Caption, r.text);
-    EXPECT_EQ(m.imgTraining.Picture.name(), r.picture);
-    EXPECT_TRUE(m.imgTraining.Visible && m.shpTraining.Visible && m.lblTraining1.Visible && m.lblTraining2.Visible);
+    EXPECT_EQ(g().TrainingStep, r.step);
+    EXPECT_EQ(Instructor().Title, r.title);
+    EXPECT_EQ(Instructor().Text, r.text);
+    EXPECT_EQ(Shown(Instructor().Picture), r.picture);
+    EXPECT_TRUE(Instructor().Shown);
     if (r.step == 9) {
       // The next part, the hostage, comes on at once and alone.
-      EXPECT_EQ(m.game().State().PartNumber, 6);
-      EXPECT_EQ(m.game().State().GuySlot[0].DataName, "l1bg1pt6.dat");
-      EXPECT_TRUE(m.imgGuy1.Visible);
-      EXPECT_EQ(m.game().State().GuySlot[0].Frame, 0);
-      EXPECT_FALSE(m.imgGuy2.Visible);
+      EXPECT_EQ(g().PartNumber, 6);
+      EXPECT_EQ(g().GuySlot[0].DataName, "l1bg1pt6.dat");
+      EXPECT_TRUE(Slot(0).Taken);
+      EXPECT_EQ(g().GuySlot[0].Frame, 0);
+      EXPECT_FALSE(Slot(1).Taken);
     }
   }
-  EXPECT_FALSE(d().Ended());
+  EXPECT_FALSE(Ended());
 }
 
 TEST_F(Training, TheInstructorRefusesUntilTheLessonIsDone) {
   StartTraining();
-  MainWindow& m = w();
   for (const int16_t step : {6, 9, 99}) {
     SCOPED_TRACE(step);
     Run([&] {
-      m.game().State().TrainingStep = step;
-      m.game().State().Screen.Instructor.Title = "title";
-      m.game().State().Screen.Instructor.Text = "text";
+      g().TrainingStep = step;
+      g().Screen.Instructor.Title = "title";
+      g().Screen.Instructor.Text = "text";
     });
-    const std::string picture = m.imgTraining.Picture.name();
-    d().ClickOn("imgTraining");
-    EXPECT_EQ(m.game().State().TrainingStep, step);
-    EXPECT_EQ(m.lblTraining1.Caption, kRefusal);
-    EXPECT_EQ(m.lblTraining2.Caption, "text");
-    EXPECT_EQ(m.imgTraining.Picture.name(), picture);
-    EXPECT_FALSE(m.imgArrow.Visible);
+    const PictureFile picture = Instructor().Picture;
+    ClickTheInstructor();
+    EXPECT_EQ(g().TrainingStep, step);
+    EXPECT_EQ(Instructor().Title, kRefusal);
+    EXPECT_EQ(Instructor().Text, "text");
+    EXPECT_EQ(Instructor().Picture, picture);
+    EXPECT_FALSE(g().Screen.Arrow.Shown);
   }
 }
 
 TEST_F(Training, TheStepGatesTheTickTheShotsAndTheLoader) {
   StartTraining();
-  MainWindow& m = w();
   struct Case {
     int16_t step;
     bool tickRuns, shotsCount, partsLoad;
@@ -143,104 +145,101 @@ TEST_F(Training, TheStepGatesTheTickTheShotsAndTheLoader) {
     SCOPED_TRACE(c.step);
     // Just loaded, the standing man waiting in slot 0.
     Run([&] {
-      m.game().State().TrainingStep = c.step;
-      m.game().State().PlayState = PlayState::JustLoaded;
-      m.game().State().GuySlot[0].Frame = -4;
-      m.imgGuy1.Left = 53 + 188;
-      m.imgGuy1.Top = 8 + 174;
-      m.imgGuy1.Visible = true;
+      g().TrainingStep = c.step;
+      g().PlayState = PlayState::JustLoaded;
+      g().GuySlot[0].Frame = -4;
+      g().Screen.Slots[0].At = Position{53 + 188, 8 + 174};
+      g().Screen.Slots[0].Taken = true;
     });
     Ticks(1);
-    EXPECT_EQ(m.game().State().PlayState, c.tickRuns ? PlayState::Playing : PlayState::JustLoaded);
-    EXPECT_EQ(m.game().State().GuySlot[0].Frame, c.tickRuns ? -3 : -4);
+    EXPECT_EQ(g().PlayState, c.tickRuns ? PlayState::Playing : PlayState::JustLoaded);
+    EXPECT_EQ(g().GuySlot[0].Frame, c.tickRuns ? -3 : -4);
 
     Run([&] {
-      m.game().State().PlayState = PlayState::Playing;
-      m.game().State().Bullets = 6;
+      g().PlayState = PlayState::Playing;
+      g().Bullets = 6;
     });
-    d().Click(700, 400);  // the scenery
-    EXPECT_EQ(m.game().State().Bullets, c.shotsCount ? 5 : 6);
-    d().Click(53 + 188 + 30, 8 + 174 + 60);  // the standing man
-    EXPECT_EQ(m.game().State().Bullets, c.shotsCount ? 4 : 6);
+    Run([&] { game().ShootScenery(); });
+    EXPECT_EQ(g().Bullets, c.shotsCount ? 5 : 6);
+    Run([&] { game().ShootGuy(0, 53 + 188 + 30, 8 + 174 + 60); });  // the standing man
+    EXPECT_EQ(g().Bullets, c.shotsCount ? 4 : 6);
 
     Run([&] {
       ClearSlots();
-      m.game().State().PartNumber = 1;
-      m.game().State().NextSlot = 0;
-      m.LoadScenePart();
+      g().PartNumber = 1;
+      g().NextSlot = 0;
+      game().LoadScenePart();
     });
-    EXPECT_EQ(m.imgGuy1.Visible, c.partsLoad);
+    EXPECT_EQ(Slot(0).Taken, c.partsLoad);
     if (c.partsLoad) {
-      EXPECT_EQ(m.game().State().GuySlot[0].DataName, "l1bg1pt1.dat");
+      EXPECT_EQ(g().GuySlot[0].DataName, "l1bg1pt1.dat");
     }
   }
 }
 
 TEST_F(Training, ThePracticePartsComeOneByOneUntilTheFifthIsOver) {
   StartTraining();
-  MainWindow& m = w();
-  Run([&] { m.game().State().TrainingStep = 6; });
+  Run([&] { g().TrainingStep = 6; });
   Ticks(3);  // the start wait
   // Lesson positions 1 to 5 are parts 1, 2, 7, 8 and 9 of background 1, each alone.
   for (const char* part : {"l1bg1pt1.dat", "l1bg1pt2.dat", "l1bg1pt7.dat", "l1bg1pt8.dat", "l1bg1pt9.dat"}) {
     SCOPED_TRACE(part);
-    EXPECT_EQ(m.game().State().GuySlot[0].DataName, part);
+    EXPECT_EQ(g().GuySlot[0].DataName, part);
     Ticks(2);  // nothing joins him, whatever the table of background 1 says
-    EXPECT_TRUE(m.imgGuy1.Visible);
-    EXPECT_FALSE(m.imgGuy2.Visible);
-    EXPECT_EQ(m.game().State().TrainingStep, 6);
+    EXPECT_TRUE(Slot(0).Taken);
+    EXPECT_FALSE(Slot(1).Taken);
+    EXPECT_EQ(g().TrainingStep, 6);
     Run([&] { ClearSlots(); });  // he is dealt with
     Ticks(1);
   }
-  EXPECT_EQ(m.game().State().TrainingStep, 7);
-  EXPECT_EQ(m.lblTraining1.Caption, "Lesson 3 - Sound");
-  EXPECT_FALSE(m.imgGuy1.Visible) << "the hostage waits for the instructor";
+  EXPECT_EQ(g().TrainingStep, 7);
+  EXPECT_EQ(Instructor().Title, "Lesson 3 - Sound");
+  EXPECT_FALSE(Slot(0).Taken) << "the hostage waits for the instructor";
 }
 
 TEST_F(Training, TheHostageLessonEndsOnTheArrowAndTheTitleReturns) {
   for (const bool shoot : {false, true}) {
     SCOPED_TRACE(shoot ? "shot" : "spared");
     StartTraining();
-    MainWindow& m = w();
-    Run([&] { m.game().State().TrainingStep = 6; });
+    Run([&] { g().TrainingStep = 6; });
     FinishThePracticeTargets();
-    d().ClickOn("imgTraining");
-    d().ClickOn("imgTraining");
-    ASSERT_EQ(m.game().State().TrainingStep, 9);
+    ClickTheInstructor();
+    ClickTheInstructor();
+    ASSERT_EQ(g().TrainingStep, 9);
     Ticks(1);
     if (shoot) {
       ShootTheHostage();
     } else {
       Ticks(3);
     }
-    EXPECT_EQ(m.game().State().TrainingStep, 99) << "step 10 or 11 goes straight on to 99";
-    EXPECT_EQ(m.lblTraining2.Caption, shoot ? kShotText : kSparedText);
-    EXPECT_EQ(m.game().State().Lives, shoot ? 4 : 5);
-    EXPECT_EQ(m.game().State().HostagesShot, shoot ? 1 : 0);
-    EXPECT_EQ(m.lblOnScreenMessage1[0].Caption, shoot ? "-1 LIFE" : "");
+    EXPECT_EQ(g().TrainingStep, 99) << "step 10 or 11 goes straight on to 99";
+    EXPECT_EQ(Instructor().Text, shoot ? kShotText : kSparedText);
+    EXPECT_EQ(g().Lives, shoot ? 4 : 5);
+    EXPECT_EQ(g().HostagesShot, shoot ? 1 : 0);
+    EXPECT_EQ(g().Screen.Message.Headline, shoot ? "-1 LIFE" : "");
     // The arrow points right at the right edge of the scene, and blinks.
-    EXPECT_EQ(m.game().State().ArrowDirection, 3);
-    EXPECT_TRUE(m.imgArrow.Visible);
-    EXPECT_TRUE(m.tmrArrow.Enabled);
-    EXPECT_EQ(m.imgArrow.Left, 680);
-    EXPECT_EQ(m.imgArrow.Top, 204);
-    EXPECT_TRUE(m.imgArrow.Picture == m.imgArrowRight[0].Picture);
+    const ArrowScreen& arrow = g().Screen.Arrow;
+    EXPECT_EQ(g().ArrowDirection, 3);
+    EXPECT_TRUE(arrow.Shown);
+    EXPECT_TRUE(g().tmrArrow.Enabled());
+    EXPECT_EQ(arrow.At, (Position{680, 204}));
+    EXPECT_EQ(arrow.Direction, 3);
+    EXPECT_EQ(arrow.Blink, 0);
 
     // A further click on the instructor cannot end the training, and the game waits.
-    d().ClickOn("imgTraining");
-    EXPECT_EQ(m.lblTraining1.Caption, kRefusal);
+    ClickTheInstructor();
+    EXPECT_EQ(Instructor().Title, kRefusal);
     Ticks(3);
-    EXPECT_EQ(m.game().State().TrainingStep, 99);
-    EXPECT_FALSE(m.imgGuy1.Visible) << "the hostage has walked out";
-    EXPECT_TRUE(m.IsVisible());
+    EXPECT_EQ(g().TrainingStep, 99);
+    EXPECT_FALSE(Slot(0).Taken) << "the hostage has walked out";
+    EXPECT_FALSE(Ended());
 
-    d().ClickOn("imgArrow");
-    EXPECT_FALSE(m.IsLoaded());
-    EXPECT_TRUE(title().IsVisible());
-    EXPECT_EQ(m.game().State().TrainingStep, 100);
-    EXPECT_EQ(m.game().State().BackgroundNumber, 1) << "the arrow of the training loads no background";
-    EXPECT_EQ(m.game().State().ReturnAction, 1);
-    EXPECT_FALSE(d().Ended());
+    Run([&] { game().ArrowClick(); });
+    EXPECT_EQ(ports().handBacks, 1);
+    EXPECT_EQ(g().TrainingStep, 100);
+    EXPECT_EQ(g().BackgroundNumber, 1) << "the arrow of the training loads no background";
+    EXPECT_EQ(g().ReturnAction, 1);
+    EXPECT_FALSE(ports().ended);
   }
 }
 

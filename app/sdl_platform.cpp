@@ -65,6 +65,7 @@ bool MixerLibrary::Open() {
   RegisterEffect = &Mix_RegisterEffect;
   UnregisterAllEffects = &Mix_UnregisterAllEffects;
   ExpireChannel = &Mix_ExpireChannel;
+  Quit = &Mix_Quit;
   return true;
 #endif
   for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll"}) {
@@ -77,7 +78,7 @@ bool MixerLibrary::Open() {
       Find(handle, "Mix_Playing", Playing) && Find(handle, "Mix_AllocateChannels", AllocateChannels) &&
       Find(handle, "Mix_QuerySpec", QuerySpec) && Find(handle, "Mix_RegisterEffect", RegisterEffect) &&
       Find(handle, "Mix_UnregisterAllEffects", UnregisterAllEffects) &&
-      Find(handle, "Mix_ExpireChannel", ExpireChannel)) {
+      Find(handle, "Mix_ExpireChannel", ExpireChannel) && Find(handle, "Mix_Quit", Quit)) {
     return true;
   }
   Close();
@@ -185,13 +186,24 @@ void SdlPlatform::SettleAudio() {
   CloseDevice();
 }
 
-SdlPlatform::~SdlPlatform() {
+void SdlPlatform::StopSound() {
+  if (stopped_) return;
+  stopped_ = prepared_ = true;
+  pending_.clear();
   if (closing_.joinable()) closing_.join();
   if (deviceOpen_) mixer_.HaltChannel(-1);
   sounds_.clear();
   if (deviceOpen_) mixer_.CloseAudio();
-  mixer_.Close();
+  deviceOpen_ = false;
+  if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audioInit_ = false;
+  if (mixerLoaded_) mixer_.Quit();
+  mixerLoaded_ = false;
+  // The library stays loaded until the program ends: unloading it takes along libraries
+  // it brought (OpenMP's) whose own allocations would then look lost to LeakSanitizer.
 }
+
+SdlPlatform::~SdlPlatform() { StopSound(); }
 
 void SdlPlatform::ShowMessage(const std::string& text) {
   ++effects_;
@@ -225,6 +237,7 @@ Mix_Chunk* SdlPlatform::LoadChunk(const std::string& path) const {
 
 void SdlPlatform::PlaySound(const std::string& path) {
   ++effects_;
+  if (stopped_) return;
   // The last device is still being let go: the sound starts as soon as it is, and the game
   // goes on meanwhile (a later sound takes its place, as a sound cuts the last one short).
   if (Closing()) {

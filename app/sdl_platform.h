@@ -33,6 +33,7 @@ struct MixerLibrary {
   decltype(&Mix_RegisterEffect) RegisterEffect = nullptr;
   decltype(&Mix_UnregisterAllEffects) UnregisterAllEffects = nullptr;
   decltype(&Mix_ExpireChannel) ExpireChannel = nullptr;
+  decltype(&Mix_Quit) Quit = nullptr;
   void* handle = nullptr;
 
   /// False (with SDL's error) when the library or one of its functions is missing.
@@ -59,6 +60,11 @@ class SdlPlatform : public Platform {
   /// game and the sound server a stream of silence every few milliseconds; a closed one
   /// nothing, and opening it again for the next sound takes a few milliseconds.
   void SettleAudio();
+  /// Stops the sound for good: the device closed, its closing thread joined, SDL's audio
+  /// and SDL_mixer let go. Before SDL is shut down: SDL_Quit closing a device that the
+  /// closing thread is closing too waits for ever, and an audio thread still running may
+  /// wake a window that is gone. Sounds asked for after it are not played.
+  void StopSound();
 
   void ShowMessage(const std::string& text) override;
   void PlaySound(const std::string& path) override;
@@ -98,6 +104,7 @@ class SdlPlatform : public Platform {
   void FadeOutChannel(int channel);
 
   bool prepared_ = false;
+  bool stopped_ = false;  ///< StopSound was called
   bool mixerLoaded_ = false;
   bool audioInit_ = false;  ///< SDL's audio is up (kept between sounds: it costs nothing idle)
   bool deviceOpen_ = false;

@@ -243,6 +243,7 @@ TEST(DataFiles, TheDecodedSizeOfASoundIsWhatTheMixerMakesOfIt) {
 }
 
 TEST(DataFiles, TheGamesOwnSoundsPassItsChecks) {
+  if (!test::kGeneratedData) GTEST_SKIP() << test::kNoGeneratedData;
   for (const char* name : {"Shoot.wav", "Shoot2.wav", "Reload.wav", "Chainsaw.wav", "bigexplosion.wav", "nuke.wav",
                            "menuup.wav", "menudown.wav"}) {
     SCOPED_TRACE(name);

@@ -166,8 +166,8 @@ TEST_F(Views, TheMessageShowsInBothLayersWithItsTicks) {
   EXPECT_EQ(m.lblOnScreenMessage1[0].Tag, "") << "no ticks before the first message";
   for (const bool shown : {true, false}) {
     Show([&](GameState& s) {
-      s.Screen.Message = {.Headline = "RELOAD", .SubLine = "Click Your Ammo Down The Bottom Left", .Shown = shown,
-                          .Ticks = 3};
+      s.Screen.Message = {
+          .Headline = "RELOAD", .SubLine = "Click Your Ammo Down The Bottom Left", .Shown = shown, .Ticks = 3};
     });
     for (int i = 0; i < 2; ++i) {
       EXPECT_EQ(m.lblOnScreenMessage1[i].Caption, "RELOAD");
@@ -202,11 +202,13 @@ TEST_F(Views, TheHitTextThePointsAndTheInstructor) {
   EXPECT_EQ(m.imgTraining.Picture.name(), "instructor.gif");
   for (const bool shown : {true, false}) {
     Show([&](GameState& s) {
-      s.Screen.Instructor = {.Shown = shown, .Title = "Lesson", .Text = "Text",
+      s.Screen.Instructor = {.Shown = shown,
+                             .Title = "Lesson",
+                             .Text = "Text",
                              .Picture = shown ? PictureFile(Data("graphics/training2.gif")) : std::nullopt};
     });
-    for (const Element* e : std::initializer_list<const Element*>{&m.imgTraining, &m.shpTraining, &m.lblTraining1,
-                                                                  &m.lblTraining2}) {
+    for (const Element* e :
+         std::initializer_list<const Element*>{&m.imgTraining, &m.shpTraining, &m.lblTraining1, &m.lblTraining2}) {
       EXPECT_EQ(e->Visible, shown) << e->Name();
     }
     EXPECT_EQ(m.lblTraining1.Caption, "Lesson");
@@ -221,10 +223,10 @@ TEST_F(Views, TheEndingShowsTheSparksAndOnceTheyRollTheCredits) {
   const Rect ownPlace = m.lblCredits1.Bounds();
   Show([&](GameState& s) {
     s.Screen.Explosion[0] = {.Shown = true, .At = Position{250, 260}, .Size = Extent{40, 40}, .Phase = 20, .Fill = {}};
-    s.Screen.Explosion[5] = {.Shown = true, .At = Position{53, 8}, .Size = Extent{681, 441}, .Phase = 3,
-                             .Fill = 0xFF8000};
-    s.Screen.Credits[0] = {.Shown = true, .At = Position{120, 300}, .Brightness = 40, .Colour = 0x282828,
-                           .Text = "Thanks"};
+    s.Screen.Explosion[5] = {
+        .Shown = true, .At = Position{53, 8}, .Size = Extent{681, 441}, .Phase = 3, .Fill = 0xFF8000};
+    s.Screen.Credits[0] = {
+        .Shown = true, .At = Position{120, 300}, .Brightness = 40, .Colour = 0x282828, .Text = "Thanks"};
   });
   EXPECT_TRUE(m.shpExplosion[0].Visible);
   EXPECT_EQ(m.shpExplosion[0].Bounds(), (Rect{250, 260, 40, 40}));

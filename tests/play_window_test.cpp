@@ -100,7 +100,10 @@ TEST_F(PlayWindow, TheTitleWindowTakesOverWhereThePlayWindowStood) {
     int expect;
   };
   const Case cases[] = {
-      {"Normal", 0, 100, 1}, {"Normal", 0, 2501, 2}, {"Normal", 4, 100, 3}, {"Training", 0, 9999, 1},
+      {"Normal", 0, 100, 1},
+      {"Normal", 0, 2501, 2},
+      {"Normal", 4, 100, 3},
+      {"Training", 0, 9999, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.score);

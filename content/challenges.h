@@ -1,4 +1,4 @@
-// The challenges of the settings screen: each unlocks the secret of the same number, and
+// The challenges of the settings screen: each unlocks the secret (formats/secrets.h) that names it, and
 // this table is all the settings screen and the play window know of them. A challenge game
 // starts as its row says, counts what its row says, and is won when its counter or the
 // score passes the row's goal (or, for those that end before the boss, by getting there).
@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+
+#include "formats/secrets.h"
 
 namespace plink::challenges {
 
@@ -19,8 +21,7 @@ enum class Counts {
 };
 
 struct Challenge {
-  std::string_view secret;  ///< the secret it unlocks, as the settings screen names it
-  std::string_view task;    ///< what it asks for, as the settings screen tells it
+  std::string_view task;  ///< what it asks for, as the settings screen tells it
   Counts counts;
   int16_t counterGoal;       ///< won when the counter reaches it (0: not by the counter)
   int64_t scoreToBeat;       ///< won when the score passes it (0: not by the score); the HUD counts down to it
@@ -33,23 +34,20 @@ struct Challenge {
   bool inRemix;              ///< played in Remix mode
 };
 
-/// Challenges 1 to 7, in the order they are unlocked.
+/// Challenges 1 to 7, in the order they are unlocked; one for every secret.
 inline constexpr std::array<Challenge, 7> kChallenges = {{
-    {"Secret Groin Shot Mode", "You must score 25 head shots with just 1 life.", Counts::HeadShots, 25, 0, 1, 0, -1,
-     "Shots:", false, false, false},
-    {"Auto Reload", "Beat 200,000 points in Normal mode.", Counts::Nothing, 0, 200000, -1, -1, -1, nullptr, false,
-     false, false},
-    {"Credit Select", "Repeat the boss code 10 times with 5 lives.", Counts::BossCodes, 10, 0, 5, 0, -1, "Right:", true,
-     false, false},
-    {"Shoot Hostages Mode", "You must score 25 gun shots with just 1 life.", Counts::GunShots, 25, 0, 1, 0, -1,
-     "Shots:", false, false, false},
-    {"God Mode", "Complete Normal mode (no boss) with 3 bullets at a time.", Counts::Nothing, 0, 0, -1, 1, 3, nullptr,
-     false, true, false},
-    {"Bullet Proof Guys", "You must score 50 gun shots with just 1 life.", Counts::GunShots, 50, 0, 1, 0, -1,
-     "Shots:", false, false, false},
-    {"Debug Mode", "Complete Remix mode (no boss) with only 5 lives.", Counts::Nothing, 0, 0, 5, 1, -1, nullptr, false,
-     true, true},
+    {"You must score 25 head shots with just 1 life.", Counts::HeadShots, 25, 0, 1, 0, -1, "Shots:", false, false,
+     false},
+    {"Beat 200,000 points in Normal mode.", Counts::Nothing, 0, 200000, -1, -1, -1, nullptr, false, false, false},
+    {"Repeat the boss code 10 times with 5 lives.", Counts::BossCodes, 10, 0, 5, 0, -1, "Right:", true, false, false},
+    {"You must score 25 gun shots with just 1 life.", Counts::GunShots, 25, 0, 1, 0, -1, "Shots:", false, false, false},
+    {"Complete Normal mode (no boss) with 3 bullets at a time.", Counts::Nothing, 0, 0, -1, 1, 3, nullptr, false, true,
+     false},
+    {"You must score 50 gun shots with just 1 life.", Counts::GunShots, 50, 0, 1, 0, -1, "Shots:", false, false, false},
+    {"Complete Remix mode (no boss) with only 5 lives.", Counts::Nothing, 0, 0, 5, 1, -1, nullptr, false, true, true},
 }};
+
+static_assert(kChallenges.size() == kSecrets.size());
 
 /// The challenge of a ChallengeNumber (1 to 7); nullptr for 0 (no challenge) or any other number.
 constexpr const Challenge* Find(int number) {

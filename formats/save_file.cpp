@@ -87,13 +87,13 @@ void DumpVariables(JsonWriter& out, const HighScoreTable& t) {
 }
 
 void DumpVariables(JsonWriter& out, const SecretSettings& s) {
-  out.Field("GroinShotSetting", s.GroinShotSetting);
-  out.Field("AutoReloadSetting", s.AutoReloadSetting);
-  out.Field("CreditSetting", s.CreditSetting);
-  out.Field("ShootHostagesSetting", s.ShootHostagesSetting);
-  out.Field("GodModeSetting", s.GodModeSetting);
-  out.Field("BulletProofSetting", s.BulletProofSetting);
-  out.Field("DebugModeSetting", s.DebugModeSetting);
+  for (const Secret& secret : kSecrets) {
+    if (secret.setting != nullptr) {
+      out.Field(secret.field, s.*secret.setting);
+    } else {
+      out.Field(secret.field, s.CreditSetting);
+    }
+  }
 }
 
 namespace {
@@ -139,14 +139,25 @@ void WriteTable(SeqWriter& out, const HighScoreTable& t) {
   }
 }
 
+/// Lines 13 to 19, one a secret.
 void WriteSettings(SeqWriter& out, const SecretSettings& s) {
-  out.Write(s.GroinShotSetting);
-  out.Write(s.AutoReloadSetting);
-  out.WriteNumber(s.CreditSetting);
-  out.Write(s.ShootHostagesSetting);
-  out.Write(s.GodModeSetting);
-  out.Write(s.BulletProofSetting);
-  out.Write(s.DebugModeSetting);
+  for (const Secret& secret : kSecrets) {
+    if (secret.setting != nullptr) {
+      out.Write(s.*secret.setting);
+    } else {
+      out.WriteNumber(s.CreditSetting);
+    }
+  }
+}
+
+void ReadSettings(SeqReader& in, SecretSettings& s) {
+  for (const Secret& secret : kSecrets) {
+    if (secret.setting != nullptr) {
+      s.*secret.setting = in.ReadString();
+    } else {
+      s.CreditSetting = in.ReadInteger();
+    }
+  }
 }
 
 /// The one place the file is written. A file in the way that the last read could not read
@@ -390,10 +401,9 @@ std::string DefaultText(bool secretsAsNumber) {
     out.Write(kDefaultNames[i]);
     out.Write(CheckValue(static_cast<int>(i), kDefaultScores[i]));
   }
+  // No secret set yet (empty, as "Off" is read), the default credits; then no game mode.
+  for (const Secret& secret : kSecrets) out.Write(secret.setting != nullptr ? "" : std::to_string(kDefaultCredits));
   out.Write("");
-  out.Write("");
-  out.Write("2");
-  for (int i = 0; i < 5; ++i) out.Write("");
   for (int i = 0; i < 6; ++i) out.Write("0");
   return out.contents();
 }
@@ -511,7 +521,7 @@ void WriteHeldSaveFiles() {
 
 void ReadSaveFile(TitleSaveVariables& v, const std::string& path, const ShowMessage& show) {
   ReadWith(v, path, show, [&v](SeqReader& in) {
-    for (int line = 13; line <= 20; ++line) in.ReadString();
+    for (size_t line = 0; line <= kSecrets.size(); ++line) in.ReadString();  // the settings and the mode
     v.ReturnAction = HandOverInteger(in);
     v.LastScore = HandOverNumber(in);
     v.LastHits = HandOverInteger(in);
@@ -555,13 +565,7 @@ void WriteSaveFile(TitleSaveVariables& v, const std::string& path, const ShowMes
 
 void ReadSaveFile(PlaySaveVariables& v, const std::string& path, const ShowMessage& show) {
   ReadWith(v, path, show, [&v](SeqReader& in) {
-    v.GroinShotSetting = in.ReadString();
-    v.AutoReloadSetting = in.ReadString();
-    v.CreditSetting = in.ReadInteger();
-    v.ShootHostagesSetting = in.ReadString();
-    v.GodModeSetting = in.ReadString();
-    v.BulletProofSetting = in.ReadString();
-    v.DebugModeSetting = in.ReadString();
+    ReadSettings(in, v);
     const std::string mode = in.ReadString();
     if (mode == "Training") v.TrainingStep = 1;
     if (mode == "Remix") v.RemixMode = 1;

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "formats/secrets.h"
+
 namespace plink {
 
 /// The fixed texts and numbers of the anti-cheating scheme, shared by every reader and writer.
@@ -92,17 +94,6 @@ struct HighScoreTable {
   /// Not in the file: the levels and the table as the file held them when this window
   /// last read or wrote it; nothing before then.
   std::optional<StoredTable> LastStored;
-};
-
-/// The seven secret settings as stored: "On", "Off" or empty, and a number of credits.
-struct SecretSettings {
-  std::string GroinShotSetting;
-  std::string AutoReloadSetting;
-  int16_t CreditSetting = 0;
-  std::string ShootHostagesSetting;
-  std::string GodModeSetting;
-  std::string BulletProofSetting;
-  std::string DebugModeSetting;
 };
 
 /// What the title window reads from and writes to the file.

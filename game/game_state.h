@@ -71,7 +71,7 @@ struct GuySlotRecord {
 
 /// Every variable of the play window (PlaySaveVariables holds what the save file carries,
 /// PlayTimers its timers, Screen what its elements show).
-struct GameState : PlaySaveVariables, PlayTimers {
+struct GameState : PlaySaveVariables, SecretFlags, PlayTimers {
   int16_t RemixChoice = 0;
   plink::PlayState PlayState = plink::PlayState::NotLoaded;
   int16_t BackgroundNumber = 0;
@@ -103,14 +103,6 @@ struct GameState : PlaySaveVariables, PlayTimers {
   int64_t PointsNeeded = 0;
   /// What a counting challenge has counted; the window shows it in lblTitleScore's Tag.
   int16_t ChallengeCounter = 0;
-
-  // the settings as flags
-  bool GroinShotMode = false;
-  bool AutoReload = false;
-  bool ShootHostagesMode = false;
-  bool GodMode = false;
-  bool BulletProofGuys = false;
-  bool DebugMode = false;
 
   bool SoundOn = false;
   int16_t GuyTickInterval = 0;

@@ -91,6 +91,12 @@ void HighScoreTableGroup(JsonWriter& out, std::string_view /*name*/, const GameS
 void SecretSettingsGroup(JsonWriter& out, std::string_view /*name*/, const GameState& s) {
   DumpVariables(out, static_cast<const SecretSettings&>(s));
 }
+/// The flags the settings give, 0 or 1, in the secrets' order.
+void SecretFlagsGroup(JsonWriter& out, std::string_view /*name*/, const GameState& s) {
+  for (const Secret& secret : kSecrets) {
+    if (secret.flag != nullptr) out.Field(secret.flagName, (s.*secret.flag) ? 1 : 0);
+  }
+}
 
 using S = GameState;
 
@@ -135,12 +141,7 @@ constexpr std::array kDumpTable = {
     DumpRow{"IncomingFire",      AsNumber<&S::IncomingFire>},
     DumpRow{"PointsNeeded",      AsNumber<&S::PointsNeeded>},
     DumpRow{"",                  SecretSettingsGroup},  // GroinShotSetting ... DebugModeSetting
-    DumpRow{"GroinShotMode",     AsZeroOne<&S::GroinShotMode>},
-    DumpRow{"AutoReload",        AsZeroOne<&S::AutoReload>},
-    DumpRow{"ShootHostagesMode", AsZeroOne<&S::ShootHostagesMode>},
-    DumpRow{"GodMode",           AsZeroOne<&S::GodMode>},
-    DumpRow{"BulletProofGuys",   AsZeroOne<&S::BulletProofGuys>},
-    DumpRow{"DebugMode",         AsZeroOne<&S::DebugMode>},
+    DumpRow{"",                  SecretFlagsGroup},     // GroinShotMode ... DebugMode
     DumpRow{"SoundOn",           AsZeroOne<&S::SoundOn>},
     DumpRow{"GuyTickInterval",   AsNumber<&S::GuyTickInterval>},
     DumpRow{"BossPhase",         AsNumber<&S::BossPhase>},

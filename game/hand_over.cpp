@@ -5,12 +5,9 @@
 namespace plink {
 
 void DeriveSettings(GameState& s) {
-  s.GroinShotMode = s.GroinShotSetting == "On";
-  s.AutoReload = s.AutoReloadSetting == "On";
-  s.ShootHostagesMode = s.ShootHostagesSetting == "On";
-  s.GodMode = s.GodModeSetting == "On";
-  s.BulletProofGuys = s.BulletProofSetting == "On";
-  s.DebugMode = s.DebugModeSetting == "On";
+  for (const Secret& secret : kSecrets) {
+    if (secret.flag != nullptr) s.*secret.flag = s.*secret.setting == "On";
+  }
   s.Credits = std::clamp<int16_t>(s.CreditSetting, 0, 10);
   s.GuyTickInterval = s.RemixMode == 0 ? 525 : 425;
   if (s.TrainingStep == 1) s.GuyTickInterval = 650;

@@ -108,11 +108,7 @@ inline void WriteHandOver(const std::string& dataFolder, const std::string& mode
   const ShowMessage ignore = [](const std::string&) {};
   TitleSaveVariables t;
   ResetSaveFile(t, path, ignore);
-  for (std::string* s : {&t.GroinShotSetting, &t.AutoReloadSetting, &t.ShootHostagesSetting, &t.GodModeSetting,
-                         &t.BulletProofSetting, &t.DebugModeSetting}) {
-    *s = "Off";
-  }
-  t.CreditSetting = 2;
+  DefaultSecrets(t);
   t.GameMode = mode;
   t.ChallengeNumber = static_cast<int16_t>(challenge);
   if (adjust) adjust(t);

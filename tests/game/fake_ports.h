@@ -33,11 +33,7 @@ class FakePorts : public GamePorts {
     handOver.HighScore1Name = save_codes::kDefaultNames[0];
     handOver.HighScore2Name = save_codes::kDefaultNames[1];
     handOver.HighScore3Name = save_codes::kDefaultNames[2];
-    for (std::string* s : {&handOver.GroinShotSetting, &handOver.AutoReloadSetting, &handOver.ShootHostagesSetting,
-                           &handOver.GodModeSetting, &handOver.BulletProofSetting, &handOver.DebugModeSetting}) {
-      *s = "Off";
-    }
-    handOver.CreditSetting = 2;
+    DefaultSecrets(handOver);
   }
 
   std::string DataFolder() override { return kDataFolder; }

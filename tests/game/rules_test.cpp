@@ -291,17 +291,17 @@ TEST(HandOverRules, TheSettingsGiveTheFlagsTheCreditsAndThePeriod) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GameState s;
-    for (std::string* setting : {&s.GroinShotSetting, &s.AutoReloadSetting, &s.ShootHostagesSetting, &s.GodModeSetting,
-                                 &s.BulletProofSetting, &s.DebugModeSetting}) {
-      *setting = c.setting;
+    for (const Secret& secret : kSecrets) {
+      if (secret.setting != nullptr) s.*secret.setting = c.setting;
     }
     s.CreditSetting = c.credits;
     s.RemixMode = c.remix;
     s.TrainingStep = c.trainingStep;
     DeriveSettings(s);
-    for (const bool flag :
-         {s.GroinShotMode, s.AutoReload, s.ShootHostagesMode, s.GodMode, s.BulletProofGuys, s.DebugMode}) {
-      EXPECT_EQ(flag, c.flags);
+    for (const Secret& secret : kSecrets) {
+      if (secret.flag != nullptr) {
+        EXPECT_EQ(s.*secret.flag, c.flags) << secret.flagName;
+      }
     }
     EXPECT_EQ(s.Credits, c.creditsAfter);
     EXPECT_EQ(s.GuyTickInterval, c.interval);

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "foundation/save_file.h"
+#include "formats/save_file.h"
 
 namespace plink {
 

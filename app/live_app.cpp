@@ -13,10 +13,10 @@
 #include "app/window_icon.h"
 #include "app/window_manager.h"
 #include "app/x11_errors.h"
+#include "formats/save_file.h"
 #include "foundation/form.h"
 #include "foundation/keys.h"
 #include "foundation/output_file.h"
-#include "foundation/save_file.h"
 #include "foundation/timer.h"
 
 namespace plink {

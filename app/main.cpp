@@ -12,9 +12,9 @@
 #include "app/live_app.h"
 #include "app/options.h"
 #include "app/session.h"
+#include "formats/save_file.h"
+#include "formats/seq_file.h"
 #include "foundation/output_file.h"
-#include "foundation/save_file.h"
-#include "foundation/seq_file.h"
 
 namespace {
 

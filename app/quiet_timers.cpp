@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "formats/json_writer.h"
 #include "foundation/form.h"
-#include "foundation/json_writer.h"
 #include "foundation/timer.h"
 
 namespace plink {

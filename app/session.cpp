@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "app/pause_banner.h"
+#include "formats/json_writer.h"
+#include "formats/save_file.h"
 #include "foundation/form.h"
-#include "foundation/json_writer.h"
 #include "foundation/keys.h"
 #include "foundation/output_file.h"
-#include "foundation/save_file.h"
 
 namespace plink {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/data_file.h"
+#include "formats/data_file.h"
 
 namespace plink {
 

@@ -15,7 +15,7 @@
 #include "app/input_script.h"
 #include "app/live_app.h"
 #include "app/options.h"
-#include "foundation/save_file.h"
+#include "formats/save_file.h"
 
 namespace {
 

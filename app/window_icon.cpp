@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "formats/data_names.h"
 #include "foundation/layout.h"
 #include "foundation/picture.h"
 
@@ -29,7 +30,7 @@ std::vector<SurfacePtr> LoadIconSizes(const std::string& folder, std::string_vie
   while (digits > 0 && icon[digits - 1] >= '0' && icon[digits - 1] <= '9') --digits;
   if (dot != std::string_view::npos && digits < dot) {
     const std::string stem(icon.substr(0, digits)), extension(icon.substr(dot));
-    for (const int size : kIconSizes) {
+    for (const int size : data_names::kIconSizes) {
       const std::string file = folder + stem + std::to_string(size) + extension;
       if (std::error_code error; !std::filesystem::exists(file, error)) continue;  // a size not made
       if (SurfacePtr s = LoadCheckedPicture(file)) sizes.push_back(std::move(s));

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "bench/bench_main.h"
-#include "foundation/data_file.h"
+#include "formats/data_file.h"
 #include "foundation/picture_decode.h"
 
 namespace plink {

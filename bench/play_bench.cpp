@@ -30,17 +30,17 @@ struct Game {
     session.loop().At(0, [this] {
       w().Show();
       session.program().frmTitleScreen().Unload();
-      w().PlayState = PlayState::Playing;
+      w().game().State().PlayState = PlayState::Playing;
     });
   }
   MainWindow& w() { return session.program().frmMainWindow(); }
   /// Loads part `part` of background `background` into slot 0.
   void Load(int background, int part) {
     session.loop().At(session.Now(), [&] {
-      w().BackgroundNumber = static_cast<int16_t>(background);
-      w().PartsInBackground = 20;
-      w().PartNumber = static_cast<int16_t>(part);
-      w().NextSlot = 0;
+      w().game().State().BackgroundNumber = static_cast<int16_t>(background);
+      w().game().State().PartsInBackground = 20;
+      w().game().State().PartNumber = static_cast<int16_t>(part);
+      w().game().State().NextSlot = 0;
       w().LoadScenePart();
     });
   }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "formats/save_file.h"
 #include "foundation/form.h"
-#include "foundation/save_file.h"
 
 namespace plink {
 

@@ -1,5 +1,5 @@
 // What the windows need from the world: the logical clock, the random generator, the
-// picture and scene part stores and the platform (message boxes, sound, the screen). One Environment
+// picture store and the platform (message boxes, sound, the screen). One Environment
 // belongs to the running program and every window holds a reference to it.
 #pragma once
 
@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "formats/paths.h"
 #include "foundation/geometry.h"
-#include "foundation/paths.h"
 #include "foundation/picture.h"
-#include "foundation/scene_part_file.h"
 
 namespace plink {
 
@@ -76,7 +75,6 @@ class Environment {
   const LogicalClock& clock() const { return clock_; }
   Random& random() { return random_; }
   PictureStore& pictures() { return pictures_; }
-  ScenePartStore& scene_parts() { return sceneParts_; }
 
   /// The Data folder and the built-in pictures' folder, each with a trailing "/".
   const std::string& DataFolder() const { return folders_[0]; }
@@ -115,7 +113,6 @@ class Environment {
   std::string saveFile_;
   bool saidCannotSave_ = false;
   PictureStore pictures_;
-  ScenePartStore sceneParts_;
   std::vector<Form*> forms_;
   std::vector<Form*> shownOrder_;
   bool ended_ = false;

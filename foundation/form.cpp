@@ -3,7 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "foundation/json_writer.h"
+#include "formats/json_writer.h"
 
 namespace plink {
 

@@ -44,10 +44,6 @@ struct TimerRow {
   bool enabled = false;
 };
 
-/// The sizes the program icon comes in ("icon16.png" ... "icon256.png" among the
-/// built-in pictures): the window takes them all, the desktop installs them all.
-inline constexpr std::array<int, 6> kIconSizes = {16, 32, 48, 64, 128, 256};
-
 /// Everything about a window that is not an element.
 struct FormDefinition {
   std::string_view caption = "Plinkerton";

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "foundation/data_file.h"
+#include "formats/data_file.h"
 #include "foundation/picture_decode.h"
 
 namespace plink {

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "foundation/paths.h"
+#include "formats/paths.h"
 
 struct SDL_Surface;
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "foundation/save_file.h"
+#include "formats/save_file.h"
 
 namespace {
 

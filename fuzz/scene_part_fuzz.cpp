@@ -39,16 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   plink::HeadlessPlatform platform;
   plink::Environment env(platform, (world.root / "Data").string(), (world.root / "assets").string());
   plink::MainWindow w(env);
-  w.DataFolder = env.DataFolder();
-  w.PlayState = plink::PlayState::Playing;
+  w.game().State().DataFolder = env.DataFolder();
+  w.game().State().PlayState = plink::PlayState::Playing;
   try {
-    w.HitDataFile = "l1bg1pt1.dat";
-    w.HitDataFrame = static_cast<int16_t>(frame);
+    w.game().State().HitDataFile = "l1bg1pt1.dat";
+    w.game().State().HitDataFrame = static_cast<int16_t>(frame);
     w.LoadTempData();
-    w.BackgroundNumber = 1;
-    w.PartsInBackground = 11;
-    w.PartNumber = 1;
-    w.NextSlot = 0;
+    w.game().State().BackgroundNumber = 1;
+    w.game().State().PartsInBackground = 11;
+    w.game().State().PartNumber = 1;
+    w.game().State().NextSlot = 0;
     w.LoadScenePart();  // the slot reader; its pictures do not exist, which ends it too
   } catch (const plink::ProgramEnded&) {
   } catch (const std::exception&) {

@@ -1,6 +1,8 @@
 #include "play/main_window.h"
 
-#include "foundation/json_writer.h"
+#include <stdexcept>
+
+#include "formats/json_writer.h"
 #include "play/main_window_layout.h"
 
 namespace plink {
@@ -28,43 +30,196 @@ MainWindow::MainWindow(Environment& env) : Form(env, "frmMainWindow", kMainWindo
   for (int k = 1; k <= 4; ++k) targets_[static_cast<size_t>(k - 1)]->Click = [this, k] { TargetClick(k); };
   tmrTheEnding.OnTimer = [this] { tmrTheEnding_Timer(); };
   tmrCreditsScroll.OnTimer = [this] { tmrCreditsScroll_Timer(); };
+
+  for (size_t i = 0; i < timers_.size(); ++i) {
+    timers_[i] = FindTimer((PlayTimers().*PlayTimers::kAll[i]).Name());
+    if (timers_[i] == nullptr) throw std::logic_error("frmMainWindow has no timer for one of the game's");
+  }
 }
 
-// ---- the save file ----
+// ---- the window's own events ----
+
+void MainWindow::Form_Load() {
+  Visible = true;
+  shownTimerPeriods_.fill(0);  // the timers are made afresh, and so are the game's
+  Play([this] { game_.Start(); });
+}
+
+void MainWindow::Form_KeyDown(int keyCode, int /*shift*/) { game_.KeyDown(keyCode); }
+
+void MainWindow::Form_Unload() {
+  // Closing the window ends the game where it stands: nothing is written.
+}
+
+void MainWindow::HandBackToTitle() {
+  Refresh();  // the window as the game leaves it, before the title window takes over
+  if (frmTitleScreen == nullptr) {
+    // No title window to go back to: the game is over and so is the program.
+    End(ExitStatus::Normal);
+  }
+  frmTitleScreen->Left = static_cast<int>(Left);
+  frmTitleScreen->Top = static_cast<int>(Top);
+  frmTitleScreen->Visible = true;
+  Visible = false;
+  frmTitleScreen->Load();
+  Unload();
+}
+
+void MainWindow::DumpVariables(JsonWriter& out) const { DumpGameState(out, game_.State()); }
+
+void MainWindow::Refresh() {
+  if (!IsLoaded()) return;  // handed back: the elements are gone until the next game
+  RefreshHud();
+  RefreshSlots();
+  RefreshScene();
+  RefreshMessages();
+  RefreshEnding();
+  RefreshDebugPanel();
+  RefreshTimers();
+}
+
+void MainWindow::ShowPicture(PictureBox& box, const PictureFile& picture) {
+  if (picture) box.Picture = LoadPicture(*picture);
+}
+
+// ---- the player's input and the timers' ticks ----
+
+void MainWindow::tmrGuys_Timer() {
+  Play([this] { game_.GuyTick(); });
+}
+void MainWindow::imgBackground_Click() {
+  Play([this] { game_.ShootScenery(); });
+}
+void MainWindow::GuyClick(int slot) {
+  const Point cursor = CursorPos();
+  Play([&] { game_.ShootGuy(slot, cursor.x, cursor.y); });
+}
+void MainWindow::TargetClick(int target) {
+  Play([&] { game_.ShootTarget(target); });
+}
+void MainWindow::imgAmmoCounter_Click() {
+  Play([this] { game_.Reload(); });
+}
+void MainWindow::tmrReloadAnimation_Timer() {
+  Play([this] { game_.ReloadTick(); });
+}
+void MainWindow::tmrScoreBonus_Timer() {
+  Play([this] { game_.PointsTick(); });
+}
+void MainWindow::tmrHitScreen_Timer() {
+  Play([this] { game_.HitFlashTick(); });
+}
+void MainWindow::tmrOnScreenMessages_Timer() {
+  Play([this] { game_.MessageTick(); });
+}
+void MainWindow::tmrTitleMessage_Timer() {
+  Play([this] { game_.HitTextTick(); });
+}
+void MainWindow::imgArrow_Click() {
+  Play([this] { game_.ArrowClick(); });
+}
+void MainWindow::tmrArrow_Timer() {
+  Play([this] { game_.ArrowTick(); });
+}
+void MainWindow::imgTraining_Click() {
+  Play([this] { game_.InstructorClick(); });
+}
+void MainWindow::tmrCutScene_Timer() {
+  Play([this] { game_.CutSceneTick(); });
+}
+void MainWindow::tmrTheEnding_Timer() {
+  Play([this] { game_.TheEndingTick(); });
+}
+void MainWindow::tmrCreditsScroll_Timer() {
+  Play([this] { game_.CreditsTick(); });
+}
+void MainWindow::tmrHitCheck_Timer() {
+  const Point cursor = CursorPos();
+  Play([&] { game_.CursorTick(cursor.x, cursor.y); });
+}
+void MainWindow::cmdHit_Click() {
+  Play([this] { game_.DebugHit(); });
+}
+void MainWindow::cmdGod_Click() {
+  Play([this] { game_.DebugGod(); });
+}
+void MainWindow::cmdCredit_Click() {
+  Play([this] { game_.DebugCredit(); });
+}
+void MainWindow::cmdKill_Click() {
+  Play([this] { game_.DebugKill(); });
+}
+void MainWindow::cmdOff_Click() {
+  Play([this] { game_.DebugOff(); });
+}
+
+// ---- the game's procedures ----
 
 void MainWindow::ReadSaveFile() {
-  plink::ReadSaveFile(*this, Env().SaveFilePath(), [this](const std::string& m) { Env().SaveFileMessage(m); });
+  Play([this] { game_.ReadSaveFile(); });
 }
-
-void MainWindow::ResetSaveFile() {
-  plink::ResetSaveFile(*this, Env().SaveFilePath(), [this](const std::string& m) { Env().SaveFileMessage(m); });
-}
-
 void MainWindow::WriteSaveFile() {
-  plink::WriteSaveFile(*this, Env().SaveFilePath(), [this](const std::string& m) { Env().SaveFileMessage(m); });
+  Play([this] { game_.WriteSaveFile(); });
 }
-
-// ---- sound ----
-
 void MainWindow::PlayWav(const std::string& name) {
-  SoundPath = DataFolder + name;
-  sndPlaySound(SoundPath, 3);
+  Play([&] { game_.PlayWav(name); });
 }
-
-// ---- state the dump shows as element tags ----
-// The challenge counter and the chainsaw man are fields of the state; the dump has always
-// shown them as tags, so the tag is set wherever the field changes, and only here.
-
-void MainWindow::SetChallengeCounter(int16_t count) {
-  ChallengeCounter = count;
-  lblTitleScore.Tag = std::to_string(count);
+void MainWindow::ReturnToTitle() {
+  Play([this] { game_.ReturnToTitle(); });
 }
-
-void MainWindow::MarkChainsawMan(int slot, bool chainsaw) {
-  GuySlot[static_cast<size_t>(slot)].ChainsawMan = chainsaw;
-  GuyPicture(slot).Tag = chainsaw ? "1" : "0";
+void MainWindow::LoadTempData() {
+  Play([this] { game_.LoadTempData(); });
 }
-
-void MainWindow::DumpVariables(JsonWriter& out) const { DumpGameState(out, *this); }
+void MainWindow::LoadScenePart() {
+  Play([this] { game_.LoadScenePart(); });
+}
+void MainWindow::CheckLevelFrame() {
+  Play([this] { game_.CheckLevelFrame(); });
+}
+void MainWindow::BadGuysOrder() {
+  Play([this] { game_.BadGuysOrder(); });
+}
+void MainWindow::FireShot() {
+  Play([this] { game_.FireShot(); });
+}
+void MainWindow::CheckIfGuyIsHit() {
+  Play([this] { game_.CheckIfGuyIsHit(); });
+}
+void MainWindow::UpdateHud() {
+  Play([this] { game_.UpdateHud(); });
+}
+void MainWindow::LoseLife() {
+  Play([this] { game_.LoseLife(); });
+}
+void MainWindow::CompleteChallenge() {
+  Play([this] { game_.CompleteChallenge(); });
+}
+void MainWindow::ShowOnScreenMessage() {
+  Play([this] { game_.ShowOnScreenMessage(); });
+}
+void MainWindow::HideOnScreenMessage() {
+  Play([this] { game_.HideOnScreenMessage(); });
+}
+void MainWindow::ShowArrow() {
+  Play([this] { game_.ShowArrow(); });
+}
+void MainWindow::AdvanceTraining() {
+  Play([this] { game_.AdvanceTraining(); });
+}
+void MainWindow::StartBoss() {
+  Play([this] { game_.StartBoss(); });
+}
+void MainWindow::EnterBossLair() {
+  Play([this] { game_.EnterBossLair(); });
+}
+void MainWindow::ShowBossCode() {
+  Play([this] { game_.ShowBossCode(); });
+}
+void MainWindow::BossDefeated() {
+  Play([this] { game_.BossDefeated(); });
+}
+void MainWindow::ShowJail() {
+  Play([this] { game_.ShowJail(); });
+}
 
 }  // namespace plink

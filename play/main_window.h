@@ -1,6 +1,7 @@
-// frmMainWindow, the play window: one game, from the hand-over by the title window until
-// it hands back. The window's variables live as long as the program; its elements are made
-// afresh each time it loads. The procedures are spread over one source file per concern.
+// frmMainWindow, the play window: a view of one game. It owns the game (game/game.h), hands
+// it the player's input and its timers' ticks, answers the game's ports with the program's
+// services, and shows the game's state in its elements, one view per part of the screen. The
+// window object lives as long as the program; its elements are made afresh each time it loads.
 #pragma once
 
 #include <array>
@@ -8,20 +9,27 @@
 #include <string>
 
 #include "foundation/form.h"
-#include "play/game_state.h"
+#include "game/game.h"
+#include "play/window_ports.h"
 
 namespace plink {
 
-/// The window inherits the game's state rather than holding it as a member: the procedures
-/// keep talking through the game's own variable names (PartNumber, not state.PartNumber),
-/// as they are written side by side with the game's description, while the state itself
-/// stays a plain type that the rules (scoring.h, boss_rules.h, ...) take on their own.
-class MainWindow : public Form, public GameState {
+class MainWindow : public Form {
  public:
   explicit MainWindow(Environment& env);
 
   /// The title window that ReturnToTitle hands back to; without one the program ends there.
   void SetTitleWindow(Form* title) { frmTitleScreen = title; }
+
+  Game& game() { return game_; }
+  const GameState& State() const { return game_.State(); }
+
+  /// Shows the game's state in the elements and runs the timers as the game runs its own.
+  /// Every handler ends with it.
+  void Refresh();
+  /// Shows the title window where this one stands and unloads this one; without a title
+  /// window the program ends.
+  void HandBackToTitle();
 
   // ---- elements, front-most first ----
   Button cmdOff{*this, "cmdOff"};
@@ -113,9 +121,8 @@ class MainWindow : public Form, public GameState {
   Timer tmrHitScreen{*this, "tmrHitScreen"};
   Timer tmrOnScreenMessages{*this, "tmrOnScreenMessages"};
 
-  // ---- procedures ----
+  // ---- the game's procedures, each run by the game and then shown ----
   void ReadSaveFile();
-  void ResetSaveFile();
   void WriteSaveFile();
   void PlayWav(const std::string& name);
   void ReturnToTitle();
@@ -134,7 +141,6 @@ class MainWindow : public Form, public GameState {
   void HideOnScreenMessage();
   void ShowArrow();
 
-  // Lessons, the boss and the ending.
   void AdvanceTraining();
   void StartBoss();
   void EnterBossLair();
@@ -142,7 +148,7 @@ class MainWindow : public Form, public GameState {
   void BossDefeated();
   void ShowJail();
 
-  // ---- event handlers ----
+  // ---- event handlers: the player's input and the timers' ticks, handed to the game ----
   void tmrGuys_Timer();
   void imgBackground_Click();
   void imgTraining_Click();
@@ -173,69 +179,30 @@ class MainWindow : public Form, public GameState {
   void DumpVariables(JsonWriter& out) const override;
 
  private:
-  /// The slot reader: fills GuySlot(NextSlot) from the file named by PartFileName.
-  void ReadScenePart(int slot);
-  /// A data file that cannot be used: the message names it, and the program ends.
-  [[noreturn]] void DamagedFile(const std::string& path, const std::string& what);
-  /// The tester's read-out of the background and part being loaded.
-  void ShowGuyNumber();
-  /// Reads the part named by PartFileName into slot `slot`, shows its first frame and moves NextSlot on.
-  void PutPartInSlot(int slot);
-  /// The lair: the construction in slot 0 and the boss, hidden, in slot 1.
-  void LoadBossParts();
-  /// Places a slot's debug rectangles on the hit areas just read.
-  void PlaceClippings(int slot);
-  /// The points of a scoring hit (or the challenge's counter) over the guy, and the hit text.
-  void ShowShotPoints();
-  /// Shrinks a slot's five debug rectangles to nothing.
-  void ClearClippings(int slot);
-  /// Empties the hit text and both lines of the big message.
-  void ClearMessageCaptions();
-  /// Empties those and the points display too, and hides the points.
-  void ClearAllMessages();
-  /// The scene stops: no more guy ticks or points count-down, and slot 0's picture goes.
-  void HaltTheScene();
-  /// Shows the instructor's panel with a title and a text, or hides it with its captions emptied.
-  void ShowInstructor(bool show, const char* title = "", const char* text = "");
-  /// The input of a code starts: the targets stand on their own corners and count down from
-  /// nine (ten, and the code mirrored, in the last round).
-  void StartCodeInput();
-  /// Draws the corner of a display step (never the last one again) and places the targets.
-  void DrawCodeCorner();
-  /// Puts imgTarget`target` (1 to 4) on a corner (1 to 4) of the construction.
-  void PlaceTarget(int target, int corner);
-  /// Shows or hides the tester's panel and the cursor read-out, and runs or stops its timer.
-  void ShowDebugPanel(bool show);
-  // The parts of Form_Load, in the order it runs them.
-  /// Reads the save file the title window handed over and derives the secret modes from it.
-  void ReadHandOver();
-  /// Every value of a game at its start: magazine, lives, score, the first background.
-  void ResetGameValues();
-  /// A challenge game starts as its row of the challenge table says.
-  void SetUpChallenge();
-  /// The HUD, the instructor, the background and the first picture of the scene.
-  void ShowStartingScene();
-  /// Starts the guy tick, stops the other timers and loads the lair's parts in a boss game.
-  void StartTheScene();
-  // The parts of the guy tick (tmrGuys_Timer), in the order it runs them.
-  /// The code game's clock and the end of an entered code; true when the tick ends there.
-  bool CodeGameTick();
-  /// A code repeated whole: the counting challenge counts it, or the boss pops out.
-  void CodeEnteredWhole();
-  /// The input's countdown on the four targets; at its end a life and the round are lost.
-  void InputCountdown();
-  /// One slot moves a frame on; false when the tick goes straight to the part bookkeeping
-  /// (`walkedOff` set) or the training took over (not set).
-  bool StepGuySlot(int slot, bool& walkedOff);
-  /// The chainsaw's sound and the shot of a bad guy on his last frame.
-  void IncomingFireTick();
-  /// Counts the part's ticks, pulls further parts in and asks for the next part on an empty screen.
-  void PartBookkeeping();
-  /// Sets the challenge counter and keeps lblTitleScore's Tag, which shows it in the dump, in step.
-  void SetChallengeCounter(int16_t count);
-  /// Marks slot `slot`'s person as the man with the chainsaw or not, and keeps the slot
-  /// picture's Tag ("1" or "0"), which shows it in the dump, in step.
-  void MarkChainsawMan(int slot, bool chainsaw);
+  /// Runs one of the game's operations and shows what it changed.
+  template <typename Operation>
+  void Play(Operation&& operation) {
+    operation();
+    Refresh();
+  }
+
+  // The views, each showing one part of the game's state.
+  /// The magazine, the hearts, the score or counter, the credits and the hit flash.
+  void RefreshHud();
+  /// The four guy slots: their pictures, frame stores and debug rectangles.
+  void RefreshSlots();
+  /// The background, the arrow and the boss's targets.
+  void RefreshScene();
+  /// The big message, the hit text, the points of a hit and the instructor.
+  void RefreshMessages();
+  /// The sparks, the flash and the credits of the ending.
+  void RefreshEnding();
+  /// The tester's panel.
+  void RefreshDebugPanel();
+  /// The window's timers follow the game's.
+  void RefreshTimers();
+  /// Shows a picture file the game names in `box`; none set leaves the box's own.
+  void ShowPicture(PictureBox& box, const PictureFile& picture);
 
   PictureBox& GuyPicture(int slot) { return *guyPictures_[static_cast<size_t>(slot)]; }
   ElementArray<PictureBox>& GuyFrames(int slot) { return *guyFrames_[static_cast<size_t>(slot)]; }
@@ -249,11 +216,16 @@ class MainWindow : public Form, public GameState {
       {&ShpGuy3Clipping1, &ShpGuy3Clipping2, &ShpGuy3Clipping3, &shpGuy3Clipping4, &shpGuy3Clipping5},
       {&ShpGuy4Clipping1, &ShpGuy4Clipping2, &ShpGuy4Clipping3, &shpGuy4Clipping4, &shpGuy4Clipping5},
   }};
-
   const std::array<PictureBox*, 4> targets_{&imgTarget1, &imgTarget2, &imgTarget3, &imgTarget4};
   const std::array<Label*, 5> creditsLabels_{&lblCredits1, &lblCredits2, &lblCredits3, &lblCredits4, &lblCredits5};
+  /// The window's timers, in the order of the game's (PlayTimers::kAll).
+  std::array<Timer*, PlayTimers::kAll.size()> timers_{};
+  /// The periods each game timer had begun when the window last started its timer.
+  std::array<uint32_t, PlayTimers::kAll.size()> shownTimerPeriods_{};
 
   Form* frmTitleScreen = nullptr;
+  WindowPorts ports_{*this};
+  Game game_{ports_};
 };
 
 }  // namespace plink

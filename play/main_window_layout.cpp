@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "game/game_timer.h"
+
 namespace plink {
 
 namespace {
@@ -126,19 +128,16 @@ constexpr std::array<LayoutRow, 110> kRows = {{
     {.name = "imgBackground", .kind = kPicture, .left = 53, .top = 8, .width = 680, .height = 440, .visible = false, .picture = "scene_blank.gif"},
 }};
 
-constexpr std::array<TimerRow, 11> kTimers = {{
-    {.name = "tmrCutScene", .interval = 500, .enabled = false},
-    {.name = "tmrCreditsScroll", .interval = 100, .enabled = false},
-    {.name = "tmrTheEnding", .interval = 50, .enabled = false},
-    {.name = "tmrScoreBonus", .interval = 50, .enabled = false},
-    {.name = "tmrArrow", .interval = 250, .enabled = false},
-    {.name = "tmrTitleMessage", .interval = 50, .enabled = false},
-    {.name = "tmrHitCheck", .interval = 100, .enabled = true},
-    {.name = "tmrGuys", .interval = 1000, .enabled = false},
-    {.name = "tmrReloadAnimation", .interval = 50, .enabled = false},
-    {.name = "tmrHitScreen", .interval = 500, .enabled = false},
-    {.name = "tmrOnScreenMessages", .interval = 1000, .enabled = false},
-}};
+/// The timers as the game starts them (PlayTimers), so that the window's and the game's agree.
+constexpr std::array<TimerRow, PlayTimers::kAll.size()> kTimers = [] {
+  constexpr PlayTimers kGameTimers;
+  std::array<TimerRow, PlayTimers::kAll.size()> rows{};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const GameTimer& t = kGameTimers.*PlayTimers::kAll[i];
+    rows[i] = {.name = t.Name(), .interval = t.Interval(), .enabled = t.Enabled()};
+  }
+  return rows;
+}();
 
 }  // namespace
 

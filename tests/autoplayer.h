@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/scene_part_file.h"
-#include "play/boss_rules.h"
+#include "formats/scene_part_file.h"
+#include "game/boss_rules.h"
 #include "tests/play_test_support.h"
 
 namespace plink::test {
@@ -39,7 +39,7 @@ class AutoPlayer {
 
   /// Plays until the game stops (finished, lost or the boss would start), at most `limit` ticks.
   void Play(int limit) {
-    for (int tick = 0; tick < limit && !d_.Ended() && w_.PlayState != PlayState::Finished; ++tick) {
+    for (int tick = 0; tick < limit && !d_.Ended() && w_.game().State().PlayState != PlayState::Finished; ++tick) {
       d_.session().AdvanceTo(w_.tmrGuys.Deadline());
       if (d_.Ended()) return;
       Act();
@@ -54,7 +54,7 @@ class AutoPlayer {
     }
     int targets = 0;
     for (int s = 0; s < 4; ++s) targets += Target(s);
-    if (targets > 0 && w_.Bullets < targets) Reload();
+    if (targets > 0 && w_.game().State().Bullets < targets) Reload();
     for (int s = 3; s >= 0; --s) {  // the front-most slot first
       if (Target(s)) Shoot(s);
     }
@@ -84,17 +84,17 @@ class AutoPlayer {
 
   /// Shoots the man in slot `s` where he is most open.
   void Shoot(int s) {
-    const GuySlotRecord& g = w_.GuySlot[static_cast<size_t>(s)];
+    const GuySlotRecord& g = w_.game().State().GuySlot[static_cast<size_t>(s)];
     // The boss's hit areas are in the boss area's own file.
-    const std::string file = s == 1 && w_.BossPhase > BossPhase::NoBoss ? "l1bg17pt2.dat" : g.DataName;
-    const PartAreas a = ReadPartAreas(w_.DataFolder + file, g.Frame);
-    const int left = w_.SceneLeft + g.X, top = w_.SceneTop + g.Y;
+    const std::string file = s == 1 && w_.game().State().BossPhase > BossPhase::NoBoss ? "l1bg17pt2.dat" : g.DataName;
+    const PartAreas a = ReadPartAreas(w_.game().State().DataFolder + file, g.Frame);
+    const int left = w_.game().State().SceneLeft + g.X, top = w_.game().State().SceneTop + g.Y;
     // The head, or else the gun or the body, wherever the cover leaves it open.
     for (const Area* target : {&a.head, &a.gun, &a.body}) {
       if (target->Width <= 2 || target->Height <= 2) continue;
       const int x = target->Left + target->Width / 2, y = target->Top + target->Height / 2;
       if (Inside(a.cover, x, y)) continue;
-      if (w_.Bullets < 1) Reload();
+      if (w_.game().State().Bullets < 1) Reload();
       d_.Click(left + x, top + y);
       ++shots;
       return;
@@ -114,12 +114,13 @@ class AutoPlayer {
       d_.ClickOn("imgTraining");
       return;
     }
-    if (w_.PlayState == PlayState::Ended && w_.imgGuy1.Visible && w_.lblOnScreenMessage1[0].Caption == "THE END") {
+    if (w_.game().State().PlayState == PlayState::Ended && w_.imgGuy1.Visible &&
+        w_.lblOnScreenMessage1[0].Caption == "THE END") {
       d_.Advance(500);
       d_.ClickOn("imgGuy1");
       return;
     }
-    if (TurningRound(w_.BossPhase)) turned_ = true;  // the construction turns round
+    if (TurningRound(w_.game().State().BossPhase)) turned_ = true;  // the construction turns round
     PictureBox* targets[4] = {&w_.imgTarget1, &w_.imgTarget2, &w_.imgTarget3, &w_.imgTarget4};
     for (PictureBox* t : targets) {
       const std::string& name = t->Picture.name();
@@ -129,7 +130,7 @@ class AutoPlayer {
     }
     if (w_.imgTarget1.Visible && w_.imgTarget1.Picture.name() == "graphics/targetno9.gif" && !code_.empty()) {
       codes.push_back(code_);
-      if (w_.Bullets < static_cast<int>(code_.size())) Reload();
+      if (w_.game().State().Bullets < static_cast<int>(code_.size())) Reload();
       for (int corner : code_) {
         d_.Advance(150);
         // Once the construction has turned, each corner stands where its opposite was.
@@ -140,15 +141,17 @@ class AutoPlayer {
       turned_ = false;
       return;
     }
-    if (w_.BossPhase > BossPhase::NoBoss && w_.imgGuy2.Visible && w_.GuySlot[1].Frame >= 0) {
-      if (w_.Bullets < 1) Reload();
+    if (w_.game().State().BossPhase > BossPhase::NoBoss && w_.imgGuy2.Visible &&
+        w_.game().State().GuySlot[1].Frame >= 0) {
+      if (w_.game().State().Bullets < 1) Reload();
       Shoot(1);
     }
   }
 
   /// The corner (1 to 4) of the construction on which a target stands.
   int CornerAt(int left, int top) const {
-    const int x = left - (w_.SceneLeft + w_.GuySlot[0].X), y = top - (w_.SceneTop + w_.GuySlot[0].Y);
+    const int x = left - (w_.game().State().SceneLeft + w_.game().State().GuySlot[0].X),
+              y = top - (w_.game().State().SceneTop + w_.game().State().GuySlot[0].Y);
     return y < 150 ? (x < 150 ? 1 : 2) : (x < 150 ? 4 : 3);
   }
 
@@ -159,8 +162,9 @@ class AutoPlayer {
     return *std::array<PictureBox*, 4>{&w_.imgGuy1, &w_.imgGuy2, &w_.imgGuy3, &w_.imgGuy4}[static_cast<size_t>(s)];
   }
   bool Target(int s) {
-    const GuySlotRecord& g = w_.GuySlot[static_cast<size_t>(s)];
-    return Guy(s).Visible && g.Frame >= 0 && g.Kind == PersonKind::BadGuy && w_.PlayState == PlayState::Playing;
+    const GuySlotRecord& g = w_.game().State().GuySlot[static_cast<size_t>(s)];
+    return Guy(s).Visible && g.Frame >= 0 && g.Kind == PersonKind::BadGuy &&
+           w_.game().State().PlayState == PlayState::Playing;
   }
   void Reload() {
     d_.ClickOn("imgAmmoCounter");

@@ -14,9 +14,9 @@
 #include <string>
 
 #include "app/sound_file.h"
-#include "foundation/data_file.h"
+#include "formats/data_file.h"
+#include "formats/seq_file.h"
 #include "foundation/picture.h"
-#include "foundation/seq_file.h"
 #include "tests/test_support.h"
 
 namespace plink {

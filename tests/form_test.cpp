@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/json_writer.h"
+#include "formats/json_writer.h"
 #include "foundation/render.h"
 #include "tests/test_support.h"
 

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/data_file.h"
+#include "formats/data_file.h"
 #include "foundation/picture_decode.h"
 #include "tests/test_support.h"
 

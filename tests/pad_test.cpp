@@ -198,7 +198,7 @@ TEST_F(PadSession, TheNameEntryTheTableAndTheChallengesScreenWithThePad) {
   d().Advance(100);
   MainWindow& m = d().session().program().frmMainWindow();
   EXPECT_TRUE(m.IsVisible());
-  EXPECT_EQ(m.ChallengeNumber, 1);
+  EXPECT_EQ(m.game().State().ChallengeNumber, 1);
 
   // The recording replays to the same table.
   const std::string recorded = record_.str();
@@ -221,26 +221,26 @@ TEST_F(PadSession, ATapFiresWhereItLandsADragOnlyAims) {
   });
   d().Advance(2000);
   ASSERT_TRUE(m.IsVisible());
-  const int bullets = m.Bullets;
+  const int bullets = m.game().State().Bullets;
   d().TouchDown(400, 100);
   d().TouchMove(404, 96);  // a finger is never quite still
   d().TouchUp(404, 96);
-  EXPECT_EQ(m.Bullets, bullets - 1) << "a tap fires";
+  EXPECT_EQ(m.game().State().Bullets, bullets - 1) << "a tap fires";
   EXPECT_EQ(d().Pointer(), (Point{400, 100})) << "where it landed";
   d().TouchDown(300, 100);
   d().TouchMove(350, 150);
   d().TouchMove(380, 170);
   d().TouchUp(380, 170);
-  EXPECT_EQ(m.Bullets, bullets - 1) << "a drag does not fire";
+  EXPECT_EQ(m.game().State().Bullets, bullets - 1) << "a drag does not fire";
   EXPECT_EQ(d().Pointer(), (Point{380, 170}));
   // A pause in the middle of a tap changes nothing, as pauses never do.
   d().TouchDown(200, 100);
   d().Pause();
   d().TouchUp(200, 100);  // the paused game takes no input
   d().Continue();
-  EXPECT_EQ(m.Bullets, bullets - 1);
+  EXPECT_EQ(m.game().State().Bullets, bullets - 1);
   d().TouchUp(200, 100);
-  EXPECT_EQ(m.Bullets, bullets - 2);
+  EXPECT_EQ(m.game().State().Bullets, bullets - 2);
 }
 
 TEST_F(PadSession, PointsAtTheEndsOfA32BitNumberAreTakenWithoutOverflowing) {
@@ -274,16 +274,17 @@ TEST_F(PadSession, PointsAtTheEndsOfA32BitNumberAreTakenWithoutOverflowing) {
 /// open), or {-1, -1} when there is nothing to shoot there.
 Point AimPoint(MainWindow& w, int s) {
   const std::array<PictureBox*, 4> guys = {&w.imgGuy1, &w.imgGuy2, &w.imgGuy3, &w.imgGuy4};
-  const GuySlotRecord& g = w.GuySlot[static_cast<size_t>(s)];
+  const GuySlotRecord& g = w.game().State().GuySlot[static_cast<size_t>(s)];
   if (!guys[static_cast<size_t>(s)]->Visible || g.Frame < 0 || g.Kind != PersonKind::BadGuy ||
-      w.PlayState != PlayState::Playing) {
+      w.game().State().PlayState != PlayState::Playing) {
     return {-1, -1};
   }
-  const test::PartAreas a = test::ReadPartAreas(w.DataFolder + g.DataName, g.Frame);
+  const test::PartAreas a = test::ReadPartAreas(w.game().State().DataFolder + g.DataName, g.Frame);
   for (const Area* target : {&a.head, &a.body}) {
     if (target->Width <= 2 || target->Height <= 2) continue;
     const int x = target->Left + target->Width / 2, y = target->Top + target->Height / 2;
-    if (!test::Inside(a.cover, x, y)) return {w.SceneLeft + g.X + x, w.SceneTop + g.Y + y};
+    if (!test::Inside(a.cover, x, y))
+      return {w.game().State().SceneLeft + g.X + x, w.game().State().SceneTop + g.Y + y};
   }
   return {-1, -1};
 }
@@ -314,8 +315,8 @@ class PadGame : public test::RealDataTest {
     d.Advance(10);
     MainWindow& m = d.session().program().frmMainWindow();
     ASSERT_TRUE(m.IsVisible()) << "the mode select launched no game";
-    EXPECT_EQ(m.RemixMode, 0);
-    EXPECT_EQ(m.BackgroundNumber, 1);
+    EXPECT_EQ(m.game().State().RemixMode, 0);
+    EXPECT_EQ(m.game().State().BackgroundNumber, 1);
 
     // The first bad guy who shows himself: aim at him, and fire when the cross-hair is on him.
     bool hit = false;
@@ -324,31 +325,31 @@ class PadGame : public test::RealDataTest {
       for (int s = 0; s < 4 && !hit; ++s) {
         const Point target = AimPoint(m, s);
         if (target.x < 0 || !pad.Aim(target) || AimPoint(m, s) != target) continue;
-        const int hits = m.Hits;
+        const int hits = m.game().State().Hits;
         pad.Fire();
-        EXPECT_EQ(m.Bullets, 5);
-        hit = m.Hits == hits + 1;
+        EXPECT_EQ(m.game().State().Bullets, 5);
+        hit = m.game().State().Hits == hits + 1;
       }
     }
     ASSERT_TRUE(hit) << "no bad guy was shot";
-    EXPECT_EQ(m.BackgroundNumber, 1);
+    EXPECT_EQ(m.game().State().BackgroundNumber, 1);
     // The right trigger fires too, and the left one reloads; the cross-hair stays where it was.
     d.PadAxis("righttrigger", 32767);
     d.PadAxis("righttrigger", 12000);  // resting half way: no second shot
     d.PadAxis("righttrigger", 20000);
     d.PadAxis("righttrigger", 0);
-    EXPECT_EQ(m.Bullets, 4);
+    EXPECT_EQ(m.game().State().Bullets, 4);
     const Point aimed = d.Pointer();
     d.PadAxis("lefttrigger", 32767);
     d.PadAxis("lefttrigger", 0);
     d.Advance(6 * 50);
-    EXPECT_EQ(m.Bullets, 6);
+    EXPECT_EQ(m.game().State().Bullets, 6);
     EXPECT_EQ(d.Pointer(), aimed);
     pad.Fire();
-    EXPECT_EQ(m.Bullets, 5);
+    EXPECT_EQ(m.game().State().Bullets, 5);
     pad.Reload();
     d.Advance(6 * 50);
-    EXPECT_EQ(m.Bullets, 6);
+    EXPECT_EQ(m.game().State().Bullets, 6);
   }
 
   Folders folders_;

@@ -1,6 +1,6 @@
 // A small Data folder for the play window's tests: sixteen plain backgrounds, every scene
-// part file of the background table with known positions and hit areas, shared frame
-// pictures, the boss area, and the window's built-in pictures.
+// part file of the background table with known positions and hit areas (fixture_parts.h),
+// shared frame pictures, the boss area, and the window's built-in pictures.
 #pragma once
 
 #include <unistd.h>
@@ -14,52 +14,11 @@
 #include <utility>
 
 #include "app/session.h"
-#include "foundation/save_file.h"
-#include "foundation/scene_part_file.h"
+#include "formats/save_file.h"
+#include "tests/fixture_parts.h"
 #include "tests/test_support.h"
 
 namespace plink::test {
-
-/// The hit areas of one frame, relative to the person's position.
-struct FixtureAreas {
-  Area body = {10, 40, 40, 50};
-  Area head = {20, 5, 20, 25};
-  Area gun = {45, 45, 15, 10};
-  Area groin = {15, 90, 30, 20};
-};
-
-/// One scene part file's content; unless changed, every frame has the same areas.
-struct FixturePart {
-  int kind = 1;
-  int x = 100, y = 150;
-  Area cover = {0, 0, 0, 0};
-  std::array<FixtureAreas, 4> frames;
-  std::string header = "Plinkerton Data";
-};
-
-inline constexpr int kFixtureParts[16] = {11, 5, 5, 3, 4, 4, 1, 13, 3, 12, 3, 4, 12, 9, 3, 15};
-
-/// Writes one scene part file, every frame showing the shared pictures guyfr1..4.gif.
-inline void WriteScenePart(const std::filesystem::path& data, int background, int part, const FixturePart& p) {
-  const std::string name = "l1bg" + std::to_string(background) + "pt" + std::to_string(part) + ".dat";
-  ScenePart file;
-  file.header = p.header;
-  file.title = "Data File";
-  file.data_name = name;
-  file.frames_label = "Frames";
-  file.cover_label = "Cover";
-  file.area_labels = {"Frame 1", "Frame 2", "Frame 3", "Frame 4"};
-  file.kind = p.kind;
-  file.x = p.x;
-  file.y = p.y;
-  for (int f = 1; f <= 4; ++f) file.frames[static_cast<size_t>(f - 1)] = "guyfr" + std::to_string(f) + ".gif";
-  file.cover = p.cover;
-  for (size_t f = 0; f < 4; ++f) {
-    const FixtureAreas& a = p.frames[f];
-    file.areas[f] = {a.body, a.head, a.gun, a.groin};
-  }
-  std::ofstream(data / name, std::ios::binary) << FormatScenePart(file);
-}
 
 /// The pictures of the fixture, made once and shared by every test (they are only read):
 /// sixteen backgrounds and the boss area, shared frames, the instructor's two pictures, the
@@ -132,25 +91,12 @@ inline std::filesystem::path SharedFixturePictures() {
 
 /// Builds a Data folder of the test's own (its scene part files and save file) over the
 /// shared pictures; `parts` overrides single parts by (background, part).
-inline Folders MakePlayFixture(const std::filesystem::path& root,
-                               const std::map<std::pair<int, int>, FixturePart>& parts = {}) {
+inline Folders MakePlayFixture(const std::filesystem::path& root, const std::map<PartKey, FixturePart>& parts = {}) {
   const auto shared = SharedFixturePictures();
   const auto data = root / "Data";
   std::filesystem::create_directories(data);
   std::filesystem::create_directory_symlink(shared / "graphics", data / "graphics");
-  for (int b = 1; b <= 16; ++b) {
-    for (int p = 1; p <= kFixtureParts[b - 1]; ++p) {
-      FixturePart part;
-      part.x = 60 + 110 * ((p - 1) % 5);
-      part.y = 100 + 20 * ((p - 1) % 3);
-      if (auto found = parts.find({b, p}); found != parts.end()) part = found->second;
-      WriteScenePart(data, b, p, part);
-    }
-  }
-  FixturePart boss;
-  boss.x = 206;
-  boss.y = 0;
-  WriteScenePart(data, 17, 2, boss);
+  for (const auto& [name, text] : FixturePartFiles(parts)) std::ofstream(data / name, std::ios::binary) << text;
   return {data.string(), (shared / "assets").string()};
 }
 
@@ -162,11 +108,7 @@ inline void WriteHandOver(const std::string& dataFolder, const std::string& mode
   const ShowMessage ignore = [](const std::string&) {};
   TitleSaveVariables t;
   ResetSaveFile(t, path, ignore);
-  for (std::string* s : {&t.GroinShotSetting, &t.AutoReloadSetting, &t.ShootHostagesSetting, &t.GodModeSetting,
-                         &t.BulletProofSetting, &t.DebugModeSetting}) {
-    *s = "Off";
-  }
-  t.CreditSetting = 2;
+  DefaultSecrets(t);
   t.GameMode = mode;
   t.ChallengeNumber = static_cast<int16_t>(challenge);
   if (adjust) adjust(t);

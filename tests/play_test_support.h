@@ -1,4 +1,5 @@
-// A game in the play window on the fixture Data folder, driven headless.
+// A game in the play window on the fixture Data folder, driven headless: for the tests of
+// what the window shows and hands to the game, and of whole games played through it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -35,10 +36,17 @@ class PlayTest : public testing::Test {
 
   HeadlessDriver& d() { return *driver_; }
   MainWindow& w() { return driver_->session().program().frmMainWindow(); }
+  /// The game's state, to set a scene up (the window shows it after Run).
+  GameState& g() { return w().game().State(); }
   TitleScreen& title() { return driver_->session().program().frmTitleScreen(); }
 
   /// Runs game code as the event loop would, at the current time (End stops it cleanly).
-  void Run(const std::function<void()>& code) { driver_->session().loop().At(driver_->Now(), code); }
+  void Run(const std::function<void()>& code) {
+    driver_->session().loop().At(driver_->Now(), [&] {
+      code();
+      w().Refresh();
+    });
+  }
 
   /// Lets `n` guy ticks pass (at the interval the game has now).
   void Ticks(int n) {
@@ -51,17 +59,17 @@ class PlayTest : public testing::Test {
   /// empty and its first part comes on the next tick.
   void EnterBackground(int b) {
     Run([&] {
-      w().BackgroundNumber = static_cast<int16_t>(b - 1);
-      w().GuySlot[0].Frame = 0;
+      g().BackgroundNumber = static_cast<int16_t>(b - 1);
+      g().GuySlot[0].Frame = 0;
       ClearSlots();
       w().imgArrow_Click();
-      w().RemixChoice = 0;
+      g().RemixChoice = 0;
     });
   }
 
   /// Empties the four slots, as if every person had been dealt with.
   void ClearSlots() {
-    for (PictureBox* g : {&w().imgGuy1, &w().imgGuy2, &w().imgGuy3, &w().imgGuy4}) g->Visible = false;
+    for (SlotScreen& slot : g().Screen.Slots) slot.Taken = false;
   }
 
   std::filesystem::path root_;

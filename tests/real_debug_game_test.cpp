@@ -53,7 +53,7 @@ class RealDebugGame : public test::RealDataTest {
     const std::array<const PictureBox*, 4> guys = {&m.imgGuy1, &m.imgGuy2, &m.imgGuy3, &m.imgGuy4};
     int checked = 0;
     for (int s = 0; s < 4; ++s) {
-      const GuySlotRecord& g = m.GuySlot[static_cast<size_t>(s)];
+      const GuySlotRecord& g = m.game().State().GuySlot[static_cast<size_t>(s)];
       const auto r = Rectangles(s);
       auto on = [&](const Shape* shape, const Area& a, int left, int top) {
         EXPECT_EQ(shape->Left, a.Left + left) << shape->Name() << " " << g.DataName << " frame " << g.Frame;
@@ -66,8 +66,8 @@ class RealDebugGame : public test::RealDataTest {
         continue;
       }
       if (g.Frame < 0) continue;  // the man standing before the first part
-      const test::PartAreas a = test::ReadPartAreas(m.DataFolder + g.DataName, g.Frame);
-      const int left = m.SceneLeft + g.X, top = m.SceneTop + g.Y;
+      const test::PartAreas a = test::ReadPartAreas(m.game().State().DataFolder + g.DataName, g.Frame);
+      const int left = m.game().State().SceneLeft + g.X, top = m.game().State().SceneTop + g.Y;
       on(r[0], a.body, left, top);
       on(r[1], a.gun, left, top);
       on(r[2], a.head, left, top);
@@ -86,8 +86,8 @@ TEST_F(RealDebugGame, KillAndTheArrowReachTheLastBackground) {
   Start();
   MainWindow& m = w();
   ASSERT_TRUE(m.IsVisible());
-  ASSERT_TRUE(m.DebugMode);
-  ASSERT_TRUE(m.GodMode);
+  ASSERT_TRUE(m.game().State().DebugMode);
+  ASSERT_TRUE(m.game().State().GodMode);
   EXPECT_TRUE(m.cmdKill.Visible);
   EXPECT_EQ(m.cmdGod.Caption, "God 0");
 
@@ -95,9 +95,9 @@ TEST_F(RealDebugGame, KillAndTheArrowReachTheLastBackground) {
   int kills = 0, backgrounds = 1;
   std::set<int> checkedOn;  // the backgrounds on which somebody's rectangles were checked
   auto check = [&] {
-    if (CheckRectangles() > 0) checkedOn.insert(m.BackgroundNumber);
+    if (CheckRectangles() > 0) checkedOn.insert(m.game().State().BackgroundNumber);
   };
-  for (int tick = 0; tick < 2000 && m.PlayState != PlayState::Finished && !d().Ended(); ++tick) {
+  for (int tick = 0; tick < 2000 && m.game().State().PlayState != PlayState::Finished && !d().Ended(); ++tick) {
     d().session().AdvanceTo(m.tmrGuys.Deadline());
     check();
     if (m.imgArrow.Visible) {
@@ -105,7 +105,8 @@ TEST_F(RealDebugGame, KillAndTheArrowReachTheLastBackground) {
       ++backgrounds;
       continue;
     }
-    if (m.PlayState == PlayState::Playing && m.PartNumber < m.PartsInBackground) {
+    if (m.game().State().PlayState == PlayState::Playing &&
+        m.game().State().PartNumber < m.game().State().PartsInBackground) {
       d().ClickOn("cmdKill");
       ++kills;
     }
@@ -115,9 +116,9 @@ TEST_F(RealDebugGame, KillAndTheArrowReachTheLastBackground) {
   }
   ASSERT_FALSE(d().Ended());
   EXPECT_EQ(backgrounds, 16);
-  EXPECT_EQ(m.BackgroundNumber, 16);
-  EXPECT_EQ(m.PartNumber, 16) << "the last background is cleared";
-  EXPECT_EQ(m.PlayState, PlayState::Finished);
+  EXPECT_EQ(m.game().State().BackgroundNumber, 16);
+  EXPECT_EQ(m.game().State().PartNumber, 16) << "the last background is cleared";
+  EXPECT_EQ(m.game().State().PlayState, PlayState::Finished);
   EXPECT_TRUE(m.tmrCutScene.Enabled) << "and the boss runs off";
   EXPECT_EQ(m.lblGuyNumber.Caption, "Sn 16Gy 16");
   EXPECT_GT(kills, 30);
@@ -125,20 +126,21 @@ TEST_F(RealDebugGame, KillAndTheArrowReachTheLastBackground) {
 
   // The statistics: every shot is a hit or a miss, no hostage was shot, and the panel
   // shows the counts; God Mode kept every life.
-  EXPECT_EQ(m.HostagesShot, 0);
-  EXPECT_EQ(m.Hits + m.Misses, player.shots);
-  EXPECT_GT(m.Hits, 40);
-  EXPECT_EQ(m.lblStats2.Caption, std::to_string(m.Hits));
+  EXPECT_EQ(m.game().State().HostagesShot, 0);
+  EXPECT_EQ(m.game().State().Hits + m.game().State().Misses, player.shots);
+  EXPECT_GT(m.game().State().Hits, 40);
+  EXPECT_EQ(m.lblStats2.Caption, std::to_string(m.game().State().Hits));
   EXPECT_EQ(m.lblStats4.Caption, "0");
-  EXPECT_EQ(m.lblStats6.Caption, std::to_string(m.Misses));
-  EXPECT_EQ(m.Lives, 5);
-  RecordProperty("Statistics", "hits " + std::to_string(m.Hits) + " misses " + std::to_string(m.Misses) + " kills " +
-                                   std::to_string(kills) + " score " + std::to_string(m.Score));
+  EXPECT_EQ(m.lblStats6.Caption, std::to_string(m.game().State().Misses));
+  EXPECT_EQ(m.game().State().Lives, 5);
+  RecordProperty("Statistics", "hits " + std::to_string(m.game().State().Hits) + " misses " +
+                                   std::to_string(m.game().State().Misses) + " kills " + std::to_string(kills) +
+                                   " score " + std::to_string(m.game().State().Score));
 
   // A credit, then the panel goes away with every rectangle.
-  const int16_t credits = m.Credits;
+  const int16_t credits = m.game().State().Credits;
   d().ClickOn("cmdCredit");
-  EXPECT_EQ(m.Credits, credits + 1);
+  EXPECT_EQ(m.game().State().Credits, credits + 1);
   EXPECT_EQ(m.lblCredits.Caption, "x " + std::to_string(credits + 1));
   d().ClickOn("cmdOff");
   EXPECT_FALSE(m.cmdKill.Visible);
@@ -158,14 +160,14 @@ TEST_F(RealDebugGame, DISABLED_TakeTheDebugPanelScreenshots) {
   // The first man of the street, on his second frame.
   for (int tick = 0; tick < 10; ++tick) {
     d().session().AdvanceTo(m.tmrGuys.Deadline());
-    if (m.imgGuy1.Visible && m.GuySlot[0].Frame >= 1) break;
+    if (m.imgGuy1.Visible && m.game().State().GuySlot[0].Frame >= 1) break;
   }
   d().Move(m.imgGuy1.Left + 20, m.imgGuy1.Top + 30);
   d().Advance(150);
   ASSERT_TRUE(d().SavePng((out / "debug-panel.png").string()));
   // Credits piled up with the panel's Credit button, as far as they go.
   for (const int credits : {32002, 32767}) {
-    m.Credits = static_cast<int16_t>(credits);
+    m.game().State().Credits = static_cast<int16_t>(credits);
     d().ClickOn("cmdCredit");
   }
   ASSERT_TRUE(d().SavePng((out / "debug-panel-credits.png").string()));

@@ -43,15 +43,17 @@ class RealGame : public test::RealDataTest {
   void ShootTheBossForPictures(test::AutoPlayer& player, const std::function<void(const std::string&)>& shot,
                                const std::set<std::string>& taken) {
     MainWindow& m = w();
-    if (m.BossPhase != BossPhase::InLair || !m.imgGuy2.Visible || m.GuySlot[1].Frame < 0) return;
-    if (m.BossRoundsLeft == 5 && !taken.contains("14-boss-out")) {
+    if (m.game().State().BossPhase != BossPhase::InLair || !m.imgGuy2.Visible || m.game().State().GuySlot[1].Frame < 0)
+      return;
+    if (m.game().State().BossRoundsLeft == 5 && !taken.contains("14-boss-out")) {
       shot("14-boss-out");
       player.Shoot(1);
       driver_->Advance(100);
       shot("15-hit");
     }
-    if (m.BossRoundsLeft == 2 && !taken.contains("15-once-more")) {
-      while (m.imgGuy2.Visible && m.GuySlot[1].Frame < 3) driver_->session().AdvanceTo(m.tmrGuys.Deadline());
+    if (m.game().State().BossRoundsLeft == 2 && !taken.contains("15-once-more")) {
+      while (m.imgGuy2.Visible && m.game().State().GuySlot[1].Frame < 3)
+        driver_->session().AdvanceTo(m.tmrGuys.Deadline());
       ASSERT_TRUE(m.imgGuy2.Visible);
       player.Shoot(1);
       driver_->Advance(100);
@@ -75,25 +77,26 @@ TEST_F(RealGame, TheAutoPlayerPlaysThroughTheBossToTheHighScoresInNormalAndRemix
     // Remix opens once a game has reached the ending; the save file says so here.
     Play(c.button, [](TitleSaveVariables& t) { t.ModesUnlocked = 1; });
     MainWindow& m = w();
-    EXPECT_EQ(m.RemixMode, c.button == 2 ? 1 : 0);
+    EXPECT_EQ(m.game().State().RemixMode, c.button == 2 ? 1 : 0);
     EXPECT_FALSE(m.IsLoaded()) << "the game handed back to the title";
     EXPECT_EQ(codes_, 7u) << "seven rounds, every code right the first time";
-    EXPECT_EQ(m.BossRoundsLeft, 0);
-    EXPECT_EQ(m.HostagesShot, 0);
+    EXPECT_EQ(m.game().State().BossRoundsLeft, 0);
+    EXPECT_EQ(m.game().State().HostagesShot, 0);
     // 107 parts, about one in eight a hostage; the rest shot in the head (or gun) early;
     // and the boss seven times.
-    EXPECT_GE(m.Hits, 85 + 7);
-    EXPECT_GE(m.Score, 85 * 1500);
-    EXPECT_LE(m.Score, 114 * 3500);
-    EXPECT_GE(m.Lives + 5 * m.Credits, 5) << "the autoplayer should not lose much";
+    EXPECT_GE(m.game().State().Hits, 85 + 7);
+    EXPECT_GE(m.game().State().Score, 85 * 1500);
+    EXPECT_LE(m.game().State().Score, 114 * 3500);
+    EXPECT_GE(m.game().State().Lives + 5 * m.game().State().Credits, 5) << "the autoplayer should not lose much";
     TitleScreen& t = title();
     EXPECT_TRUE(t.IsVisible());
     EXPECT_EQ(t.ModesUnlocked, 2) << "playing to the jail opens the next mode";
     EXPECT_EQ(t.HighScore1Name, "Autoplayer");
-    EXPECT_EQ(t.HighScore1, m.Score);
+    EXPECT_EQ(t.HighScore1, m.game().State().Score);
     RecordProperty(std::string(c.mode) + "Score",
-                   std::to_string(m.Score) + " hits " + std::to_string(m.Hits) + " misses " + std::to_string(m.Misses) +
-                       " lives " + std::to_string(m.Lives) + " credits " + std::to_string(m.Credits));
+                   std::to_string(m.game().State().Score) + " hits " + std::to_string(m.game().State().Hits) +
+                       " misses " + std::to_string(m.game().State().Misses) + " lives " +
+                       std::to_string(m.game().State().Lives) + " credits " + std::to_string(m.game().State().Credits));
   }
 }
 
@@ -129,7 +132,7 @@ TEST_F(RealGame, DISABLED_RecordTheTitleRoundTrip) {
   TitleScreen& t = d.session().program().frmTitleScreen();
   ASSERT_TRUE(m.IsVisible());
   test::AutoPlayer player(d, m);
-  while (m.Score < 10000 && !d.Ended()) player.Play(1);
+  while (m.game().State().Score < 10000 && !d.Ended()) player.Play(1);
   // Stop shooting: the men take every life and the credits, and the game is over.
   for (int tick = 0; tick < 200 && m.IsLoaded(); ++tick) d.session().AdvanceTo(m.tmrGuys.Deadline());
   ASSERT_TRUE(t.IsVisible());
@@ -157,7 +160,7 @@ TEST_F(RealGame, DISABLED_RecordTheTitleRoundTrip) {
   d.ClickOn("imgSettingsBox(0)");
   d.Advance(100);
   ASSERT_TRUE(m.IsVisible());
-  ASSERT_EQ(m.ChallengeNumber, 1);
+  ASSERT_EQ(m.game().State().ChallengeNumber, 1);
   test::WriteRecording("title_round_trip.txt",
                        "# From the start of the program: a Normal game lost after a good start, the name entry,\n"
                        "# the mode select, the hidden code, the Challenges button and the start of challenge 1.\n",
@@ -178,7 +181,7 @@ TEST_F(RealGame, DISABLED_TakeTheScreenshots) {
   MainWindow& m = w();
   test::AutoPlayer player(*driver_, m);
   // Shoot the first two men of the street; the third brings two more with him.
-  while (m.PartNumber < 3 && !driver_->Ended()) player.Play(1);
+  while (m.game().State().PartNumber < 3 && !driver_->Ended()) player.Play(1);
   for (int tick = 0; tick < 10; ++tick) {
     const int shown = m.imgGuy1.Visible + m.imgGuy2.Visible + m.imgGuy3.Visible + m.imgGuy4.Visible;
     if (shown >= 3) break;
@@ -187,7 +190,7 @@ TEST_F(RealGame, DISABLED_TakeTheScreenshots) {
   shot("02-three-men");
   // A head shot: the points and the hit text.
   for (int slot = 3; slot >= 0; --slot) {
-    const auto& g = m.GuySlot[static_cast<size_t>(slot)];
+    const auto& g = m.game().State().GuySlot[static_cast<size_t>(slot)];
     const bool shown =
         std::array<PictureBox*, 4>{&m.imgGuy1, &m.imgGuy2, &m.imgGuy3, &m.imgGuy4}[static_cast<size_t>(slot)]->Visible;
     if (shown && g.Kind == PersonKind::BadGuy && g.Frame >= 0) {
@@ -198,7 +201,7 @@ TEST_F(RealGame, DISABLED_TakeTheScreenshots) {
   driver_->Advance(100);
   shot("03-hit-and-points");
   // Empty the magazine at the scenery: RELOAD.
-  while (m.Bullets > 0) driver_->Click(700, 30);
+  while (m.game().State().Bullets > 0) driver_->Click(700, 30);
   shot("04-reload");
   driver_->ClickOn("imgAmmoCounter");
   driver_->Advance(400);
@@ -211,12 +214,15 @@ TEST_F(RealGame, DISABLED_TakeTheScreenshots) {
     for (int s = 0; s < 4 && !hostage; ++s) {
       PictureBox* g =
           std::array<PictureBox*, 4>{&m.imgGuy1, &m.imgGuy2, &m.imgGuy3, &m.imgGuy4}[static_cast<size_t>(s)];
-      if (g->Visible && m.GuySlot[static_cast<size_t>(s)].Kind == PersonKind::Hostage &&
-          m.GuySlot[static_cast<size_t>(s)].Frame >= 1) {
-        const auto a = test::ReadPartAreas(m.DataFolder + m.GuySlot[static_cast<size_t>(s)].DataName,
-                                           m.GuySlot[static_cast<size_t>(s)].Frame);
-        driver_->Click(m.SceneLeft + m.GuySlot[static_cast<size_t>(s)].X + a.body.Left + a.body.Width / 2,
-                       m.SceneTop + m.GuySlot[static_cast<size_t>(s)].Y + a.body.Top + a.body.Height / 2);
+      if (g->Visible && m.game().State().GuySlot[static_cast<size_t>(s)].Kind == PersonKind::Hostage &&
+          m.game().State().GuySlot[static_cast<size_t>(s)].Frame >= 1) {
+        const auto a =
+            test::ReadPartAreas(m.game().State().DataFolder + m.game().State().GuySlot[static_cast<size_t>(s)].DataName,
+                                m.game().State().GuySlot[static_cast<size_t>(s)].Frame);
+        driver_->Click(m.game().State().SceneLeft + m.game().State().GuySlot[static_cast<size_t>(s)].X + a.body.Left +
+                           a.body.Width / 2,
+                       m.game().State().SceneTop + m.game().State().GuySlot[static_cast<size_t>(s)].Y + a.body.Top +
+                           a.body.Height / 2);
         hostage = true;
       }
     }
@@ -257,17 +263,20 @@ TEST_F(RealGame, DISABLED_TakeTheEndingScreenshots) {
   player.Play(6000);
   ASSERT_TRUE(m.tmrCutScene.Enabled);
   player.beforeActing = [&] {
-    if (m.tmrCutScene.Enabled && m.GuySlot[0].Frame == 2) shot("10-cut-scene");
+    if (m.tmrCutScene.Enabled && m.game().State().GuySlot[0].Frame == 2) shot("10-cut-scene");
     if (m.tmrCutScene.Enabled && m.imgTraining.Visible) shot("11-instructor");
-    if (m.BossPhase == BossPhase::ShowingCode3) shot("12-lair-code");
-    if (m.BossPhase == BossPhase::EnteringCode && m.BossInputTime == 9) shot("13-lair-countdown");
+    if (m.game().State().BossPhase == BossPhase::ShowingCode3) shot("12-lair-code");
+    if (m.game().State().BossPhase == BossPhase::EnteringCode && m.game().State().BossInputTime == 9)
+      shot("13-lair-countdown");
     ShootTheBossForPictures(player, shot, taken);
-    if (m.tmrTheEnding.Enabled && m.EndingTick == 12) shot("16-sparks");
-    if (m.tmrTheEnding.Enabled && m.EndingTick == 36) shot("17-flash");
-    if (m.PlayState == PlayState::Ended && m.EndingTick == 100 && m.lblOnScreenMessage1[0].Visible) shot("18-the-end");
-    if (m.tmrCreditsScroll.Enabled && m.EndingTick == 66) shot("19-jail-credits");
-    if (m.tmrCreditsScroll.Enabled && m.EndingTick == 200) shot("20-credits-tools");
-    if (m.tmrCreditsScroll.Enabled && m.EndingTick == 310) shot("21-credits-end");
+    if (m.tmrTheEnding.Enabled && m.game().State().EndingTick == 12) shot("16-sparks");
+    if (m.tmrTheEnding.Enabled && m.game().State().EndingTick == 36) shot("17-flash");
+    if (m.game().State().PlayState == PlayState::Ended && m.game().State().EndingTick == 100 &&
+        m.lblOnScreenMessage1[0].Visible)
+      shot("18-the-end");
+    if (m.tmrCreditsScroll.Enabled && m.game().State().EndingTick == 66) shot("19-jail-credits");
+    if (m.tmrCreditsScroll.Enabled && m.game().State().EndingTick == 200) shot("20-credits-tools");
+    if (m.tmrCreditsScroll.Enabled && m.game().State().EndingTick == 310) shot("21-credits-end");
   };
   player.PlayTheBoss(20000);
   EXPECT_EQ(taken.size(), 13u);

@@ -45,8 +45,8 @@ class RealTraining : public test::RealDataTest {
       bool shootHostage, const Look& look = [](const std::string&) {}) {
     MainWindow& m = w();
     ASSERT_TRUE(m.IsVisible()) << "the mode select did not launch the training";
-    ASSERT_EQ(m.TrainingStep, 1);
-    EXPECT_EQ(m.GuyTickInterval, 650);
+    ASSERT_EQ(m.game().State().TrainingStep, 1);
+    EXPECT_EQ(m.game().State().GuyTickInterval, 650);
     EXPECT_EQ(m.lblTraining1.Caption, "Welcome to Police Training");
     look("01-welcome");
 
@@ -54,7 +54,7 @@ class RealTraining : public test::RealDataTest {
                              "06-lesson2-targets"};
     for (int step = 2; step <= 6; ++step) {
       ClickInstructor();
-      ASSERT_EQ(m.TrainingStep, step);
+      ASSERT_EQ(m.game().State().TrainingStep, step);
       look(lessons[step - 2]);
     }
     EXPECT_EQ(m.lblTraining1.Caption, "Lesson 2 - Shoot The Targets");
@@ -66,30 +66,30 @@ class RealTraining : public test::RealDataTest {
     // The five practice targets, one at a time.
     test::AutoPlayer player(d(), m);
     bool looked = false;
-    for (int tick = 0; tick < 100 && m.TrainingStep == 6; ++tick) {
+    for (int tick = 0; tick < 100 && m.game().State().TrainingStep == 6; ++tick) {
       NextTick();
       const bool two = m.imgGuy2.Visible || m.imgGuy3.Visible || m.imgGuy4.Visible;
       EXPECT_FALSE(two) << "the practice parts come one at a time";
-      if (!looked && m.imgGuy1.Visible && m.GuySlot[0].Frame >= 0) {
+      if (!looked && m.imgGuy1.Visible && m.game().State().GuySlot[0].Frame >= 0) {
         look("08-practice-target");
         looked = true;
       }
       player.Act();
     }
-    ASSERT_EQ(m.TrainingStep, 7);
-    EXPECT_EQ(m.Hits, 5);
-    EXPECT_EQ(m.Lives, 5);
-    EXPECT_GT(m.Score, 5 * 1000);
+    ASSERT_EQ(m.game().State().TrainingStep, 7);
+    EXPECT_EQ(m.game().State().Hits, 5);
+    EXPECT_EQ(m.game().State().Lives, 5);
+    EXPECT_GT(m.game().State().Score, 5 * 1000);
     EXPECT_EQ(m.lblTraining1.Caption, "Lesson 3 - Sound");
     look("09-lesson3-sound");
 
     ClickInstructor();
-    ASSERT_EQ(m.TrainingStep, 8);
+    ASSERT_EQ(m.game().State().TrainingStep, 8);
     look("10-lesson4-hostages");
     ClickInstructor();
-    ASSERT_EQ(m.TrainingStep, 9);
-    EXPECT_EQ(m.GuySlot[0].DataName, "l1bg1pt6.dat");
-    EXPECT_EQ(m.GuySlot[0].Kind, PersonKind::Hostage);
+    ASSERT_EQ(m.game().State().TrainingStep, 9);
+    EXPECT_EQ(m.game().State().GuySlot[0].DataName, "l1bg1pt6.dat");
+    EXPECT_EQ(m.game().State().GuySlot[0].Kind, PersonKind::Hostage);
     NextTick();
     NextTick();
     look("11-hostage-walks-out");
@@ -97,13 +97,13 @@ class RealTraining : public test::RealDataTest {
     if (shootHostage) {
       player.Shoot(0);
     } else {
-      for (int tick = 0; tick < 5 && m.TrainingStep == 9; ++tick) NextTick();
+      for (int tick = 0; tick < 5 && m.game().State().TrainingStep == 9; ++tick) NextTick();
     }
-    ASSERT_EQ(m.TrainingStep, 99);
+    ASSERT_EQ(m.game().State().TrainingStep, 99);
     EXPECT_EQ(m.lblTraining1.Caption, "Lesson 5 - Moving On");
     EXPECT_EQ(m.lblTraining2.Caption.substr(0, 10), shootHostage ? "Your lucky" : "When it's ");
-    EXPECT_EQ(m.Lives, shootHostage ? 4 : 5);
-    EXPECT_EQ(m.HostagesShot, shootHostage ? 1 : 0);
+    EXPECT_EQ(m.game().State().Lives, shootHostage ? 4 : 5);
+    EXPECT_EQ(m.game().State().HostagesShot, shootHostage ? 1 : 0);
     EXPECT_TRUE(m.imgArrow.Visible);
     EXPECT_EQ(m.imgArrow.Left, 680);
     d().Advance(400);
@@ -111,13 +111,13 @@ class RealTraining : public test::RealDataTest {
 
     ClickInstructor();
     EXPECT_EQ(m.lblTraining1.Caption, kRefusal);
-    EXPECT_EQ(m.TrainingStep, 99);
+    EXPECT_EQ(m.game().State().TrainingStep, 99);
     look("14-the-arrow-ends-the-training");
     d().Advance(800);
     d().ClickOn("imgArrow");
     EXPECT_FALSE(m.IsLoaded());
     ASSERT_TRUE(title().IsVisible());
-    EXPECT_EQ(m.ReturnAction, 1) << "a training score never enters the table";
+    EXPECT_EQ(m.game().State().ReturnAction, 1) << "a training score never enters the table";
     d().Advance(1000);
     EXPECT_FALSE(title().txtNewHighScore.Visible);
     look("15-back-at-the-title");

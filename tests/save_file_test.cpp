@@ -1,4 +1,4 @@
-#include "foundation/save_file.h"
+#include "formats/save_file.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/seq_file.h"
+#include "formats/seq_file.h"
 
 namespace plink {
 namespace {
@@ -173,6 +173,30 @@ TEST_F(SaveFileTest, EachWindowReadsItsOwnLines) {
   EXPECT_EQ(play.TrainingStep, 0);
   EXPECT_EQ(play.ChallengeNumber, 5);
   EXPECT_EQ(play.ReturnAction, 0);  // lines 21..25 are dropped by the play window
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(SaveFileTest, EachSecretHasItsOwnLineBothWays) {
+  // Lines 13 to 19 in the secrets' order: a secret set alone is read into its own setting
+  // only, and the play window writes it back on the same line.
+  for (size_t i = 0; i < kSecrets.size(); ++i) {
+    const Secret& secret = kSecrets[i];
+    SCOPED_TRACE(std::string(secret.field));
+    auto lines = ValidLines(2, 5);
+    for (size_t k = 0; k < kSecrets.size(); ++k) lines[12 + k] = kSecrets[k].setting != nullptr ? "Off" : " 0 ";
+    lines[12 + i] = secret.setting != nullptr ? "On" : " 7 ";
+    WriteLines(lines);
+    PlaySaveVariables play;
+    ReadSaveFile(play, path_, Recorder());
+    for (const Secret& other : kSecrets) {
+      if (other.setting != nullptr) {
+        EXPECT_EQ(play.*other.setting, &other == &secret ? "On" : "Off") << other.field;
+      }
+    }
+    EXPECT_EQ(play.CreditSetting, secret.setting != nullptr ? 0 : 7);
+    WriteSaveFile(play, path_, Recorder());
+    EXPECT_EQ(Lines().at(12 + i), secret.setting != nullptr ? "On" : " 7 ");
+  }
   EXPECT_TRUE(messages_.empty());
 }
 

@@ -1,11 +1,11 @@
-#include "foundation/scene_part_file.h"
+#include "formats/scene_part_file.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "foundation/seq_file.h"
+#include "formats/seq_file.h"
 #include "tests/test_support.h"
 
 namespace plink {

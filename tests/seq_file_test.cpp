@@ -1,4 +1,4 @@
-#include "foundation/seq_file.h"
+#include "formats/seq_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The high-score table and the name entry for a score that made it into the table.
 #include <string>
 
-#include "foundation/data_names.h"
+#include "formats/data_names.h"
 #include "title/title_screen.h"
 
 namespace plink {

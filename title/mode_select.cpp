@@ -2,7 +2,7 @@
 // clicks, the launch of the play window, and the prompts that lead back to the buttons.
 #include <string>
 
-#include "foundation/data_names.h"
+#include "formats/data_names.h"
 #include "title/tag_number.h"
 #include "title/title_screen.h"
 #include "title/title_texts.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/data_names.h"
-#include "play/challenges.h"
+#include "content/challenges.h"
+#include "formats/data_names.h"
 #include "title/tag_number.h"
 #include "title/title_screen.h"
 #include "title/title_texts.h"
@@ -15,31 +15,18 @@ namespace plink {
 
 namespace {
 
-/// The on/off setting each secret switches, in the order of the challenges that unlock
-/// them (challenges::kChallenges); null for the credit count.
-constexpr std::array<std::string SecretSettings::*, challenges::kChallenges.size()> kSecretSettings = {
-    &SecretSettings::GroinShotSetting,     &SecretSettings::AutoReloadSetting, nullptr,
-    &SecretSettings::ShootHostagesSetting, &SecretSettings::GodModeSetting,    &SecretSettings::BulletProofSetting,
-    &SecretSettings::DebugModeSetting,
-};
-
 constexpr int kMaxCredits = 9;
 constexpr int kPressesPerCode = 10;
 
 }  // namespace
 
-void TitleScreen::DefaultSettings() {
-  for (std::string SecretSettings::*setting : kSecretSettings) {
-    if (setting != nullptr) this->*setting = "Off";
-  }
-  CreditSetting = 2;
-}
+void TitleScreen::DefaultSettings() { DefaultSecrets(*this); }
 
 void TitleScreen::ShowSettings() {
   TitleStage = 4;
   ReadSaveFile();  // shows the level a challenge game has just written
   SettingsShown = 1;
-  for (int k = 0; k < 7; ++k) {
+  for (int k = 0; k < static_cast<int>(kSecrets.size()); ++k) {
     if (SecretsUnlocked > k) lblSettingsBox[k].Caption = std::to_string(k + 1);
   }
 
@@ -71,16 +58,16 @@ void TitleScreen::ShowSettings() {
 
 void TitleScreen::imgSettingsBox_MouseMove(int k) {
   ClearSettingsTexts();
-  const challenges::Challenge& challenge = challenges::kChallenges[static_cast<size_t>(k)];
-  std::string SecretSettings::*setting = kSecretSettings[static_cast<size_t>(k)];
+  const Secret& secret = kSecrets[static_cast<size_t>(k)];
+  std::string SecretSettings::*setting = secret.setting;
   if (k > SecretsUnlocked) {
     lblSettingsTitle.Caption = "Cannot Be Opened Yet";
     lblSettingsHelp.Caption = "Must unlock previous secrets first.";
   } else if (k == SecretsUnlocked) {
     lblSettingsTitle.Caption = "Click It To Unlock";
-    lblSettingsHelp.Caption = std::string(challenge.task);
+    lblSettingsHelp.Caption = std::string(challenges::Find(secret.challenge)->task);
   } else {
-    lblSettingsTitle.Caption = std::string(challenge.secret);
+    lblSettingsTitle.Caption = std::string(secret.name);
     if (setting != nullptr) {
       lblSettingsHelp.Caption = "Click to turn it on or off.";
       lblSettingsStatus.Caption = "Status: " + this->*setting;
@@ -97,7 +84,7 @@ void TitleScreen::SettingsBox_Click(int k) {
     StartChallenge(k);
     return;
   }
-  if (std::string SecretSettings::*setting = kSecretSettings[static_cast<size_t>(k)]; setting != nullptr) {
+  if (std::string SecretSettings::*setting = kSecrets[static_cast<size_t>(k)].setting; setting != nullptr) {
     std::string& value = this->*setting;
     if (value == "Off") {
       value = "On";
@@ -113,8 +100,9 @@ void TitleScreen::SettingsBox_Click(int k) {
 }
 
 void TitleScreen::StartChallenge(int k) {
-  if (challenges::kChallenges[static_cast<size_t>(k)].inRemix) ChallengeInRemix = 1;
-  ChallengeNumber = static_cast<int16_t>(k + 1);
+  const int number = kSecrets[static_cast<size_t>(k)].challenge;
+  if (challenges::Find(number)->inRemix) ChallengeInRemix = 1;
+  ChallengeNumber = static_cast<int16_t>(number);
   WriteSaveFile();
   SetLaunch(LaunchChoice::Challenge);
   DefaultSettings();  // challenges are played without secrets; the launch writes them
@@ -138,8 +126,8 @@ void TitleScreen::RunCode() {
     imgModeSelect[2].ToolTipText = std::string(title_texts::kModeHover[2]);
     imgModeSelect[3].ToolTipText = std::string(title_texts::kModeHover[3]);
     message = "All Modes Open";
-  } else if (SecretsUnlocked < 7) {
-    SecretsUnlocked = 7;
+  } else if (SecretsUnlocked < static_cast<int>(kSecrets.size())) {
+    SecretsUnlocked = static_cast<int16_t>(kSecrets.size());
     WriteSaveFile();
     message = "All Challenges Complete";
   } else {

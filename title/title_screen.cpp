@@ -1,6 +1,6 @@
 #include "title/title_screen.h"
 
-#include "foundation/json_writer.h"
+#include "formats/json_writer.h"
 #include "title/title_layout.h"
 
 namespace plink {

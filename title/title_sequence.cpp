@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "foundation/data_names.h"
+#include "formats/data_names.h"
 #include "title/tag_number.h"
 #include "title/title_screen.h"
 #include "title/title_texts.h"

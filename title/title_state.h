@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/save_file.h"
+#include "formats/save_file.h"
 
 namespace plink {
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "foundation/layout.h"
-#include "foundation/scene_part_file.h"
+#include "formats/data_names.h"
+#include "formats/scene_part_file.h"
 #include "tools/datagen/boss_art.h"
 #include "tools/datagen/content_rules.h"
 #include "tools/datagen/gif_file.h"
@@ -290,7 +290,7 @@ TEST(Content, EveryNamedPictureExistsAtItsSize) {
     EXPECT_EQ(pic.width, w.w);
     EXPECT_EQ(pic.height, w.h);
   }
-  for (int s : kIconSizes) {
+  for (int s : data_names::kIconSizes) {
     SDL_Surface* icon = IMG_Load((kAssets + "icon" + std::to_string(s) + ".png").c_str());
     ASSERT_NE(icon, nullptr) << s;
     EXPECT_EQ(icon->w, s);

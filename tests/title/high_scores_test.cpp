@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "foundation/json_writer.h"
+#include "formats/json_writer.h"
 #include "tests/title/title_fixture.h"
 
 namespace plink::test {

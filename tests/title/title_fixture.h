@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/save_file.h"
+#include "formats/save_file.h"
 #include "tests/test_support.h"
 #include "title/title_screen.h"
 

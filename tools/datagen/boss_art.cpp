@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "foundation/data_names.h"
-#include "play/scene_tables.h"
+#include "content/scene_tables.h"
+#include "formats/data_names.h"
 #include "tools/datagen/draw2d.h"
 #include "tools/datagen/part_maker.h"
 

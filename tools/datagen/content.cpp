@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "foundation/data_names.h"
+#include "formats/data_names.h"
 #include "tools/datagen/boss_art.h"
 #include "tools/datagen/hud_art.h"
 #include "tools/datagen/output.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/scene_part_file.h"
+#include "formats/scene_part_file.h"
 #include "tools/datagen/gif_file.h"
 #include "tools/datagen/on_screen_together.h"
 

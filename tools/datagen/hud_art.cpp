@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "foundation/data_names.h"
+#include "formats/data_names.h"
 #include "tools/datagen/draw2d.h"
 #include "tools/datagen/output.h"
 #include "tools/datagen/studio.h"

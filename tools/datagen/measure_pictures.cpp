@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/data_names.h"
-#include "foundation/scene_part_file.h"
-#include "play/scene_tables.h"
+#include "content/scene_tables.h"
+#include "formats/data_names.h"
+#include "formats/scene_part_file.h"
 #include "tools/datagen/boss_art.h"
 #include "tools/datagen/part_maker.h"
 #include "tools/datagen/part_table.h"

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "play/scene_tables.h"
+#include "content/scene_tables.h"
 
 namespace plink::art {
 namespace {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "foundation/data_names.h"
+#include "formats/data_names.h"
 #include "tools/datagen/gif_file.h"
 
 namespace plink::art {

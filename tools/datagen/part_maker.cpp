@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "foundation/data_names.h"
+#include "formats/data_names.h"
 #include "tools/datagen/film.h"
 
 namespace plink::art {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/scene_part_file.h"
+#include "formats/scene_part_file.h"
 #include "tools/datagen/person.h"
 #include "tools/datagen/place.h"
 

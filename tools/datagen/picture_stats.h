@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "foundation/scene_part_file.h"
+#include "formats/scene_part_file.h"
 #include "tools/datagen/gif_file.h"
 
 namespace plink::art {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "foundation/data_names.h"
+#include "formats/data_names.h"
 #include "tools/datagen/sound_makers.h"
 
 namespace plink::art {

@@ -3,8 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "foundation/data_names.h"
-#include "foundation/layout.h"
+#include "formats/data_names.h"
 #include "tools/datagen/draw2d.h"
 #include "tools/datagen/place.h"
 
@@ -409,7 +408,7 @@ std::vector<std::function<void()>> UiTasks(const OutputDirs& out) {
     for (int f = 0; f < 12; ++f) Shutter(g + data_names::ModeSelectFrame(f), f, false);
     Shutter(g + data_names::kModeSelectLocked, 0, true);
     SettingsBox(a + "settingsbox.gif");
-    for (int sz : kIconSizes) Icon(a + "icon" + std::to_string(sz) + ".png", sz);
+    for (int sz : data_names::kIconSizes) Icon(a + "icon" + std::to_string(sz) + ".png", sz);
   });
   return t;
 }

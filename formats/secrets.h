@@ -1,0 +1,71 @@
+// The secret settings, one row each: the challenge that unlocks it, the save file's field
+// that keeps it, the flag a game derives from it, and its name on the settings screen. The
+// save file's read, write and dump, the hand-over into a game, the settings screen and the
+// tests all walk this table, so a new secret is a row here (with its stored value and its
+// flag below), the challenge that unlocks it, its effect and a test.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace plink {
+
+/// The secret settings as stored: "On", "Off" or empty, and a number of credits.
+struct SecretSettings {
+  std::string GroinShotSetting;
+  std::string AutoReloadSetting;
+  int16_t CreditSetting = 0;
+  std::string ShootHostagesSetting;
+  std::string GodModeSetting;
+  std::string BulletProofSetting;
+  std::string DebugModeSetting;
+};
+
+/// What a game makes of its settings: each flag is set exactly for "On".
+struct SecretFlags {
+  bool GroinShotMode = false;
+  bool AutoReload = false;
+  bool ShootHostagesMode = false;
+  bool GodMode = false;
+  bool BulletProofGuys = false;
+  bool DebugMode = false;
+};
+
+struct Secret {
+  int challenge;                         ///< the challenge that unlocks it (challenges::Find)
+  std::string_view name;                 ///< as the settings screen names it
+  std::string_view field;                ///< the save file's name for it, as the dumps write it
+  std::string SecretSettings::*setting;  ///< "On" or "Off"; null for the credit count
+  std::string_view flagName;             ///< the game's flag, as the dumps write it
+  bool SecretFlags::*flag;               ///< null for the credit count
+};
+
+/// In the save file's order (lines 13 to 19), which is the order the challenges unlock them.
+inline constexpr std::array<Secret, 7> kSecrets = {{
+    {1, "Secret Groin Shot Mode", "GroinShotSetting", &SecretSettings::GroinShotSetting, "GroinShotMode",
+     &SecretFlags::GroinShotMode},
+    {2, "Auto Reload", "AutoReloadSetting", &SecretSettings::AutoReloadSetting, "AutoReload", &SecretFlags::AutoReload},
+    {3, "Credit Select", "CreditSetting", nullptr, "", nullptr},
+    {4, "Shoot Hostages Mode", "ShootHostagesSetting", &SecretSettings::ShootHostagesSetting, "ShootHostagesMode",
+     &SecretFlags::ShootHostagesMode},
+    {5, "God Mode", "GodModeSetting", &SecretSettings::GodModeSetting, "GodMode", &SecretFlags::GodMode},
+    {6, "Bullet Proof Guys", "BulletProofSetting", &SecretSettings::BulletProofSetting, "BulletProofGuys",
+     &SecretFlags::BulletProofGuys},
+    {7, "Debug Mode", "DebugModeSetting", &SecretSettings::DebugModeSetting, "DebugMode", &SecretFlags::DebugMode},
+}};
+
+/// The credits a new player has.
+inline constexpr int16_t kDefaultCredits = 2;
+
+/// Every setting off and the default credits, as the title window starts and as a
+/// challenge is played.
+inline void DefaultSecrets(SecretSettings& s) {
+  for (const Secret& secret : kSecrets) {
+    if (secret.setting != nullptr) s.*secret.setting = "Off";
+  }
+  s.CreditSetting = kDefaultCredits;
+}
+
+}  // namespace plink

@@ -36,9 +36,15 @@ FileStamp StampOf(const std::string& path) {
   return {st.st_ino, st.st_size, st.st_mtime};
 }
 
+/// A sound ended (told from inside the mixer): a step soon lets the sound stop.
+void SoundEnded(int channel);
+void FollowSound();
+
 /// The application object of the page: the live window and the browser's timer for its next step.
 struct WebHost {
   std::unique_ptr<plink::LiveApp> app;
+  plink::Folders folders;  ///< kept to start again from a save the player loaded
+  bool touchScreen = false;
   std::string savePath;
   FileStamp saved;
   long timer = 0;         ///< the browser timeout of the next step; 0 when none
@@ -55,6 +61,25 @@ void Schedule(int wait, bool soon) {
   host.timer = 0;
   host.stepSoon = soon;
   if (wait >= 0) host.timer = emscripten_set_timeout(Step, wait, nullptr);
+}
+
+/// The game stopped on an error: the page shows why.
+void TellEnded(const char* why) {
+  EM_ASM(
+      {
+        if (Module.plinkEnded) Module.plinkEnded(1, UTF8ToString($0));
+      },
+      why);
+}
+
+/// Starts the live window on the page's folders, with its first step planned.
+void StartApp(std::unique_ptr<plink::InputFile> replay, const std::string& recordFile) {
+  host.app = std::make_unique<plink::LiveApp>(host.folders, std::move(replay), recordFile);
+  host.app->SetTouchScreen(host.touchScreen);
+  host.app->Begin();
+  Mix_ChannelFinished(&SoundEnded);
+  Schedule(host.app->PresentAndPlan(), false);
+  FollowSound();
 }
 
 void Finish() {
@@ -83,9 +108,6 @@ void FollowSound() {
   EM_ASM({ Module.plinkSound($0); }, Mix_Playing(-1) > 0 ? 1 : 0);
 }
 
-/// A sound ended (told from inside the mixer): a step soon lets the sound stop.
-void SoundEnded(int /*channel*/);
-
 void Step(void* /*unused*/) {
   host.timer = 0;
   host.stepSoon = false;
@@ -103,9 +125,7 @@ void Step(void* /*unused*/) {
   } catch (const std::exception& e) {
     std::fprintf(stderr, "plinkerton: %s\n", e.what());
     host.app.reset();
-    EM_ASM({
-      if (Module.plinkEnded) Module.plinkEnded(1);
-    });
+    TellEnded(e.what());
     return;
   }
   EM_ASM({
@@ -138,6 +158,28 @@ extern "C" EMSCRIPTEN_KEEPALIVE void plink_visible(int visible) {
   plink_wake();
 }
 
+/// The player plays with a finger (the page saw a touch screen): the pause banner says to tap.
+extern "C" EMSCRIPTEN_KEEPALIVE void plink_touch_screen() {
+  host.touchScreen = true;
+  if (host.app) host.app->SetTouchScreen(true);
+  plink_wake();
+}
+
+/// The player loaded a save file (app/web_save.js put it in place): the game starts again
+/// from it, as a game started with that file would. A recording or a replay is not taken on.
+extern "C" EMSCRIPTEN_KEEPALIVE void plink_restart() {
+  if (!host.app) return;
+  Schedule(-1, false);
+  try {
+    host.app.reset();
+    StartApp(nullptr, "");
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "plinkerton: %s\n", e.what());
+    host.app.reset();
+    TellEnded(e.what());
+  }
+}
+
 /// Whether the game stands paused, for the page's test.
 extern "C" EMSCRIPTEN_KEEPALIVE int plink_paused() { return host.app && host.app->Paused() ? 1 : 0; }
 
@@ -147,13 +189,14 @@ int main(int argc, char** argv) {
     options = plink::ParseOptions(argc, argv);
   } catch (const plink::OptionsError& e) {
     std::fprintf(stderr, "plinkerton: %s\n", e.what());
+    TellEnded(e.what());
     return 2;
   }
   try {
     // The page's files put the Data folder and the built-in pictures at the root.
-    plink::Folders folders = plink::FindGameFolders({options.dataFolder, "", "/"});
-    folders.save = std::string(kSaveFolder) + "/" + std::string(plink::save_codes::kFileName);
-    host.savePath = folders.save;
+    host.folders = plink::FindGameFolders({options.dataFolder, "", "/"});
+    host.folders.save = std::string(kSaveFolder) + "/" + std::string(plink::save_codes::kFileName);
+    host.savePath = host.folders.save;
     host.saved = StampOf(host.savePath);
     // The canvas keeps the game's own pixels and the page scales it (index.html): on a
     // high-density screen SDL would make the canvas larger than the frame it puts there.
@@ -163,13 +206,11 @@ int main(int argc, char** argv) {
       replay = std::make_unique<plink::InputFile>(options.replayFile);
       replay->Check();
     }
-    host.app = std::make_unique<plink::LiveApp>(folders, std::move(replay), options.recordFile);
-    host.app->Begin();
-    Mix_ChannelFinished(&SoundEnded);
-    Schedule(host.app->PresentAndPlan(), false);
-    FollowSound();
+    StartApp(std::move(replay), options.recordFile);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "plinkerton: %s\n", e.what());
+    host.app.reset();
+    TellEnded(e.what());
     return 1;
   }
   EM_ASM({

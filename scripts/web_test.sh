@@ -55,3 +55,9 @@ echo "total: $(du -cbL "$web/page"/* | tail -1 | cut -f1) bytes (fonts inside pl
 mkdir -p "$web/test"
 NODE_PATH="$web/npm/node_modules" node tests/web/page_test.js "http://127.0.0.1:$port/index.html" \
   "$tmp/native/shots" "$tmp/native/Data/l1hs.dat" "$web/test"
+
+# The page's controls: the loading bar, the save file's buttons, a phone without IndexedDB,
+# and the licences page, which must name each library built above (build-web/deps/.built-*).
+mapfile -t libraries < <(cd "$web/deps" && ls -A | sed -n 's/^\.built-//p')
+NODE_PATH="$web/npm/node_modules" node tests/web/controls_test.js "http://127.0.0.1:$port/index.html" \
+  "$(stat -c %s "$web/page/plinkerton.data")" "$tmp/native/Data/l1hs.dat" "$web/test" "${libraries[@]}"

@@ -13,6 +13,14 @@ Module.preRun.push(function () {
     if (err) console.warn('plinkerton: the saved game could not be read: ' + err);
     removeRunDependency('plink-save');
   });
+  // The game writes its save file only by renaming a new one over it: that rename is when
+  // the folder goes to IndexedDB. Watching for it costs nothing between saves, where
+  // looking at the file after every step of the game did.
+  var rename = FS.rename;
+  FS.rename = function (from, to) {
+    rename(from, to);
+    if (to.indexOf('/save/') === 0) Module.plinkPersist();
+  };
 });
 
 // The game replaced its save file whole (a temporary file renamed over it); this sends the

@@ -94,25 +94,35 @@ Folders FindGameFolders(const FolderSearch& search) {
   found.data = FirstRight(data, WhyNotData, "the game's Data folder",
                           searched ? "Name it with --data DIR or the variable PLINKERTON_DATA.\n" : "");
   found.assets = FirstRight(assets, WhyNotAssets, "the window pictures", "");
+  // Named or found, the installed content is the package's: the same folder by any name.
+  for (const char* installed : kInstalledFolders) {
+    std::error_code error;
+    if (fs::equivalent(found.data, search.programFolder + installed + "/Data", error)) found.installed = true;
+  }
   return found;
 }
 
-std::string SaveFilePlace(const std::string& dataFolder, const std::string& xdgDataHome, const std::string& home,
+std::string HomeFolder(const std::string& home) {
+  // A home that is not an absolute path would put files under whatever the current folder
+  // happens to be.
+  if (fs::path(home).is_absolute()) return home;
+  if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr) {
+    if (fs::path(user->pw_dir).is_absolute()) return user->pw_dir;
+  }
+  return "";
+}
+
+std::string SaveFilePlace(const Folders& found, const std::string& xdgDataHome, const std::string& home,
                           std::string* why) {
-  std::string inData = (fs::path(dataFolder) / save_codes::kFileName).string();
-  if (CanWriteIn(dataFolder)) return inData;
+  std::string inData = (fs::path(found.data) / save_codes::kFileName).string();
+  // An installed game never writes under its prefix, not even run by root, who could.
+  if (!found.installed && CanWriteIn(found.data)) return inData;
   fs::path base;
   if (fs::path(xdgDataHome).is_absolute()) {
     base = xdgDataHome;
   } else {
-    // As with the variable, a home that is not an absolute path would put the table under
-    // whatever the current folder happens to be.
-    std::string homeFolder = fs::path(home).is_absolute() ? home : "";
+    const std::string homeFolder = HomeFolder(home);
     if (homeFolder.empty()) {
-      if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr)
-        homeFolder = user->pw_dir;
-    }
-    if (!fs::path(homeFolder).is_absolute()) {
       if (why != nullptr) *why = "no home folder to keep the save file in";
       return inData;
     }

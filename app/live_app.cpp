@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/game_folders.h"
 #include "app/live_keys.h"
 #include "app/pause_banner.h"
+#include "app/pictures_folder.h"
 #include "app/window_icon.h"
 #include "app/window_manager.h"
+#include "app/x11_errors.h"
 #include "foundation/form.h"
 #include "foundation/keys.h"
 #include "foundation/output_file.h"
+#include "foundation/save_file.h"
 #include "foundation/timer.h"
 
 namespace plink {
@@ -26,12 +31,25 @@ int ShiftOf(Uint16 mod) {
 /// The exit status of a game whose recording could not be written, as for any output file.
 constexpr int kOutputFailed = 2;
 
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+/// A path as short as a title bar wants it: the home folder as ~.
+std::string Shown(const std::string& path, const std::string& home) {
+  if (!home.empty() && home != "/" && path.starts_with(home + "/")) return "~" + path.substr(home.size());
+  return path;
+}
+
 }  // namespace
 
 LiveApp::LiveApp(const Folders& folders, std::unique_ptr<InputFile> replay, const std::string& recordFile)
     : session_(platform_, folders), quiet_(session_.env()), replay_(std::move(replay)) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a tap is a touch, never also a click
+  // Before SDL opens the display, so that SDL's own handler chains to it.
+  InstallXErrorHandler();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("No display: ") + SDL_GetError());
   // Left to itself SDL would wake a thousand times a second while a pad is plugged in; the
   // loop reads the pad itself, often enough for a player and no more (kPadReadMs).
@@ -40,8 +58,8 @@ LiveApp::LiveApp(const Folders& folders, std::unique_ptr<InputFile> replay, cons
   // has none: a page that listens for gamepads has Chromium read them sixty times a second
   // for as long as it is open, which cost more than all the rest of the page at rest.
 #ifndef __EMSCRIPTEN__
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-    std::fprintf(stderr, "plinkerton: no gamepads: %s\n", SDL_GetError());
+  padsInit_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!padsInit_) std::fprintf(stderr, "plinkerton: no gamepads: %s\n", SDL_GetError());
 #endif
   // X11 puts a window surface on the screen by itself; left to choose, SDL would put an
   // OpenGL renderer behind it (a software rasteriser on many machines: 60 MB and more CPU
@@ -58,9 +76,10 @@ LiveApp::LiveApp(const Folders& folders, std::unique_ptr<InputFile> replay, cons
   session_.loop().onFire = [this](Timer& timer) { quiet_.Fired(timer); };
   session_.onPadPointer = [this](Point at) { ShowPadPointer(at); };
   platform_.SetReplaying(NextReplayed() != nullptr);
+  if (replay_) session_.SetInputFile(replay_->path());
 
   if (!recordFile.empty()) {
-    record_.emplace(OutputFile::Open(recordFile, replay_ ? replay_->path() : ""));
+    record_.emplace(OutputFile::Open(recordFile, session_.ReadFiles()));
     Record("# Plinkerton input: logical milliseconds, event\n");
     session_.onInput = [this](const InputEvent& e) {
       // An input file holds a day of play at most; what comes later could not be replayed.
@@ -75,7 +94,21 @@ LiveApp::LiveApp(const Folders& folders, std::unique_ptr<InputFile> replay, cons
   SDL_StartTextInput();
 }
 
-LiveApp::~LiveApp() = default;
+LiveApp::~LiveApp() {
+  // The player closed the window: it goes at once, whatever is left to stop.
+  if (window_) SDL_HideWindow(window_.get());
+  // Whatever runs beside the loop stops before the window is destroyed, and all of it
+  // before SDL_Quit (main.cpp): SDL's audio thread, the thread closing the device and the
+  // pad. A sound device that SDL_Quit closes while the closing thread is closing it too
+  // waits for ever on the same audio thread. A device that has played for less than the
+  // sound server's latency takes that long to let go (up to 2 s with a null sink).
+  platform_.StopSound();
+  pad_.reset();
+  if (padsInit_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  padsInit_ = false;
+  // A save that another copy of the game kept waiting is tried once more.
+  WriteHeldSaveFiles();
+}
 
 const InputEvent* LiveApp::NextReplayed() {
   if (!replay_) return nullptr;
@@ -275,7 +308,6 @@ void LiveApp::SyncWindow() {
   const FormDefinition& def = form->Definition();
   if (form != shownForm_) {
     shownForm_ = form;
-    SDL_SetWindowTitle(window_.get(), std::string(def.caption).c_str());
     // The icon and the cursor are made once per window and kept.
     const std::string assets = session_.env().AssetFolder();
     if (!def.cursor.empty() && !cursors_.contains(form)) {
@@ -288,6 +320,10 @@ void LiveApp::SyncWindow() {
     auto cursor = cursors_.find(form);
     SDL_SetCursor(cursor != cursors_.end() && cursor->second ? cursor->second.get() : SDL_GetDefaultCursor());
     needRedraw_ = true;
+  }
+  if (std::string title = note_.Title(def.caption, SDL_GetTicks64()); title != title_) {
+    title_ = std::move(title);
+    SDL_SetWindowTitle(window_.get(), title_.c_str());
   }
   const Point at{form->ScreenLeft(), form->ScreenTop()};
   const bool fullScreen = ownFullScreen_ || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -333,16 +369,28 @@ void LiveApp::Present(bool force) {
 }
 
 void LiveApp::SaveScreenshot() {
-  std::string name;
-  do {
-    name = "plinkerton-" + std::to_string(++shots_) + ".png";
-  } while (std::filesystem::exists(name));
+  namespace fs = std::filesystem;
+  const std::string home = HomeFolder(Variable("HOME"));
+  const std::string folder = ScreenshotFolder({Variable("XDG_PICTURES_DIR"), Variable("XDG_CONFIG_HOME"), home});
   std::string why;
-  if (Renderer::SavePng(session_.Render(), name, &why)) {
-    std::printf("Screenshot saved to %s\n", name.c_str());
+  std::string name;
+  if (folder.empty()) {
+    why = "there is no home folder to put it in";
+  } else if (std::error_code error; !fs::create_directories(folder, error) && error) {
+    why = "cannot make " + Shown(folder, home) + ": " + error.message();
   } else {
-    std::fprintf(stderr, "plinkerton: cannot save %s: %s\n", name.c_str(), why.c_str());
+    do {
+      name = (fs::path(folder) / ("plinkerton-" + std::to_string(++shots_) + ".png")).string();
+    } while (fs::exists(name));
+    if (Renderer::SavePng(session_.Render(), name, &why, session_.ReadFiles())) {
+      std::printf("Screenshot saved to %s\n", name.c_str());
+      note_.Show("Screenshot saved to " + Shown(name, home), SDL_GetTicks64());
+      return;
+    }
+    why = Shown(name, home) + ": " + why;
   }
+  std::fprintf(stderr, "plinkerton: cannot save the screenshot: %s\n", why.c_str());
+  note_.Show("Cannot save the screenshot: " + why, SDL_GetTicks64());
 }
 
 void LiveApp::Record(const std::string& text) {
@@ -415,6 +463,8 @@ int LiveApp::PresentAndPlan() {
   int64_t wait = wake == Timer::kNever ? -1 : std::max<int64_t>(0, wake - LogicalNow());
   // And, while a sound plays, until it has been heard and the sound device can close.
   if (const int64_t idle = platform_.AudioIdleIn(); idle >= 0) wait = wait < 0 ? idle : std::min(wait, idle);
+  // And until a note in the title bar has had its time and the caption comes back.
+  if (const int64_t note = note_.EndsIn(SDL_GetTicks64()); note >= 0) wait = wait < 0 ? note : std::min(wait, note);
   return wait < 0 ? -1 : static_cast<int>(std::min<int64_t>(wait, 1 << 30));
 }
 

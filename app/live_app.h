@@ -18,6 +18,7 @@
 #include "app/quiet_timers.h"
 #include "app/sdl_platform.h"
 #include "app/session.h"
+#include "app/title_note.h"
 #include "foundation/output_file.h"
 
 namespace plink {
@@ -88,6 +89,7 @@ class LiveApp {
   void Present(bool force);
   /// Gives the window the icon of the window it shows, once the first frame is on screen.
   void ShowIcon();
+  /// F12: a screenshot in the player's pictures folder; the title bar says where, or why not.
   void SaveScreenshot();
   /// Writes to the recording; a failure is said at once and stops it.
   void Record(const std::string& text);
@@ -117,6 +119,7 @@ class LiveApp {
   bool dropText_ = false;  ///< the letter of a P that paused or continued is not typed
   bool pendingMove_ = false;
   Point moveTo_;
+  bool padsInit_ = false;  ///< SDL's game controllers are up
   std::unique_ptr<SDL_GameController, SdlDeleter> pad_;
   SDL_JoystickID padId_ = -1;
   std::map<std::string, int> padAxes_;  ///< the axis values the game was last given
@@ -132,6 +135,8 @@ class LiveApp {
   bool needRedraw_ = true;
   uint64_t drawnSignature_ = 0;
   int shots_ = 0;
+  TitleNote note_;     ///< what the title bar says for a moment after F12
+  std::string title_;  ///< what the title bar says now
 };
 
 }  // namespace plink

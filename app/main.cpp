@@ -41,11 +41,12 @@ int RunHeadless(const plink::Folders& folders, plink::InputFile& events, const s
   plink::SetSaveWrites(plink::SaveWrites::Held);
   plink::HeadlessPlatform platform(/*echo=*/true, /*keep=*/false);
   plink::Session session(platform, folders);
+  session.SetInputFile(replayFile);
   const plink::HeldSaveFilesWriter landsHeldSaves;  // before the windows go, however the run ends
   std::optional<plink::OutputFile> record;
   if (!recordFile.empty()) {
     try {
-      record.emplace(plink::OutputFile::Open(recordFile, replayFile));
+      record.emplace(plink::OutputFile::Open(recordFile, session.ReadFiles()));
     } catch (const plink::OutputError& e) {
       std::fprintf(stderr, "plinkerton: %s\n", e.what());
       return kUsageError;
@@ -67,6 +68,21 @@ int RunHeadless(const plink::Folders& folders, plink::InputFile& events, const s
   return static_cast<int>(session.Status());
 }
 
+/// Shuts SDL down when it goes, after everything declared after it.
+struct SdlShutdown {
+  SdlShutdown() = default;
+  SdlShutdown(const SdlShutdown&) = delete;
+  SdlShutdown& operator=(const SdlShutdown&) = delete;
+  ~SdlShutdown() { SDL_Quit(); }
+};
+
+int RunLive(const plink::Folders& folders, std::unique_ptr<plink::InputFile> replay, const std::string& recordFile) {
+  // The window and everything it started stop and are joined first (~LiveApp), then SDL.
+  const SdlShutdown shutdown;
+  plink::LiveApp app(folders, std::move(replay), recordFile);
+  return app.Run();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,7 +90,7 @@ int main(int argc, char** argv) {
   try {
     options = plink::ParseOptions(argc, argv);
   } catch (const plink::OptionsError& e) {
-    std::fprintf(stderr, "plinkerton: %s\n\n%s", e.what(), plink::UsageText().c_str());
+    std::fprintf(stderr, "plinkerton: %s\nTry 'plinkerton --help' for more information.\n", e.what());
     return kUsageError;
   }
   if (options.help) {
@@ -94,7 +110,7 @@ int main(int argc, char** argv) {
     return kFailure;
   }
   std::string noPlace;
-  folders.save = plink::SaveFilePlace(folders.data, Variable("XDG_DATA_HOME"), Variable("HOME"), &noPlace);
+  folders.save = plink::SaveFilePlace(folders, Variable("XDG_DATA_HOME"), Variable("HOME"), &noPlace);
   if (!noPlace.empty()) std::fprintf(stderr, "plinkerton: %s\n", noPlace.c_str());
   plink::RemoveStaleTemporaries(folders.save);  // left by a run that crashed while saving
 
@@ -112,10 +128,7 @@ int main(int argc, char** argv) {
 
   try {
     if (options.headless) return RunHeadless(folders, *replay, options.recordFile, options.replayFile);
-    plink::LiveApp app(folders, std::move(replay), options.recordFile);
-    const int status = app.Run();
-    SDL_Quit();
-    return status;
+    return RunLive(folders, std::move(replay), options.recordFile);
   } catch (const plink::OutputError& e) {  // the recording cannot be opened
     std::fprintf(stderr, "plinkerton: %s\n", e.what());
     return kUsageError;

@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "app/input_script.h"
-
 namespace plink {
 
 Options ParseOptions(int argc, const char* const* argv) {
@@ -51,16 +49,16 @@ std::string UsageText() {
          "  --version       print the version and exit\n"
          "  --help          print this help and exit\n"
          "\n"
-         "Input file: one event per line, '#' comments and blank lines ignored, times in\n"
-         "logical milliseconds since the start, never decreasing, at most " +
-         std::to_string(kLatestInputTime) +
-         " (a day):\n"
-         "  T move X Y    T click X Y    T key NAME (S, F11, Return, Alt+O ...)\n"
-         "  T text STRING T shot FILE.png   T dump FILE.json   T quit\n"
-         "  T pause       T continue        T focus out        T focus in\n"
+         "In the window:\n"
+         "  mouse           aims; the left button shoots (click the magazine to reload)\n"
+         "  S               sound on or off\n"
+         "  P or Pause      pauses the game and goes on with it\n"
+         "  F11, Alt+Enter  full screen on or off\n"
+         "  F12             a screenshot, into plinkerton in the pictures folder\n"
+         "                  ($XDG_PICTURES_DIR, as xdg-user-dirs names it, or ~/Pictures)\n"
          "\n"
-         "In the window: P or Pause pauses and continues, F11 or Alt+Enter toggles full\n"
-         "screen, F12 saves a screenshot.\n";
+         "The input files of --record and --replay are described in INPUT_FILES.md,\n"
+         "in /usr/share/doc/plinkerton or in the docs folder of the source.\n";
 }
 
 }  // namespace plink

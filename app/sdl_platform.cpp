@@ -60,6 +60,12 @@ bool MixerLibrary::Open() {
   PlayChannel = &Mix_PlayChannel;
   HaltChannel = &Mix_HaltChannel;
   Playing = &Mix_Playing;
+  AllocateChannels = &Mix_AllocateChannels;
+  QuerySpec = &Mix_QuerySpec;
+  RegisterEffect = &Mix_RegisterEffect;
+  UnregisterAllEffects = &Mix_UnregisterAllEffects;
+  ExpireChannel = &Mix_ExpireChannel;
+  Quit = &Mix_Quit;
   return true;
 #endif
   for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll"}) {
@@ -69,7 +75,10 @@ bool MixerLibrary::Open() {
   if (Find(handle, "Mix_OpenAudio", OpenAudio) && Find(handle, "Mix_CloseAudio", CloseAudio) &&
       Find(handle, "Mix_LoadWAV_RW", LoadWAV_RW) && Find(handle, "Mix_FreeChunk", FreeChunk) &&
       Find(handle, "Mix_PlayChannel", PlayChannel) && Find(handle, "Mix_HaltChannel", HaltChannel) &&
-      Find(handle, "Mix_Playing", Playing)) {
+      Find(handle, "Mix_Playing", Playing) && Find(handle, "Mix_AllocateChannels", AllocateChannels) &&
+      Find(handle, "Mix_QuerySpec", QuerySpec) && Find(handle, "Mix_RegisterEffect", RegisterEffect) &&
+      Find(handle, "Mix_UnregisterAllEffects", UnregisterAllEffects) &&
+      Find(handle, "Mix_ExpireChannel", ExpireChannel) && Find(handle, "Mix_Quit", Quit)) {
     return true;
   }
   Close();
@@ -106,7 +115,18 @@ bool SdlPlatform::OpenDevice() {
     if (!audioInit_) audioInit_ = mixerLoaded_ && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     deviceOpen_ = audioInit_ && mixer_.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
   }
-  if (deviceOpen_) return true;
+  if (deviceOpen_) {
+    mixer_.AllocateChannels(kChannels);
+    fading_.fill(false);
+    // The fade counts frames of what the device plays: its rate and channels may differ
+    // from those asked for (the format does not: 16-bit samples).
+    Uint16 format = 0;
+    if (mixer_.QuerySpec(&deviceRate_, &format, &deviceChannels_) == 0) {
+      deviceRate_ = 44100;
+      deviceChannels_ = 2;
+    }
+    return true;
+  }
   // Left running, SDL would look for a sound card every second for as long as the game runs.
   if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   audioInit_ = false;
@@ -166,13 +186,24 @@ void SdlPlatform::SettleAudio() {
   CloseDevice();
 }
 
-SdlPlatform::~SdlPlatform() {
+void SdlPlatform::StopSound() {
+  if (stopped_) return;
+  stopped_ = prepared_ = true;
+  pending_.clear();
   if (closing_.joinable()) closing_.join();
   if (deviceOpen_) mixer_.HaltChannel(-1);
   sounds_.clear();
   if (deviceOpen_) mixer_.CloseAudio();
-  mixer_.Close();
+  deviceOpen_ = false;
+  if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audioInit_ = false;
+  if (mixerLoaded_) mixer_.Quit();
+  mixerLoaded_ = false;
+  // The library stays loaded until the program ends: unloading it takes along libraries
+  // it brought (OpenMP's) whose own allocations would then look lost to LeakSanitizer.
 }
+
+SdlPlatform::~SdlPlatform() { StopSound(); }
 
 void SdlPlatform::ShowMessage(const std::string& text) {
   ++effects_;
@@ -206,6 +237,7 @@ Mix_Chunk* SdlPlatform::LoadChunk(const std::string& path) const {
 
 void SdlPlatform::PlaySound(const std::string& path) {
   ++effects_;
+  if (stopped_) return;
   // The last device is still being let go: the sound starts as soon as it is, and the game
   // goes on meanwhile (a later sound takes its place, as a sound cuts the last one short).
   if (Closing()) {
@@ -223,14 +255,48 @@ void SdlPlatform::Play(const std::string& path) {
     Mix_Chunk* chunk = LoadChunk(path);
     found = sounds_.emplace(path, std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk, {mixer_.FreeChunk})).first;
   }
-  mixer_.HaltChannel(-1);
-  const Mix_Chunk* chunk = found->second.get();
-  if (chunk != nullptr && mixer_.PlayChannel(0, found->second.get(), 0) == 0) {
+  Mix_Chunk* chunk = found->second.get();
+  int channel = -1;
+  if (chunk != nullptr) {
+    channel = FreeChannel();
+    if (channel < 0) {
+      mixer_.HaltChannel(-1);  // every channel still fading: cut them all (sounds 12 ms apart)
+      channel = 0;
+    }
+    // A fade asked for just as the last sound on this channel ended by itself stays behind.
+    mixer_.UnregisterAllEffects(channel);
+    fading_[static_cast<size_t>(channel)] = false;
+    if (mixer_.PlayChannel(channel, chunk, 0) != channel) channel = -1;
+  }
+  // The sounds playing give way to the new one: they fade out as it starts. After it has
+  // started, so that the mixer never plays the one without the other in between.
+  for (int c = 0; c < kChannels; ++c) {
+    if (c != channel) FadeOutChannel(c);
+  }
+  if (channel >= 0) {
     // Played through when the device has mixed it and the server has played what it holds.
     idleAt_ = SDL_GetTicks64() + chunk->alen * Uint64{1000} / (44100 * 4) + kHeardAfter;
   } else if (mixer_.Playing(-1) == 0) {
     CloseDevice();  // nothing to play: the device goes again
   }
+}
+
+int SdlPlatform::FreeChannel() const {
+  for (int c = 0; c < kChannels; ++c) {
+    if (mixer_.Playing(c) == 0) return c;
+  }
+  return -1;
+}
+
+void SdlPlatform::FadeOutChannel(int channel) {
+  const auto c = static_cast<size_t>(channel);
+  if (fading_[c] || mixer_.Playing(channel) == 0) return;
+  fading_[c] = true;
+  fades_[c].Begin(deviceRate_ * kFadeMilliseconds / 1000, deviceChannels_);
+  mixer_.RegisterEffect(channel, &FadeOut::Effect, nullptr, &fades_[c]);
+  // Silent once faded; the channel is free again once the mixer has surely run the fade
+  // (it mixes about every 23 ms).
+  mixer_.ExpireChannel(channel, kFadeMilliseconds + 95);
 }
 
 Point SdlPlatform::ScreenSize() const {

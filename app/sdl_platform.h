@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <map>
@@ -12,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "app/sound_fade.h"
 #include "foundation/environment.h"
 
 namespace plink {
@@ -26,6 +28,12 @@ struct MixerLibrary {
   decltype(&Mix_PlayChannel) PlayChannel = nullptr;
   decltype(&Mix_HaltChannel) HaltChannel = nullptr;
   decltype(&Mix_Playing) Playing = nullptr;
+  decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&Mix_QuerySpec) QuerySpec = nullptr;
+  decltype(&Mix_RegisterEffect) RegisterEffect = nullptr;
+  decltype(&Mix_UnregisterAllEffects) UnregisterAllEffects = nullptr;
+  decltype(&Mix_ExpireChannel) ExpireChannel = nullptr;
+  decltype(&Mix_Quit) Quit = nullptr;
   void* handle = nullptr;
 
   /// False (with SDL's error) when the library or one of its functions is missing.
@@ -52,6 +60,11 @@ class SdlPlatform : public Platform {
   /// game and the sound server a stream of silence every few milliseconds; a closed one
   /// nothing, and opening it again for the next sound takes a few milliseconds.
   void SettleAudio();
+  /// Stops the sound for good: the device closed, its closing thread joined, SDL's audio
+  /// and SDL_mixer let go. Before SDL is shut down: SDL_Quit closing a device that the
+  /// closing thread is closing too waits for ever, and an audio thread still running may
+  /// wake a window that is gone. Sounds asked for after it are not played.
+  void StopSound();
 
   void ShowMessage(const std::string& text) override;
   void PlaySound(const std::string& path) override;
@@ -85,8 +98,13 @@ class SdlPlatform : public Platform {
   /// The device is still being let go on its thread.
   bool Closing() const { return closing_.joinable() && !closed_; }
   void Play(const std::string& path);
+  /// A mixer channel with nothing playing on it, or -1.
+  int FreeChannel() const;
+  /// Lets the sound on `channel` fade out (kFadeMilliseconds) and then ends it.
+  void FadeOutChannel(int channel);
 
   bool prepared_ = false;
+  bool stopped_ = false;  ///< StopSound was called
   bool mixerLoaded_ = false;
   bool audioInit_ = false;  ///< SDL's audio is up (kept between sounds: it costs nothing idle)
   bool deviceOpen_ = false;
@@ -100,6 +118,13 @@ class SdlPlatform : public Platform {
   uint64_t effects_ = 0;
   /// Each sound file once: nullptr for one that is missing or refused (silent).
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> sounds_;
+  /// Mixer channels: the new sound on a free one while those it cuts fade out, a few at
+  /// most at once (each is free again 100 ms later).
+  static constexpr int kChannels = 8;
+  std::array<FadeOut, kChannels> fades_;
+  std::array<bool, kChannels> fading_{};
+  int deviceRate_ = 44100;
+  int deviceChannels_ = 2;
 };
 
 }  // namespace plink

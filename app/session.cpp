@@ -7,6 +7,7 @@
 #include "foundation/json_writer.h"
 #include "foundation/keys.h"
 #include "foundation/output_file.h"
+#include "foundation/save_file.h"
 
 namespace plink {
 
@@ -14,6 +15,10 @@ Session::Session(Platform& platform, const Folders& folders)
     : env_(platform, folders.data, folders.assets, folders.save),
       loop_(env_),
       program_(std::make_unique<Program>(env_)) {
+  // The save file (and its temporaries) in the Data folder change with every save: they
+  // are looked for by name.
+  readFiles_.AddFile(env_.SaveFilePath(), "the save file");
+  readFiles_.AddFolder(env_.DataFolder(), "a file of the Data folder", std::string(save_codes::kFileName));
   loop_.inputTickTime = [this] { return pad_.NextStep(); };
   loop_.onInputTick = [this] { PadTick(); };
 }
@@ -110,9 +115,11 @@ void Session::Deliver(const InputEvent& e) {
     AdvanceTo(e.time);
     if (e.type == InputEvent::Type::Shot) {
       std::string why;
-      if (!Renderer::SavePng(Render(), e.text, &why)) throw std::runtime_error("Cannot write " + e.text + ": " + why);
+      if (!Renderer::SavePng(Render(), e.text, &why, ReadFiles())) {
+        throw std::runtime_error("Cannot write " + e.text + ": " + why);
+      }
     } else {
-      WriteOutputFile(e.text, DumpJson());
+      WriteOutputFile(e.text, DumpJson(), ReadFiles());
     }
     return;
   }
@@ -149,6 +156,8 @@ void Session::Deliver(const InputEvent& e) {
   }
   loop_.At(e.time, [this, &e] { Handle(e); });
 }
+
+void Session::SetInputFile(const std::string& path) { readFiles_.AddFile(path, "the file being read"); }
 
 std::string Session::DumpJson() const {
   JsonWriter out;

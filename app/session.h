@@ -22,6 +22,8 @@ struct Folders {
   std::string data;    ///< the Data folder
   std::string assets;  ///< the built-in pictures
   std::string save{};  ///< the save file; "" means l1hs.dat in the Data folder
+  /// The Data folder is an installed game's (under share/), which never takes the save file.
+  bool installed = false;
 };
 
 class Session {
@@ -58,6 +60,11 @@ class Session {
 
   /// The state of every window as JSON.
   std::string DumpJson() const;
+  /// The input file being played, which nothing the run writes may write over.
+  void SetInputFile(const std::string& path);
+  /// The files the run reads, which a recording, a screenshot or a dump must not write
+  /// over: the input file, the save file and the Data folder's files.
+  const ProtectedFiles& ReadFiles() const { return readFiles_; }
   /// Draws the visible window (black when there is none), with the banner over it while
   /// the game is paused, and returns the frame.
   SDL_Surface* Render();
@@ -98,6 +105,7 @@ class Session {
   } touch_;
   std::unique_ptr<Renderer> renderer_;
   SurfacePtr frame_;
+  ProtectedFiles readFiles_;
 };
 
 }  // namespace plink

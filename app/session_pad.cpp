@@ -2,6 +2,7 @@
 // or a text that the mouse or the keyboard could have made, so the game cannot tell them
 // apart and a recording of the pad replays as the pad played.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -17,6 +18,9 @@ constexpr std::string_view kNameLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 
 
 /// A finger that goes further than this from where it touched is dragging, not tapping.
 constexpr int kTapSlop = 8;
+
+/// How far apart two coordinates are; in 64 bits, since an input file's may be any 32-bit numbers.
+int64_t Distance(int a, int b) { return std::abs(static_cast<int64_t>(a) - b); }
 
 /// Character `index` of a UTF-8 text when it is ASCII, else -1.
 int AsciiAt(const std::string& text, size_t index) {
@@ -64,9 +68,11 @@ void Session::HandlePad(const InputEvent& e) {
         break;
       }
       {  // a press steps one pixel, for the finest aim
-        const int dx = press == PadPress::Left ? -1 : press == PadPress::Right ? 1 : 0;
-        const int dy = press == PadPress::Up ? -1 : press == PadPress::Down ? 1 : 0;
-        const Point to{std::clamp(at.x + dx, 0, kClientWidth - 1), std::clamp(at.y + dy, 0, kClientHeight - 1)};
+        // In 64 bits: the pointer may stand anywhere an input file put it, INT_MIN included.
+        const int64_t dx = press == PadPress::Left ? -1 : press == PadPress::Right ? 1 : 0;
+        const int64_t dy = press == PadPress::Up ? -1 : press == PadPress::Down ? 1 : 0;
+        const Point to{static_cast<int>(std::clamp<int64_t>(at.x + dx, 0, kClientWidth - 1)),
+                       static_cast<int>(std::clamp<int64_t>(at.y + dy, 0, kClientHeight - 1))};
         if (to != at) {
           Synthesize(InputEvent::Type::Move, to.x, to.y);
           if (onPadPointer) onPadPointer(to);
@@ -134,7 +140,7 @@ void Session::HandleTouch(const InputEvent& e) {
       break;
     case InputEvent::Type::TouchMove:
       if (!touch_.down) break;
-      if (std::abs(e.x - touch_.from.x) > kTapSlop || std::abs(e.y - touch_.from.y) > kTapSlop) touch_.dragged = true;
+      if (Distance(e.x, touch_.from.x) > kTapSlop || Distance(e.y, touch_.from.y) > kTapSlop) touch_.dragged = true;
       Synthesize(InputEvent::Type::Move, e.x, e.y);
       break;
     case InputEvent::Type::TouchUp: {

@@ -19,10 +19,14 @@ constexpr size_t kGather = 64 * 1024;
 
 }  // namespace
 
-OutputFile OutputFile::Open(const std::string& path, const std::string& notThis) {
+OutputFile OutputFile::Open(const std::string& path, const ProtectedFiles& keep) {
   // No O_TRUNC yet: the file may be the one being read. O_NONBLOCK makes the open of a
-  // pipe that nothing reads fail (ENXIO) instead of waiting for a reader.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+  // pipe that nothing reads fail (ENXIO) instead of waiting for a reader. A file this open
+  // makes is none that the run reads; one that was there is checked.
+  constexpr int kFlags = O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+  int fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0644);
+  const bool made = fd >= 0;
+  if (!made && errno == EEXIST) fd = ::open(path.c_str(), kFlags | O_CREAT, 0644);
   if (fd < 0) {
     if (errno == ENXIO) Refuse(path, "a pipe that nothing reads");
     Refuse(path, std::strerror(errno));
@@ -31,10 +35,9 @@ OutputFile OutputFile::Open(const std::string& path, const std::string& notThis)
   struct stat info {};
   if (::fstat(fd, &info) != 0) out.Fail(std::strerror(errno));
   if (!S_ISREG(info.st_mode) && !S_ISCHR(info.st_mode) && !S_ISFIFO(info.st_mode)) out.Fail("not a file");
-  if (struct stat other{}; !notThis.empty() && ::stat(notThis.c_str(), &other) == 0 && other.st_dev == info.st_dev &&
-                           other.st_ino == info.st_ino) {
+  if (const std::string why = made ? "" : keep.WhyNot(info); !why.empty()) {
     ::close(std::exchange(out.fd_, -1));  // nothing written, nothing emptied
-    Refuse(path, "it is " + notThis + ", the file being read");
+    Refuse(path, why);
   }
   if (S_ISREG(info.st_mode) && ::ftruncate(fd, 0) != 0) out.Fail(std::strerror(errno));
   // From here a reader that is slow is waited on, as any program writing to a pipe does.
@@ -81,8 +84,8 @@ void OutputFile::Close() {
   if (::close(std::exchange(fd_, -1)) != 0) Refuse(path_, std::strerror(errno));
 }
 
-void WriteOutputFile(const std::string& path, std::string_view bytes) {
-  OutputFile out = OutputFile::Open(path);
+void WriteOutputFile(const std::string& path, std::string_view bytes, const ProtectedFiles& keep) {
+  OutputFile out = OutputFile::Open(path, keep);
   out.Write(bytes);
   out.Close();
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/protected_files.h"
+
 namespace plink {
 
 /// An output file that cannot be opened or written: "Cannot write PATH: reason".
@@ -25,9 +27,10 @@ class OutputFile {
   /// Opens `path` for writing. A pipe without a reader is refused at once instead of
   /// waited on, and so is a folder or a socket; a device (/dev/null) and a pipe that has a
   /// reader are written as they are. A regular file is emptied, but only once it is known
-  /// not to be `notThis` (a file being read, such as the input file of a replay, by device
-  /// and inode, so that no link or second name gets past). Throws OutputError.
-  static OutputFile Open(const std::string& path, const std::string& notThis = "");
+  /// not to be one of `keep` (the files the run reads: the input file of a replay, the save
+  /// file, the Data folder's; by device and inode, so that no link or second name gets
+  /// past). Throws OutputError.
+  static OutputFile Open(const std::string& path, const ProtectedFiles& keep = {});
   OutputFile(OutputFile&& other) noexcept;
   OutputFile& operator=(OutputFile&&) = delete;
   OutputFile(const OutputFile&) = delete;
@@ -53,6 +56,6 @@ class OutputFile {
 };
 
 /// Writes the whole of `bytes` to `path` through an OutputFile; throws OutputError.
-void WriteOutputFile(const std::string& path, std::string_view bytes);
+void WriteOutputFile(const std::string& path, std::string_view bytes, const ProtectedFiles& keep = {});
 
 }  // namespace plink

@@ -659,11 +659,11 @@ bool EncodePng(SDL_Surface* frame, std::string& png, std::string& error) {
 
 }  // namespace
 
-bool Renderer::SavePng(SDL_Surface* frame, const std::string& path, std::string* error) {
+bool Renderer::SavePng(SDL_Surface* frame, const std::string& path, std::string* error, const ProtectedFiles& keep) {
   std::string png, why;
   if (EncodePng(frame, png, why)) {
     try {
-      WriteOutputFile(path, png);
+      WriteOutputFile(path, png, keep);
       return true;
     } catch (const OutputError& e) {
       why = e.reason();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/geometry.h"
+#include "foundation/protected_files.h"
 
 struct SDL_Surface;
 // SDL_ttf's own declaration, so that this header needs no SDL_ttf.
@@ -80,8 +81,9 @@ class Renderer {
   /// The frame's pixels as RGBA bytes, row by row.
   static std::vector<uint8_t> ToRgba(SDL_Surface* frame);
   /// Writes the frame as a PNG file, as an OutputFile (a pipe nothing reads is refused, not
-  /// waited on); false (with the reason) when it cannot.
-  static bool SavePng(SDL_Surface* frame, const std::string& path, std::string* error = nullptr);
+  /// waited on, and so is any of `keep`); false (with the reason) when it cannot.
+  static bool SavePng(SDL_Surface* frame, const std::string& path, std::string* error = nullptr,
+                      const ProtectedFiles& keep = {});
 
   FontBook& fonts() { return fonts_; }
 

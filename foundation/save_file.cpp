@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <type_traits>
+#include <utility>
 
 #include "foundation/file_lock.h"
 #include "foundation/json_writer.h"
@@ -193,7 +195,9 @@ std::optional<StoredTable> Decode(SeqReader in) {
 
 SaveWrites gSaveWrites = SaveWrites::Immediate;
 
-/// The newest write of one file in a run whose writes are held (SaveWrites::Held).
+/// A write of one file that is not on the disk yet: held back in a run whose writes are held
+/// (SaveWrites::Held), or waiting for another copy of the game to let the folder's lock go.
+/// Until it lands, the windows read it as the file.
 struct HeldWrite {
   std::string text;                   ///< what the file is to hold
   StoredTable table;                  ///< its levels and table
@@ -201,6 +205,10 @@ struct HeldWrite {
   ShowMessage show;                   ///< how the window that wrote it reports a failure
   int count = 0;                      ///< writes held since then
   bool pending = false;
+  /// The default file after a damaged one: a whole file that another copy has made since
+  /// is kept rather than written over.
+  bool reset = false;
+  bool told = false;  ///< that it could not be saved yet has been said
 };
 
 std::map<std::string, HeldWrite>& HeldWrites() {
@@ -222,34 +230,87 @@ std::string WithTable(const StoredTable& table, const std::string& text) {
   return out.contents() + (rest == std::string::npos ? std::string() : text.substr(rest));
 }
 
-/// Puts a held write on the disk, under the lock, merged first with what another copy
-/// wrote since this run's last write landed.
-void Land(const std::string& path, HeldWrite& h) {
-  if (!h.pending) return;
-  h.pending = false;
-  h.count = 0;
-  const FileLock lock(path);
-  std::optional<StoredTable> theirs;
+/// The file's text now; nothing when it is missing or cannot be read.
+std::optional<std::string> TextNow(const std::string& path) {
   try {
-    theirs = Decode(SeqReader::Open(path));
+    return SeqReader::Open(path).text();
   } catch (const FileError&) {
+    return std::nullopt;
   }
-  if (theirs && h.onDisk && *theirs != *h.onDisk) h.text = WithTable(MergeTables(h.table, *h.onDisk, *theirs), h.text);
+}
+
+std::optional<StoredTable> StoredNow(const std::string& path) {
+  const std::optional<std::string> text = TextNow(path);
+  return text ? Decode(SeqReader(*text)) : std::nullopt;
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+/// Said once on standard error, not in a box: the player loses nothing, and the game goes on.
+void TellNotSavedYet(const std::string& path, HeldWrite& h) {
+  if (h.told) return;
+  h.told = true;
+  std::fprintf(stderr,
+               "plinkerton: the high scores could not be saved yet: another copy of the game has kept %s locked "
+               "for %lld s; they are kept, and saved at the next save or when the game ends\n",
+               FolderOf(path).c_str(), static_cast<long long>(kLockWait.count() / 1000));
+}
+
+/// Brings a write not yet on the disk up to what another copy wrote since the last write
+/// of this run landed.
+void Rebase(HeldWrite& h, const std::optional<StoredTable>& theirs) {
+  if (!theirs || !h.onDisk || *theirs == *h.onDisk) return;
+  h.table = MergeTables(h.table, *h.onDisk, *theirs);
+  h.text = WithTable(h.table, h.text);
+  h.onDisk = theirs;
+}
+
+/// Puts a held write on the disk, under the lock, merged first with what another copy
+/// wrote since this run's last write landed. False when another copy kept the lock for all
+/// of `wait`: nothing is written, and the write stays held, brought up to what the disk
+/// holds now.
+bool Land(const std::string& path, HeldWrite& h, std::chrono::milliseconds wait) {
+  if (!h.pending) return true;
+  h.count = 0;
+  const FileLock lock(path, wait);
+  const std::optional<StoredTable> theirs = StoredNow(path);
+  Rebase(h, theirs);
+  if (!lock.MayWrite()) return false;
+  h.pending = h.told = false;
+  if (std::exchange(h.reset, false) && theirs) {  // another copy made the file whole meanwhile
+    h.onDisk = theirs;
+    return true;
+  }
   const HighScoreTable readable;  // a file in the way now is reported
   if (Save(SeqWriter(h.text), readable, path, h.show)) {
     h.onDisk = Decode(SeqReader(h.text));
     if (h.onDisk) h.table = *h.onDisk;  // the windows' next writes merge with what landed
   }
+  return true;
 }
 
-void LandHeld(const std::string& path) {
-  if (auto it = HeldWrites().find(path); it != HeldWrites().end()) Land(path, it->second);
+/// Lands the held write of `path`, if there is one. Returns it when it is still not on the
+/// disk (another copy keeps the lock), nullptr when there is none or it landed.
+HeldWrite* LandHeld(const std::string& path) {
+  const auto it = HeldWrites().find(path);
+  if (it == HeldWrites().end()) return nullptr;
+  if (Land(path, it->second, kLockWait)) {
+    // A run whose writes are held keeps holding them; otherwise the next write goes to the disk at once.
+    if (gSaveWrites == SaveWrites::Immediate) HeldWrites().erase(it);
+    return nullptr;
+  }
+  TellNotSavedYet(path, it->second);
+  return &it->second;
 }
 
 /// Writes the table and the window's own lines, under the lock, merged first with what
 /// another copy of the game wrote since this window last read or wrote the file. In a run
 /// whose writes are held, a write after one that landed stays in memory (see SaveWrites):
-/// the file it would have read is the run's newest write.
+/// the file it would have read is the run's newest write. A write that cannot have the lock
+/// is never made without it: it is held the same way, and tried again at each save.
 template <typename WriteRest>
 void WriteMerged(HighScoreTable& t, const std::string& path, const ShowMessage& show, WriteRest writeRest) {
   const auto held = HeldWrites().find(path);
@@ -264,29 +325,45 @@ void WriteMerged(HighScoreTable& t, const std::string& path, const ShowMessage& 
       h.table = *table;
       h.show = show;
       h.pending = true;
+      h.reset = false;
       t.LastStored = table;
-      if (++h.count >= kWritesHeld) Land(path, h);
+      const bool immediate = gSaveWrites == SaveWrites::Immediate;
+      if (!immediate && ++h.count < kWritesHeld) return;
+      if (!Land(path, h, kLockWait)) {
+        TellNotSavedYet(path, h);
+      } else if (immediate) {
+        HeldWrites().erase(held);
+      }
       return;
     }
-    Land(path, h);  // a text this reader cannot take back goes out at once, as it would unheld
+    // A text this reader cannot take back goes out at once, as it would unheld, after the held one.
+    if (!Land(path, h, kLockWait)) {
+      TellNotSavedYet(path, h);
+      return;
+    }
     HeldWrites().erase(held);
   }
   const FileLock lock(path);
+  std::optional<StoredTable> theirs;
   if (t.LastStored) {
-    std::optional<StoredTable> theirs;
-    try {
-      theirs = Decode(SeqReader::Open(path));
-    } catch (const FileError&) {
-    }
+    theirs = StoredNow(path);
     if (theirs && *theirs != *t.LastStored) Apply(t, MergeTables(Snapshot(t), *t.LastStored, *theirs));
   }
   SeqWriter out;
   WriteTable(out, t);
   writeRest(out);
+  if (!lock.MayWrite()) {
+    const std::optional<StoredTable> table = Decode(SeqReader(out.contents()));
+    HeldWrite& h = HeldWrites()[path];
+    h = HeldWrite{out.contents(), table.value_or(Snapshot(t)), theirs ? theirs : t.LastStored, show, 0, true};
+    if (table) t.LastStored = table;
+    TellNotSavedYet(path, h);
+    return;
+  }
   if (Save(out, t, path, show)) {
     t.LastStored = Decode(SeqReader(out.contents()));
     if (gSaveWrites == SaveWrites::Held && t.LastStored) {
-      HeldWrites()[path] = HeldWrite{out.contents(), *t.LastStored, t.LastStored, show, 0, false};
+      HeldWrites()[path] = HeldWrite{out.contents(), *t.LastStored, t.LastStored, show};
     }
   }
 }
@@ -299,7 +376,7 @@ void DefaultTable(HighScoreTable& t) {
 }
 
 /// The default file; the two windows differ only in how they write the secrets level.
-void ResetFile(HighScoreTable& t, bool secretsAsNumber, const std::string& path, const ShowMessage& show) {
+std::string DefaultText(bool secretsAsNumber) {
   SeqWriter out;
   out.Write(kHeader);
   out.Write(ModesMarker(0));
@@ -318,11 +395,49 @@ void ResetFile(HighScoreTable& t, bool secretsAsNumber, const std::string& path,
   out.Write("2");
   for (int i = 0; i < 5; ++i) out.Write("");
   for (int i = 0; i < 6; ++i) out.Write("0");
-  LandHeld(path);
-  HeldWrites().erase(path);  // the next write goes to the disk at once again
+  return out.contents();
+}
+
+/// What a read that failed found in the file (nothing when nothing could be read there).
+struct FailedRead {
+  std::optional<std::string> text;
+};
+
+/// Writes the default file and puts the default table in memory, the levels staying as
+/// they are. After a read that failed (`failed`), the file is read again under the lock
+/// first: when another copy has made it whole since (the player took a while to dismiss
+/// the message), it is kept, and this window takes its table.
+void ResetFile(HighScoreTable& t, bool secretsAsNumber, const std::string& path, const ShowMessage& show,
+               const FailedRead* failed) {
+  const std::string text = DefaultText(secretsAsNumber);
+  LandHeld(path);  // a write of this run not yet on the disk goes first
   const FileLock lock(path);
-  t.LastStored = Save(out, t, path, show) ? Decode(SeqReader(out.contents())) : std::nullopt;
   DefaultTable(t);
+  if (failed != nullptr) {
+    const std::optional<std::string> now = TextNow(path);
+    const std::optional<StoredTable> theirs = now ? Decode(SeqReader(*now)) : std::nullopt;
+    if (theirs && now != failed->text) {
+      const int16_t modes = t.ModesUnlocked, secrets = t.SecretsUnlocked;
+      Apply(t, *theirs);
+      t.ModesUnlocked = modes;  // as after a reset, the levels in memory stay and go out with the next write
+      t.SecretsUnlocked = secrets;
+      t.LastStored = theirs;
+      return;
+    }
+  }
+  if (!lock.MayWrite()) {
+    // Written when the lock comes free, unless the file is whole by then; read as the file meanwhile.
+    HeldWrite& h = HeldWrites()[path];
+    if (!h.pending) {
+      const std::optional<StoredTable> table = Decode(SeqReader(text));
+      h = HeldWrite{text, *table, table, show, 0, true, true};
+    }
+    t.LastStored = h.table;
+    TellNotSavedYet(path, h);
+    return;
+  }
+  HeldWrites().erase(path);  // the next write goes to the disk at once again
+  t.LastStored = Save(SeqWriter(text), t, path, show) ? Decode(SeqReader(text)) : std::nullopt;
 }
 
 /// Lines 21 to 26 hand values from one window to the other. One that is not a number,
@@ -346,12 +461,15 @@ int16_t HandOverInteger(SeqReader& in) {
 /// Opens the file, reads the table and then the window's own lines. A missing file is a
 /// first run and gets the default content quietly; anything short, garbled or failing a
 /// check is reported and reset. A file that cannot be read is reported (once while it
-/// stays so) and left alone: the window goes on with the default table in memory.
+/// stays so) and left alone: the window goes on with the default table in memory. A write
+/// of this run that is not on the disk yet is what the file holds.
 template <typename Variables, typename ReadRest>
 void ReadWith(Variables& v, const std::string& path, const ShowMessage& show, ReadRest readRest) {
-  LandHeld(path);
+  const HeldWrite* held = LandHeld(path);
+  FailedRead failed;
   try {
-    SeqReader in = SeqReader::Open(path);
+    SeqReader in = held != nullptr ? SeqReader(held->text, path) : SeqReader::Open(path);
+    failed.text = in.text();
     const SeqReader whole = in;
     v.SaveFileUnreadable = false;
     ReadTable(in, v);
@@ -361,7 +479,7 @@ void ReadWith(Variables& v, const std::string& path, const ShowMessage& show, Re
   } catch (const FileError& e) {
     if (e.kind() == FileError::Kind::Missing) {
       v.SaveFileUnreadable = false;
-      ResetSaveFile(v, path, show);
+      ResetFile(v, std::is_same_v<Variables, PlaySaveVariables>, path, show, &failed);
       return;
     }
     if (e.kind() == FileError::Kind::OpenFailed) {
@@ -373,7 +491,7 @@ void ReadWith(Variables& v, const std::string& path, const ShowMessage& show, Re
   } catch (const Damaged&) {
   }
   show(std::string(kDamagedMessage));
-  ResetSaveFile(v, path, show);
+  ResetFile(v, std::is_same_v<Variables, PlaySaveVariables>, path, show, &failed);
 }
 
 }  // namespace
@@ -381,7 +499,13 @@ void ReadWith(Variables& v, const std::string& path, const ShowMessage& show, Re
 void SetSaveWrites(SaveWrites writes) { gSaveWrites = writes; }
 
 void WriteHeldSaveFiles() {
-  for (auto& [path, held] : HeldWrites()) Land(path, held);
+  for (auto& [path, held] : HeldWrites()) {
+    if (!Land(path, held, kLockWaitAtExit)) {
+      std::fprintf(stderr, "plinkerton: %sanother copy of the game kept %s locked for %lld s\n",
+                   std::string(kUnwritableMessage).c_str(), FolderOf(path).c_str(),
+                   static_cast<long long>(kLockWaitAtExit.count() / 1000));
+    }
+  }
   HeldWrites().clear();  // a later write goes to the disk at once again
 }
 
@@ -397,7 +521,7 @@ void ReadSaveFile(TitleSaveVariables& v, const std::string& path, const ShowMess
 }
 
 void ResetSaveFile(TitleSaveVariables& v, const std::string& path, const ShowMessage& show) {
-  ResetFile(v, false, path, show);
+  ResetFile(v, false, path, show, nullptr);
 }
 
 void WriteSaveFile(TitleSaveVariables& v, const std::string& path, const ShowMessage& show) {
@@ -447,7 +571,7 @@ void ReadSaveFile(PlaySaveVariables& v, const std::string& path, const ShowMessa
 }
 
 void ResetSaveFile(PlaySaveVariables& v, const std::string& path, const ShowMessage& show) {
-  ResetFile(v, true, path, show);
+  ResetFile(v, true, path, show, nullptr);
 }
 
 void WriteSaveFile(PlaySaveVariables& v, const std::string& path, const ShowMessage& show) {

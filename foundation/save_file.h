@@ -137,12 +137,19 @@ struct PlaySaveVariables : HighScoreTable, SecretSettings {
 /// file ends with the same bytes either way; another copy's changes made meanwhile are
 /// merged as the held write lands, as a write merges them at once. A file that cannot be
 /// written is never held, so it is reported at its first write as before.
+///
+/// Either way a write is never made without the folder's lock (FileLock). One that cannot
+/// have it in time (another copy's disk stalls inside its save) is held the same way: said
+/// once on standard error ("the high scores could not be saved yet"), read back as the
+/// file by both windows, tried again at every save and read, and at the end of the run
+/// (WriteHeldSaveFiles), each time merged with what the other copy wrote meanwhile.
 enum class SaveWrites { Immediate, Held };
 /// Set once by the program before anything is written; Immediate until then.
 void SetSaveWrites(SaveWrites writes);
 inline constexpr int kWritesHeld = 1000;
-/// Puts every held write on the disk (a failure is shown as the write's own would be); the
-/// next write of each file goes to the disk at once.
+/// Puts every held write on the disk (a failure is shown as the write's own would be),
+/// waiting up to kLockWaitAtExit for the lock; the next write of each file goes to the disk
+/// at once. Called when the run ends.
 void WriteHeldSaveFiles();
 /// Calls WriteHeldSaveFiles when it goes out of scope, however the run ends.
 struct HeldSaveFilesWriter {
@@ -164,12 +171,14 @@ using ShowMessage = std::function<void(const std::string&)>;
 /// The three procedures of each window. Each write takes a lock beside the file (FileLock)
 /// and reads the file again first: when another copy of the game wrote it meanwhile, the
 /// two are merged (MergeTables) and the window's table becomes the merged one. The seven
-/// settings and lines 20 to 26 are always the writing window's own. A missing file is created with the default
-/// content without a word (first run); a damaged one is reported, then reset; a file that
-/// cannot be written is reported, and the game goes on with what it has in memory. A file
-/// that cannot be read is reported once ("Cannot read the high scores: ...") and never
-/// replaced: the game plays with the default table in memory. Lines 21 to 26 only carry
-/// values from one window to the other; one that cannot be read is taken as 0.
+/// settings and lines 20 to 26 are always the writing window's own. A missing file is
+/// created with the default content without a word (first run); a damaged one is reported,
+/// then reset, unless another copy has made it whole by the time the message is dismissed
+/// (the reset reads it again under the lock, and keeps it); a file that cannot be written
+/// is reported, and the game goes on with what it has in memory. A file that cannot be
+/// read is reported once ("Cannot read the high scores: ...") and never replaced: the game
+/// plays with the default table in memory. Lines 21 to 26 only carry values from one
+/// window to the other; one that cannot be read is taken as 0.
 void ReadSaveFile(TitleSaveVariables& v, const std::string& path, const ShowMessage& show);
 void ResetSaveFile(TitleSaveVariables& v, const std::string& path, const ShowMessage& show);
 void WriteSaveFile(TitleSaveVariables& v, const std::string& path, const ShowMessage& show);

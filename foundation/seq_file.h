@@ -39,6 +39,8 @@ class SeqReader {
   /// A whole number of any size the game keeps (scores).
   int64_t ReadNumber();
   bool AtEnd() const { return pos_ >= text_.size(); }
+  /// The whole text, as it was read.
+  const std::string& text() const { return text_; }
 
  private:
   std::string text_;

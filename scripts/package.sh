@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
-# Builds the Debian package the Debian way (dpkg-buildpackage, which also generates the
-# content and runs the test suite), checks it with lintian, appstreamcli, desktop-file-validate
-# and man, then installs it with apt on this machine, plays a recorded game headless from
-# /usr/games/plinkerton as an unprivileged user, checks that the table was saved in that
-# player's XDG data folder, removes the package and checks that nothing of it is left behind
-# but the player's save file. Needs root (or sudo) for apt.
-# The package is built from a copy of the work tree's files in build-package/ (or
-# PACKAGE_DIR), so the work tree stays clean; the .deb is left there.
+# Builds the Debian packages the Debian way and tries them on this machine:
+#   - the upstream tarball (plinkerton_VERSION.orig.tar.xz) from the files git has or would
+#     add (a fresh clone's, with this work tree's changes), debian/ left out;
+#   - dpkg-buildpackage -us -uc: the source package (3.0 (quilt)) and both binary packages,
+#     plinkerton (the program, Architecture: any) and plinkerton-data (the content, which the
+#     build generates, Architecture: all); the build runs the test suite, the live-window
+#     tests under Xvfb among it;
+#   - lintian --pedantic -I on all of it (no tag but the overrides debian/ explains),
+#     appstreamcli and appstream-util validate-strict on the metainfo, desktop-file-validate
+#     and man;
+#   - installs both with apt, runs the autopkgtest (autopkgtest, null runner: the recorded
+#     game headless as an unprivileged user, F12 in a window), plays the game again as root
+#     and checks that nothing appeared under /usr, then purges both, with a save file an
+#     older build could have left in the installed Data folder, and checks that nothing of
+#     them is left behind but the players' own save files.
+# Needs root (or sudo) for apt. Everything is made in build-package/ (or PACKAGE_DIR), so
+# the work tree stays clean; the packages are left there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$(date +%s)
-bash scripts/setup.sh debhelper dpkg-dev lintian appstream man-db
+bash scripts/setup.sh debhelper dpkg-dev lintian appstream appstream-util autopkgtest man-db
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
@@ -21,82 +30,111 @@ die() {
 }
 
 version=$(sed -n 's/^project(Plinkerton VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-changelog_version=$(dpkg-parsechangelog -S Version)
-[ "$version" = "$changelog_version" ] ||
-  die "CMakeLists.txt says $version, debian/changelog says $changelog_version: add a changelog entry"
+debian_version=$(dpkg-parsechangelog -S Version)
+[ "${debian_version%-*}" = "$version" ] ||
+  die "CMakeLists.txt says $version, debian/changelog says $debian_version: add a changelog entry"
+[ "${debian_version%-*}" != "$debian_version" ] || die "debian/changelog's $debian_version has no Debian revision"
 arch=$(dpkg --print-architecture)
 
 out="$(pwd)/${PACKAGE_DIR:-build-package}"
 src="$out/plinkerton-$version"
+orig="$out/plinkerton_$version.orig.tar.xz"
 rm -rf "$out"
 mkdir -p "$src"
-# What git has or would add (a fresh clone's files, with this work tree's changes).
-git ls-files -z --cached --others --exclude-standard |
-  tar --null -T - --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$src"
 
-step "dpkg-buildpackage -b -us -uc (build, content, tests) in $src"
+step "the upstream tarball $(basename "$orig")"
+# The same bytes from the same files: sorted, with fixed owners and times.
+stamp=$(dpkg-parsechangelog -S Timestamp)
+git ls-files -z --cached --others --exclude-standard | grep -zv '^debian/' |
+  tar --null -T - --ignore-failed-read --sort=name --owner=0 --group=0 --numeric-owner --mtime="@$stamp" \
+    --transform "s:^:plinkerton-$version/:" -cf - 2>/dev/null | xz -6 >"$orig"
+tar -xf "$orig" -C "$out"
+git ls-files -z --cached --others --exclude-standard | grep -z '^debian/' |
+  tar --null -T - --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$src"
+ls -l "$orig"
+
+step "dpkg-buildpackage -us -uc (source, content, program, tests) in $src"
 # ccache, when there is one, only saves compiling again on the next run; a fixed source
 # folder keeps its cache valid.
 ccache_path=""
 [ -d /usr/lib/ccache ] && [ -z "${PLINK_NO_CCACHE:-}" ] && ccache_path="/usr/lib/ccache:"
 if ! (cd "$src" && PATH="$ccache_path$PATH" CCACHE_BASEDIR="$src" \
-    DEB_BUILD_OPTIONS="parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -b -us -uc) \
+    DEB_BUILD_OPTIONS="parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc) \
     >"$out/build.log" 2>&1; then
   tail -n 60 "$out/build.log"
   die "dpkg-buildpackage failed; the whole log is $out/build.log"
 fi
 grep -E '^[0-9]+% tests passed|tests failed' "$out/build.log" || die "the package build ran no tests"
-deb="$out/plinkerton_${version}_${arch}.deb"
-[ -f "$deb" ] || die "no $deb"
-ls -l "$deb"
+# The live window's tests have their X tools from Build-Depends: they must have run.
+for test in LiveWindow WindowDrill; do
+  grep -qE "Test +#[0-9]+: $test \.+ +Passed" "$out/build.log" || die "the test $test did not pass in the package build"
+done
+grep -q 'close_drill: no Xvfb' "$out/build.log" && die "the window drill found no X server in the package build"
+changes="$out/plinkerton_${debian_version}_${arch}.changes"
+debs=("$out/plinkerton_${debian_version}_${arch}.deb" "$out/plinkerton-data_${debian_version}_all.deb")
+for f in "$changes" "$out/plinkerton_${debian_version}.dsc" "${debs[@]}"; do
+  [ -f "$f" ] || die "no $f"
+done
+ls -l "$out"/*.deb "$out"/*.dsc "$out"/*.debian.tar.*
 
-step "lintian"
-lintian --display-info --show-overrides --fail-on error,warning "$out/plinkerton_${version}_${arch}.changes" | tee "$out/lintian.txt" ||
-  die "lintian reports errors or warnings"
+step "lintian --pedantic -I"
+# Every tag counts; the overrides in debian/ are shown, each with its reason.
+lintian --pedantic -I --show-overrides "$changes" >"$out/lintian.txt" 2>"$out/lintian.err" || true
+cat "$out/lintian.txt"
+unexplained=$(grep -vE '^(O|N): ' "$out/lintian.txt" || true)
+[ -z "$unexplained" ] || die "lintian reports tags not overridden"
 
-step "appstreamcli, desktop-file-validate, man"
+step "appstreamcli, appstream-util, desktop-file-validate, man"
 root="$out/contents"
-dpkg-deb -x "$deb" "$root"
-appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.plinkerton.metainfo.xml"
-desktop-file-validate "$root/usr/share/applications/plinkerton.desktop"
+for deb in "${debs[@]}"; do dpkg-deb -x "$deb" "$root"; done
+metainfo="$root/usr/share/metainfo/org.example.plinkerton.metainfo.xml"
+appstreamcli validate --no-net --pedantic "$metainfo"
+appstream-util validate-strict --nonet "$metainfo"
+desktop-file-validate "$root/usr/share/applications/org.example.plinkerton.desktop"
 warnings=$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/plinkerton.6.gz" 2>&1 >/dev/null)
 [ -z "$warnings" ] || die "man page warnings: $warnings"
 echo "valid: metainfo, desktop file, man page"
 
-step "apt-get install $deb"
-if dpkg-query -W -f='${Status}' plinkerton 2>/dev/null | grep -q 'install ok installed'; then
-  $sudo apt-get purge -y -q plinkerton >/dev/null
-fi
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb"
-dpkg -L plinkerton >"$out/files.txt"
+step "apt-get install ${debs[*]}"
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' plinkerton plinkerton-data 2>/dev/null |
+  awk '/install ok installed/ {print $1}')
+[ -z "$installed" ] || $sudo apt-get purge -y -q $installed >/dev/null
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${debs[@]}"
+: >"$out/files.txt"
+for package in plinkerton plinkerton-data; do dpkg -L "$package" >>"$out/files.txt"; done
 [ -x /usr/games/plinkerton ] || die "no /usr/games/plinkerton"
 [ -d /usr/share/games/plinkerton/Data ] || die "no /usr/share/games/plinkerton/Data"
 
-step "a recorded game, headless, from /usr/games/plinkerton as the user nobody"
-# A player's home of its own, with no XDG_DATA_HOME: the table goes to ~/.local/share.
-play="$(mktemp -d)"
-trap '$sudo rm -rf "$play"' EXIT
-replay=tests/replays/normal_game.txt
-last=$(grep -v '^[[:space:]]*\(#\|$\)' "$replay" | tail -n 1 | awk '{print $1}')
-{ cat "$replay"; echo "$((last + 3000)) shot $play/end.png"; } >"$play/game.txt"
-mkdir -p "$play/home"
-chmod 755 "$play"
-chmod 644 "$play/game.txt"
-$sudo chown nobody:nogroup "$play/home"
-$sudo chmod 777 "$play"  # for the screenshot
-$sudo env -i PATH=/usr/games:/usr/bin:/bin HOME="$play/home" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-  setpriv --reuid=nobody --regid=nogroup --clear-groups -- plinkerton --headless --replay "$play/game.txt" \
-  >"$play/out" 2>"$play/err" || { cat "$play/err"; die "the installed game did not play the recorded game"; }
-save="$play/home/.local/share/plinkerton/l1hs.dat"
-[ -f "$save" ] || die "no save file at $save"
-[ "$(stat -c %U "$save")" = nobody ] || die "the save file does not belong to the player"
-cmp -s "$save" "${replay%.txt}.l1hs.dat" || die "the installed game saved another table than the recorded game ends in"
-[ -f "$play/end.png" ] || die "no screenshot"
-[ -z "$(find /usr/share/games/plinkerton -name 'l1hs.dat*')" ] || die "a save file in the installed Data folder"
-echo "played $replay: the table in $save is the one the game ends in"
+step "autopkgtest (null runner)"
+# The installed packages are the ones under test: -B builds nothing.
+if ! $sudo autopkgtest -B "$changes" -- null >"$out/autopkgtest.log" 2>&1; then
+  tail -n 40 "$out/autopkgtest.log"
+  die "the autopkgtest failed; its log is $out/autopkgtest.log"
+fi
+sed -n '/^autopkgtest .*summary/,$p' "$out/autopkgtest.log"
 
-step "apt-get purge plinkerton"
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q plinkerton
+step "a recorded game as root, who can write under /usr"
+play="$(mktemp -d)"
+trap 'rm -rf "$play"' EXIT
+replay=tests/replays/normal_game.txt
+stamp="$play/stamp"
+touch "$stamp"
+$sudo env -i PATH=/usr/games:/usr/bin:/bin HOME="$play/root-home" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  plinkerton --headless --replay "$replay" >"$play/out" 2>"$play/err" ||
+  { cat "$play/err"; die "the installed game did not play the recorded game as root"; }
+save="$play/root-home/.local/share/plinkerton/l1hs.dat"
+[ -f "$save" ] || die "root's table is not in root's ~/.local/share/plinkerton"
+cmp -s "$save" "${replay%.txt}.l1hs.dat" || die "the installed game saved another table than the recorded game ends in"
+written=$(find /usr -xdev -newer "$stamp" \( -name 'l1hs.dat*' -o -path '*plinkerton*' \) -print 2>/dev/null)
+[ -z "$written" ] || die "the game wrote under /usr: $written"
+echo "no file appeared under /usr; root's table is in $play/root-home/.local/share/plinkerton"
+
+step "apt-get purge plinkerton plinkerton-data"
+# What an older build run as root left in the installed Data folder: a save file and the
+# temporary of a save it did not finish.
+old="/usr/share/games/plinkerton/Data"
+$sudo sh -c "cp '${replay%.txt}.l1hs.dat' '$old/l1hs.dat' && touch '$old/l1hs.dat.4242-1.new'"
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q plinkerton plinkerton-data
 left=()
 while IFS= read -r path; do
   [ -e "$path" ] || [ -L "$path" ] || continue
@@ -105,12 +143,15 @@ while IFS= read -r path; do
   left+=("$path")
 done <"$out/files.txt"
 [ ${#left[@]} -eq 0 ] || die "left behind after purge: ${left[*]}"
+[ ! -e /usr/share/games/plinkerton ] || die "left behind after purge: /usr/share/games/plinkerton ($(find /usr/share/games/plinkerton | head -5))"
 [ -f "$save" ] || die "the purge took the player's save file"
-echo "nothing of the package is left; the player's save file is"
+echo "nothing of the packages is left, not even an old save under /usr; the player's save file is"
 
 step "summary"
-echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes," \
-  "installed size $(dpkg-deb -f "$deb" Installed-Size) KiB"
-echo "depends: $(dpkg-deb -f "$deb" Depends)"
-echo "lintian: $(wc -l <"$out/lintian.txt") lines (in $out/lintian.txt)"
+for deb in "${debs[@]}"; do
+  echo "$(basename "$deb"): $(stat -c %s "$deb") bytes, installed size $(dpkg-deb -f "$deb" Installed-Size) KiB"
+done
+echo "source: $(basename "$orig") $(stat -c %s "$orig") bytes, $(basename "$out"/*.debian.tar.*)"
+echo "plinkerton depends: $(dpkg-deb -f "${debs[0]}" Depends)"
+echo "lintian: $(grep -c '^O: ' "$out/lintian.txt") overridden tags, nothing else (in $out/lintian.txt)"
 echo "package.sh took $(($(date +%s) - started)) s"

@@ -8,9 +8,11 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-liberation2 fonts-bebas-neue
   libgtest-dev libbenchmark-dev
-  libcairo2-dev libgif-dev libimagequant-dev libsndfile1-dev
+  libcairo2-dev libgif-dev libimagequant-dev libsndfile1-dev libembree-dev
+  libtinyobjloader-dev sweethome3d-furniture unzip
   libx11-dev desktop-file-utils
   xvfb xdotool x11-utils x11-apps netpbm openbox
+  pulseaudio pulseaudio-utils
 )
 # Extra sets asked for by the other scripts (for example the fuzzer's clang).
 packages+=("$@")

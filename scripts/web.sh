@@ -166,6 +166,8 @@ for f in /usr/share/fonts/truetype/liberation2/LiberationSans-{Regular,Bold,Ital
 done
 cp /usr/share/doc/fonts-liberation2/copyright "$page/licenses/fonts-liberation2.txt"
 cp /usr/share/doc/fonts-bebas-neue/copyright "$page/licenses/fonts-bebas-neue.txt"
+# The furniture models rendered into the pictures (README: License).
+cp /usr/share/doc/sweethome3d-furniture/copyright "$page/licenses/sweethome3d-furniture.txt"
 python3 /usr/share/emscripten/tools/file_packager.py "$page/plinkerton.data" --js-output="$page/plinkerton-data.js" \
   --preload "$native/Data@/Data" "$native/assets@/assets" "$web/fonts@/fonts" --exclude '*/l1hs.dat*' --no-node >/dev/null
 cp "$web/game/plinkerton.js" "$web/game/plinkerton.wasm" "$page/"

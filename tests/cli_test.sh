@@ -22,10 +22,20 @@ check() {  # check NAME EXPECTED_STATUS COMMAND...
 
 check "help" 0 "$program" --help
 grep -q -- "--replay FILE" "$work/out" || { echo "FAIL: --help says nothing of --replay"; failures=$((failures + 1)); }
+# Every key the window or the game acts on (but the secret code key), in the keys' column.
+keys=$(awk '/^In the window:/ {on = 1; next} on && /^$/ {on = 0} on {print substr($0, 3, 16)}' "$work/out")
+for key in S P Pause F11 Alt+Enter F12; do
+  grep -qw -- "$key" <<<"$keys" || { echo "FAIL: --help names no key $key"; failures=$((failures + 1)); }
+done
 check "version" 0 "$program" --version
+# A bad option: one line naming it, and where the options are listed, not the whole help.
+for bad in --frobnicate "--data" "--headless"; do
+  check "bad option $bad" 2 "$program" $bad
+  { [ "$(wc -l <"$work/err")" -eq 2 ] && grep -q -- "--help" "$work/err" && ! grep -q Usage "$work/err"; } ||
+    { echo "FAIL: $bad: not one line and a pointer to --help:"; cat "$work/err"; failures=$((failures + 1)); }
+done
 check "unknown option" 2 "$program" --frobnicate
 grep -q "unknown option --frobnicate" "$work/err" || { echo "FAIL: no word on the bad option"; failures=$((failures + 1)); }
-check "headless without input" 2 "$program" --headless
 # The Data folder: --data, else PLINKERTON_DATA; a folder that is not there or is not the
 # game's ends the program with status 1 and names where it looked.
 mkdir -p "$work/empty"

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/sound_file.h"
@@ -238,6 +239,23 @@ TEST(DataFiles, TheDecodedSizeOfASoundIsWhatTheMixerMakesOfIt) {
     const auto format = ReadWavFormat(c.bytes, why);
     ASSERT_TRUE(format) << why;
     EXPECT_EQ(DecodedSize(*format, MixerFormat{}), c.decoded);
+  }
+}
+
+TEST(DataFiles, TheGamesOwnSoundsPassItsChecks) {
+  if (!test::kGeneratedData) GTEST_SKIP() << test::kNoGeneratedData;
+  for (const char* name : {"Shoot.wav", "Shoot2.wav", "Reload.wav", "Chainsaw.wav", "bigexplosion.wav", "nuke.wav",
+                           "menuup.wav", "menudown.wav"}) {
+    SCOPED_TRACE(name);
+    std::string why;
+    const std::optional<std::string> bytes =
+        ReadSoundFile(std::string(PLINK_RUNTIME_DIR) + "/Data/" + name, MixerFormat{}, why);
+    ASSERT_TRUE(bytes) << why;
+    const auto format = ReadWavFormat(*bytes, why);
+    ASSERT_TRUE(format) << why;
+    EXPECT_EQ(format->rate, 44100);
+    EXPECT_EQ(format->channels, 1);
+    EXPECT_EQ(format->bitsPerSample, 16);
   }
 }
 

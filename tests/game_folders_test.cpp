@@ -108,20 +108,57 @@ TEST(GameFolders, AnInstalledGameIsFoundInEitherLayout) {
     const Folders f = FindGameFolders({"", "", (root / c.programFolder).string()});
     EXPECT_EQ(f.data, (root / c.found / "Data").string()) << c.programFolder;
     EXPECT_EQ(f.assets, (root / c.found / "assets").string()) << c.programFolder;
+    EXPECT_TRUE(f.installed) << c.programFolder;
   }
+}
+
+TEST(GameFolders, AnInstalledGameSavesInThePlayersDataFolderEvenWhereItCouldWrite) {
+  // Root can write under the prefix; the table still never lands there, whether the Data
+  // folder was found or named (by another path to the same folder, too).
+  const fs::path root = test::ScratchFolder();
+  const fs::path program = root / "usr" / "games";
+  const fs::path content = root / "usr" / "share" / "games" / "plinkerton";
+  fs::create_directories(program);
+  MakeData(content / "Data");
+  MakeAssets(content / "assets");
+  fs::create_directory_symlink(content / "Data", root / "link");
+  MakeData(program / "Data");  // a build's own, beside the program
+  MakeAssets(program / "assets");
+  const fs::path xdg = root / "xdg";
+  struct Case {
+    std::string option, variable;
+    fs::path place;
+  };
+  const Case cases[] = {
+      {"", "", program / "Data" / "l1hs.dat"},  // a build keeps its table beside it
+      {(content / "Data").string(), "", xdg / "plinkerton" / "l1hs.dat"},
+      {"", (root / "link").string(), xdg / "plinkerton" / "l1hs.dat"},
+      {(root / "usr" / "share" / "games" / "plinkerton" / ".." / "plinkerton" / "Data").string(), "",
+       xdg / "plinkerton" / "l1hs.dat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option + c.variable);
+    const Folders f = FindGameFolders({c.option, c.variable, program.string()});
+    EXPECT_EQ(SaveFilePlace(f, xdg.string(), (root / "home").string()), c.place.string());
+  }
+  fs::remove_all(program / "Data");
+  const Folders found = FindGameFolders({"", "", program.string()});
+  EXPECT_EQ(found.data, (program / ".." / "share" / "games" / "plinkerton" / "Data").lexically_normal().string());
+  EXPECT_EQ(SaveFilePlace(found, xdg.string(), ""), (xdg / "plinkerton" / "l1hs.dat").string());
+  EXPECT_FALSE(fs::exists(content / "Data" / "l1hs.dat"));
 }
 
 TEST(GameFolders, TheSaveFileGoesToThePlayersDataFolderWhenTheDataFolderCannotBeWritten) {
   const fs::path root = test::ScratchFolder();
   MakeData(root / "Data");
   // A Data folder the program can write keeps the table.
-  EXPECT_EQ(SaveFilePlace((root / "Data").string(), (root / "xdg").string(), (root / "home").string()),
+  EXPECT_EQ(SaveFilePlace({(root / "Data").string(), ""}, (root / "xdg").string(), (root / "home").string()),
             (root / "Data" / "l1hs.dat").string());
   EXPECT_FALSE(fs::exists(root / "xdg"));
 
   // One it cannot: the player's own data folder, made for the player alone. Root can write
   // anywhere, so a folder that does not exist stands in for one that cannot be written.
-  const std::string readOnly = (root / "absent").string();
+  const Folders readOnly{(root / "absent").string(), ""};
   struct Case {
     std::string xdg, home;
     fs::path place;

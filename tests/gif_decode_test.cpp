@@ -17,6 +17,7 @@
 
 #include "foundation/data_file.h"
 #include "foundation/picture_decode.h"
+#include "tests/test_support.h"
 
 namespace plink {
 namespace {
@@ -146,6 +147,7 @@ std::vector<fs::path> GifsIn(const fs::path& folder) {
 }
 
 TEST(GifDecode, EveryPictureOfTheGameDecodesAsSdlImageDecodedIt) {
+  if (!test::kGeneratedData) GTEST_SKIP() << test::kNoGeneratedData;
   const fs::path built = PLINK_RUNTIME_DIR;
   std::vector<fs::path> pictures = GifsIn(built / "Data" / "graphics");
   const std::vector<fs::path> assets = GifsIn(built / "assets");

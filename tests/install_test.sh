@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the game into a fresh prefix, checks the layout a desktop expects, makes the
-# prefix read-only and plays from the installed program: the high-score table must land in
-# the player's data folder ($XDG_DATA_HOME/plinkerton) and nothing may change under the
-# prefix. Root may write anywhere, so as root the game runs as the user nobody.
+# Installs the game into a fresh prefix, checks the layout a desktop expects, plays from the
+# installed program as this user (root included) and then, the prefix made read-only, as
+# another: the high-score table must land in the player's data folder
+# ($XDG_DATA_HOME/plinkerton) and nothing may change under the prefix. Root may write
+# anywhere, so as root the second part runs as the user nobody.
 #   install_test.sh BUILD_DIR [BINDIR CONTENTDIR]
 # BINDIR and CONTENTDIR are where the build installs the program and its content under the
 # prefix: bin and share/plinkerton, or games and share/games/plinkerton (PLINK_GAMES_LAYOUT).
@@ -26,18 +27,47 @@ fi
 
 # The layout.
 for f in "$bindir/plinkerton" "$content/Data/l1bg1pt1.dat" "$content/Data/graphics/l1bg1.gif" \
-    "$content/Data/Shoot.wav" "$content/assets/title_background.gif" share/applications/plinkerton.desktop \
-    share/man/man6/plinkerton.6 share/metainfo/org.example.plinkerton.metainfo.xml; do
+    "$content/Data/Shoot.wav" "$content/assets/title_background.gif" share/applications/org.example.plinkerton.desktop \
+    share/man/man6/plinkerton.6 share/metainfo/org.example.plinkerton.metainfo.xml share/doc/plinkerton/INPUT_FILES.md; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
 for size in 16 32 48 64 128 256; do
   [ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/plinkerton.png" ] || fail "no icon at $size pixels"
 done
 [ -z "$(find "$prefix" -name 'l1hs.dat*')" ] || fail "a save file was installed"
-if ! desktop-file-validate "$prefix/share/applications/plinkerton.desktop" >"$work/validate" 2>&1; then
+if ! desktop-file-validate "$prefix/share/applications/org.example.plinkerton.desktop" >"$work/validate" 2>&1; then
   fail "desktop-file-validate:"
   cat "$work/validate"
 fi
+
+# The two components the Debian packages are made of (debian/rules): the program (game)
+# and its content (data) install apart, and together they are the whole install.
+files() { (cd "$1" && find . ! -type d | sort); }
+for component in game data; do
+  cmake --install "$build" --prefix "$work/$component" --component "$component" >/dev/null 2>&1 ||
+    fail "cmake --install --component $component"
+done
+[ -f "$work/game/$bindir/plinkerton" ] && [ ! -e "$work/game/$content" ] ||
+  fail "the game component is not the program alone"
+[ -d "$work/data/$content/Data" ] && [ ! -e "$work/data/$bindir" ] ||
+  fail "the data component is not the content alone"
+sort -m <(files "$work/game") <(files "$work/data") | diff - <(files "$prefix") >"$work/components" ||
+  { fail "the components are not the whole install:"; cat "$work/components"; }
+rm -rf "$work/game" "$work/data"
+
+# The installed game never writes under its prefix, even where it could: played by this
+# user (root in CI, who can write anywhere) from the prefix as it was installed, the table
+# lands in the player's data folder.
+listing() { find "$prefix" -printf '%p %s %T@ %m\n' | sort; }
+listing >"$work/installed"
+printf '0 move 10 10\n100 click 400 260\n200 quit\n' >"$work/writable.txt"
+env -i PATH=/usr/bin:/bin HOME="$work/owner" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  "$prefix/$bindir/plinkerton" --headless --replay "$work/writable.txt" >"$work/writable.out" 2>"$work/writable.err" ||
+  { fail "writable prefix: exit status $?"; cat "$work/writable.err"; }
+[ -f "$work/owner/.local/share/plinkerton/l1hs.dat" ] || fail "writable prefix: no save file in ~/.local/share/plinkerton"
+listing >"$work/played"
+diff "$work/installed" "$work/played" >/dev/null ||
+  { fail "writable prefix: the game wrote under its prefix"; diff "$work/installed" "$work/played" | head; }
 
 # A short game from the read-only install: past the intro to the mode select, ten presses
 # of the code key (which writes the table), then a second run that reads it back.
@@ -54,7 +84,6 @@ play() {  # play NAME: plays $work/NAME.txt with the installed program
   [ "$status" -eq 0 ] || { fail "$1: exit status $status"; cat "$work/$1.err"; }
   ! grep -q "Cannot" "$work/$1.err" || { fail "$1: the game could not save or read"; cat "$work/$1.err"; }
 }
-listing() { find "$prefix" -printf '%p %s %T@ %m\n' | sort; }
 listing >"$work/before"
 {
   echo "0 move 10 10"

@@ -2,6 +2,7 @@
 // the logical clock, and whole games played with nothing but pad events, replayed the same.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 #include "app/pad_input.h"
@@ -242,6 +243,33 @@ TEST_F(PadSession, ATapFiresWhereItLandsADragOnlyAims) {
   EXPECT_EQ(m.Bullets, bullets - 2);
 }
 
+TEST_F(PadSession, PointsAtTheEndsOfA32BitNumberAreTakenWithoutOverflowing) {
+  // An input file may put the pointer or a finger anywhere a 32-bit number reaches; the
+  // d-pad's step and a finger's distance are worked out in a wider type (the sanitizer
+  // build stops on an overflow here).
+  struct Case {
+    const char* events;
+    Point pointer;  ///< where the game's pointer ends
+  };
+  constexpr int kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+  const Case cases[] = {
+      // A finger dragged from one end to the other: a drag, so no tap where it landed.
+      {"0 touch down -2147483648 100\n1 touch move 2147483647 100\n2 touch up 2147483647 100\n", {kMost, 100}},
+      {"0 touch down 100 2147483647\n1 touch move 100 -2147483648\n2 touch up 100 -2147483648\n", {100, kLeast}},
+      // The d-pad steps from beyond either end into the window.
+      {"0 move -2147483648 -2147483648\n0 pad added\n1 pad down dpleft\n", {0, 0}},
+      {"0 move -2147483648 -2147483648\n0 pad added\n1 pad down dpup\n", {0, 0}},
+      {"0 move 2147483647 2147483647\n0 pad added\n1 pad down dpright\n", {kClientWidth - 1, kClientHeight - 1}},
+      {"0 move 2147483647 2147483647\n0 pad added\n1 pad down dpdown\n", {kClientWidth - 1, kClientHeight - 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.events);
+    Start();
+    for (const InputEvent& e : ParseInputScript(c.events)) d().session().Deliver(e);
+    EXPECT_EQ(d().Pointer(), c.pointer);
+  }
+}
+
 /// Where a player aims at the bad guy in slot `s` (his head, or what the cover leaves
 /// open), or {-1, -1} when there is nothing to shoot there.
 Point AimPoint(MainWindow& w, int s) {
@@ -260,9 +288,11 @@ Point AimPoint(MainWindow& w, int s) {
   return {-1, -1};
 }
 
-class PadGame : public testing::Test {
+class PadGame : public test::RealDataTest {
  protected:
   void SetUp() override {
+    RealDataTest::SetUp();
+    if (IsSkipped()) return;
     folders_ = test::RealData(test::ScratchFolder());
     driver_ = std::make_unique<HeadlessDriver>(folders_);
     driver_->session().onInput = [this](const InputEvent& e) { record_ << FormatInputEvent(e) << "\n"; };

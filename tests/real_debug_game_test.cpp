@@ -12,7 +12,7 @@
 namespace plink {
 namespace {
 
-class RealDebugGame : public testing::Test {
+class RealDebugGame : public test::RealDataTest {
  protected:
   /// A Normal game handed over by the title window with the two settings on (as the
   /// settings screen leaves them in the save file), started the way a launch starts it.

@@ -15,6 +15,14 @@
 
 namespace plink::test {
 
+/// A test that plays on the generated Data folder: skipped, saying why, in a build without one.
+class RealDataTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!kGeneratedData) GTEST_SKIP() << kNoGeneratedData;
+  }
+};
+
 /// The generated content beside the program, copied so that the save file is the test's own.
 inline Folders RealData(const std::filesystem::path& root) {
   const std::filesystem::path built = PLINK_RUNTIME_DIR;

@@ -15,7 +15,7 @@ namespace {
 
 using test::RealData;
 
-class RealGame : public testing::Test {
+class RealGame : public test::RealDataTest {
  protected:
   /// Plays a whole game in `mode` (mode button 1 Normal, 2 Remix); true when it got through.
   void Play(int button, const std::function<void(TitleSaveVariables&)>& adjust = {}) {

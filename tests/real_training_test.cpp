@@ -17,7 +17,7 @@ constexpr const char* kRefusal = "You Must Finish The Lesson First";
 /// Called at the moments worth a picture, with a name for it.
 using Look = std::function<void(const std::string&)>;
 
-class RealTraining : public testing::Test {
+class RealTraining : public test::RealDataTest {
  protected:
   /// Starts the program and picks Training, the first mode button.
   void Start() {

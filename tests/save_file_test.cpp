@@ -4,11 +4,14 @@
 
 #include "tests/test_support.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -726,6 +729,167 @@ TEST_F(SaveFileTest, TwoCopiesOfTheGameEachEnteringAScoreLoseNeither) {
     EXPECT_EQ(after.HighScore3, 6000);
     EXPECT_EQ(after.HighScore3Name, "Second");
   }
+}
+
+/// Another copy of the game stuck inside its save (its disk stalls in the flush): it has
+/// read the table and merged its new score into it, and holds the folder's lock until it is
+/// told to go on; then it puts its file in place, as the stalled save's rename does.
+class StalledCopy {
+ public:
+  StalledCopy(const std::string& path, int64_t score, const std::string& name) {
+    int inside[2], go[2];
+    if (pipe(inside) != 0 || pipe(go) != 0) throw std::runtime_error("pipe");
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(inside[0]);
+      close(go[1]);
+      // Its file, made by a save of its own over a copy of the file as it is now.
+      const fs::path folder = fs::path(path).parent_path();
+      const std::string draft = (folder / "stalled" / "l1hs.dat").string();
+      fs::create_directories(fs::path(draft).parent_path());
+      fs::copy_file(path, draft);
+      TitleSaveVariables t;
+      const ShowMessage quiet = [](const std::string&) {};
+      ReadSaveFile(t, draft, quiet);
+      t.LastScore = score;
+      t.EnteredName = name;
+      WriteSaveFile(t, draft, quiet);
+      const int lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+      if (lock < 0 || flock(lock, LOCK_EX) != 0) _exit(3);
+      if (write(inside[1], "i", 1) != 1) _exit(3);
+      char ready = 0;
+      if (read(go[0], &ready, 1) != 0) _exit(3);  // the parent closes its end
+      fs::rename(draft, path);
+      _exit(0);
+    }
+    close(inside[1]);
+    close(go[0]);
+    go_ = go[1];
+    char got = 0;
+    inside_ = pid_ > 0 && read(inside[0], &got, 1) == 1;
+    close(inside[0]);
+  }
+  StalledCopy(const StalledCopy&) = delete;
+  StalledCopy& operator=(const StalledCopy&) = delete;
+  ~StalledCopy() { GoOn(); }
+
+  bool inside() const { return inside_; }
+  /// Lets it finish its save; true when it did.
+  bool GoOn() {
+    if (go_ >= 0) close(std::exchange(go_, -1));
+    if (pid_ <= 0) return false;
+    int status = 0;
+    const bool done = waitpid(std::exchange(pid_, -1), &status, 0) > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return done;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int go_ = -1;
+  bool inside_ = false;
+};
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST_F(SaveFileTest, ACopyStalledInsideItsSaveForTenSecondsLosesNoScore) {
+  // This copy enters 12000 while the other, stuck inside its save, holds the lock for 10 s
+  // and then puts in place a table it merged before: nothing may be written meanwhile, or
+  // the other's rename would erase it. Played by a window (each save at once) and by a
+  // headless run (saves held).
+  for (const SaveWrites writes : {SaveWrites::Immediate, SaveWrites::Held}) {
+    SCOPED_TRACE(writes == SaveWrites::Held ? "held" : "immediate");
+    fs::remove(path_);
+    fs::remove_all(dir_ / "stalled");
+    messages_.clear();
+    SetSaveWrites(writes);
+    TitleSaveVariables mine;
+    ReadSaveFile(mine, path_, Recorder());  // the title window loads
+    const std::string before = Contents(path_);
+    const auto start = std::chrono::steady_clock::now();
+    StalledCopy other(path_, 15000, "Other");
+    ASSERT_TRUE(other.inside());
+
+    testing::internal::CaptureStderr();
+    mine.LastScore = 12000;
+    mine.EnteredName = "Mine";
+    WriteSaveFile(mine, path_, Recorder());
+    EXPECT_EQ(Contents(path_), before) << "nothing is written without the lock";
+    EXPECT_EQ(mine.HighScore1, 12000) << "the table is kept in memory";
+    mine.CreditSetting = 3;  // another save, still waiting
+    WriteSaveFile(mine, path_, Recorder());
+    EXPECT_EQ(Contents(path_), before);
+    if (writes == SaveWrites::Immediate) {
+      // The table screen reads the file again: it shows what this copy holds, and the
+      // score it entered is not pending again.
+      ReadSaveFile(mine, path_, Recorder());
+      EXPECT_EQ(mine.HighScore1, 12000);
+      EXPECT_EQ(mine.LastScore, 0);
+      EXPECT_EQ(mine.CreditSetting, 3);
+    }
+    // The program ends while the other copy is still stuck; it lets go after 10 s.
+    std::thread letGo([&] {
+      std::this_thread::sleep_until(start + std::chrono::seconds(10));
+      EXPECT_TRUE(other.GoOn());
+    });
+    WriteHeldSaveFiles();
+    letGo.join();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Count(said, "the high scores could not be saved yet"), 1u) << said;
+    EXPECT_EQ(Count(said, "Cannot save"), 0u) << said;
+
+    TitleSaveVariables after;
+    ReadSaveFile(after, path_, Recorder());
+    EXPECT_EQ(after.HighScore1, 15000);
+    EXPECT_EQ(after.HighScore1Name, "Other");
+    EXPECT_EQ(after.HighScore2, 12000);
+    EXPECT_EQ(after.HighScore2Name, "Mine");
+    EXPECT_EQ(after.HighScore3, 10000);
+    EXPECT_EQ(Lines()[14], " 3 ") << "the last save of this copy";
+    EXPECT_TRUE(messages_.empty());
+  }
+  SetSaveWrites(SaveWrites::Immediate);
+}
+
+TEST_F(SaveFileTest, ResettingADamagedFileKeepsWhatAnotherCopyMadeWholeMeanwhile) {
+  // One window shows "High Score Error"; before the player clicks OK, another copy resets
+  // the file and enters 12000. The OK must not write the default table over it.
+  auto damaged = ValidLines(0, 0);
+  damaged[0] = "Plinkerton Scores";  // a header that is not the game's: nothing is taken from it
+  WriteLines(damaged);
+  TitleSaveVariables slow, quick;
+  bool first = true;
+  const ShowMessage meanwhile = [&](const std::string& text) {
+    messages_.push_back(text);
+    if (!std::exchange(first, false)) return;
+    ReadSaveFile(quick, path_, Recorder());  // the other copy: its own message, its reset
+    quick.LastScore = 12000;
+    quick.EnteredName = "Quick";
+    WriteSaveFile(quick, path_, Recorder());
+  };
+  slow.ModesUnlocked = 1;  // this window's levels stay as a reset leaves them
+  ReadSaveFile(slow, path_, meanwhile);
+  ASSERT_EQ(messages_.size(), 2u);
+  EXPECT_EQ(messages_[0], "High Score Error - Click to reset");
+  EXPECT_EQ(slow.HighScore1, 12000) << "this window takes the table the other copy made";
+  EXPECT_EQ(slow.HighScore1Name, "Quick");
+  TitleSaveVariables after;
+  ReadSaveFile(after, path_, Recorder());
+  EXPECT_EQ(after.HighScore1, 12000);
+  EXPECT_EQ(after.HighScore2, 10000);
+  // This window's next write keeps it too.
+  slow.LastScore = 6000;
+  slow.EnteredName = "Slow";
+  WriteSaveFile(slow, path_, Recorder());
+  ReadSaveFile(after, path_, Recorder());
+  EXPECT_EQ(after.HighScore1, 12000);
+  EXPECT_EQ(after.HighScore3, 6000);
+  EXPECT_EQ(after.HighScore3Name, "Slow");
+  EXPECT_EQ(after.ModesUnlocked, 1);
+  EXPECT_EQ(messages_.size(), 2u);
 }
 
 }  // namespace

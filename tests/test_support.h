@@ -16,6 +16,13 @@
 
 namespace plink::test {
 
+#ifdef PLINK_GENERATED_DATA
+/// Whether this build generated the Data folder beside the program: one configured without
+/// the generator (PLINK_DATAGEN=OFF) has none, and the tests that play on it skip.
+inline constexpr bool kGeneratedData = PLINK_GENERATED_DATA != 0;
+inline constexpr const char* kNoGeneratedData = "this build generates no Data folder (PLINK_DATAGEN=OFF)";
+#endif
+
 /// This test program's own scratch area, removed when the program ends, so that test runs
 /// side by side (two build folders, two checkouts) never share a folder.
 inline std::filesystem::path ScratchRoot() {

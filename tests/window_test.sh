@@ -3,7 +3,9 @@
 # full screen fills the screen and comes back to 794 x 538; after full screen and back, a
 # resize and back, and (with a window manager) a minimise and restore, the window shows
 # exactly what the game drew (its own F12 screenshot). The game stands paused, so that
-# nothing moves between the two pictures.
+# nothing moves between the two pictures. Started in / as an installed game is from a menu,
+# the game puts its screenshots in ~/Pictures/plinkerton and says where in its title bar for
+# two seconds; where it cannot, it says why there.
 #   tests/window_test.sh PROGRAM DATA_DIR [KEEP_DIR]
 set -euo pipefail
 program="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -44,12 +46,13 @@ wait_geometry() {  # wait_geometry "W H": up to 3 s for the window to take that 
   return 1
 }
 
+shots="$work/home/Pictures/plinkerton"
 screenshot() {  # screenshot: the game's own F12 picture of what it drew; prints its path
   local shot=""
-  rm -f "$work"/plinkerton-*.png
+  rm -f "$shots"/plinkerton-*.png
   xdotool key --window "$window" F12
   for _ in $(seq 50); do
-    shot=$(ls "$work"/plinkerton-*.png 2>/dev/null | head -n 1) && [ -n "$shot" ] && break
+    shot=$(ls "$shots"/plinkerton-*.png 2>/dev/null | head -n 1) && [ -n "$shot" ] && break
     sleep 0.1
   done
   sleep 0.2  # written whole
@@ -76,6 +79,39 @@ shows_what_it_drew() {  # shows_what_it_drew CASE: the window's pixels against t
   rm -f "$shot"
 }
 
+window_name() {  # window_name PATTERN: up to 3 s for the title bar to match PATTERN (a glob); prints it
+  local name=""
+  for _ in $(seq 30); do
+    name=$(xdotool getwindowname "$window" 2>/dev/null)
+    # shellcheck disable=SC2053
+    [[ "$name" == $1 ]] && break
+    sleep 0.1
+  done
+  echo "$name"
+}
+
+says_where_the_screenshot_went() {  # the title bar after F12, and after one that cannot be saved
+  local name
+  [ "$(window_name Plinkerton)" = Plinkerton ] || fail "title" "the title bar does not say Plinkerton"
+  xdotool key --window "$window" F12
+  name=$(window_name 'Plinkerton - *')
+  [[ "$name" == "Plinkerton - Screenshot saved to ~/Pictures/plinkerton/plinkerton-"[0-9]*".png" ]] ||
+    fail "title" "after F12 the title bar says \"$name\""
+  local shown=$SECONDS
+  [ "$(window_name Plinkerton)" = Plinkerton ] || fail "title" "the title bar did not come back"
+  [ $((SECONDS - shown)) -le 3 ] || fail "title" "the note stayed $((SECONDS - shown)) s"
+  [ -n "$(ls "$shots"/plinkerton-*.png 2>/dev/null)" ] || fail "title" "no screenshot in ~/Pictures/plinkerton"
+  # A file where the folder should be: the title bar says why there is no screenshot.
+  rm -rf "$shots"
+  touch "$shots"
+  xdotool key --window "$window" F12
+  name=$(window_name 'Plinkerton - *')
+  [[ "$name" == "Plinkerton - Cannot save the screenshot: cannot make ~/Pictures/plinkerton: "* ]] ||
+    fail "title" "after a failed F12 the title bar says \"$name\""
+  rm -f "$shots"
+  window_name Plinkerton >/dev/null
+}
+
 run() {  # run MANAGER(none|openbox)
   local manager="$1"
   # The server picks a display nobody holds and says which (no race with other servers).
@@ -92,7 +128,8 @@ run() {  # run MANAGER(none|openbox)
     wm=$!
     sleep 1
   fi
-  (cd "$work" && SDL_AUDIODRIVER=dummy exec "$program" --data "$work/Data" --replay "$work/paused.txt" 2>"$work/err.txt") &
+  (cd / && HOME="$work/home" XDG_PICTURES_DIR="" XDG_CONFIG_HOME="" SDL_AUDIODRIVER=dummy \
+    exec "$program" --data "$work/Data" --replay "$work/paused.txt" 2>"$work/err.txt") &
   game=$!
   window=$(xdotool search --sync --name '^Plinkerton$' | head -n 1)
   # The replay plays into the paused game (3 s): then two screenshots in a row agree.
@@ -104,10 +141,11 @@ run() {  # run MANAGER(none|openbox)
     [ -n "$now" ] && mv "$now" "$work/last.png" && last="$work/last.png"
     sleep 0.5
   done
-  rm -f "$work"/plinkerton-*.png "$work/last.png"
+  rm -f "$shots"/plinkerton-*.png "$work/last.png"
   read -r w0 h0 x0 y0 <<<"$(geometry)"
   [ "$w0 $h0" = "794 538" ] || fail "$manager start" "window $w0 x $h0"
   shows_what_it_drew "$manager-start"
+  [ "$manager" = none ] && says_where_the_screenshot_went
 
   xdotool key --window "$window" F11
   wait_geometry "1280 800" || fail "$manager full screen" "window $(geometry), not the whole screen"

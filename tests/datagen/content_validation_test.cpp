@@ -49,10 +49,22 @@ float Fraction(const GifPicture& pic, const Area& a, bool (*test)(uint32_t)) {
   return n ? float(hit) / n : 0;
 }
 bool AnyOpaque(uint32_t) { return true; }
-// Skin, hair, hats and faces in shade: not the grey of a gun.
+// Skin, hair, hats and faces in shade: not the grey of a gun. A face in a dim place is
+// dim too, so it is told by how coloured it is against its own brightness.
 bool NotGunMetal(uint32_t p) {
   int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
-  return std::max({r, g, b}) - std::min({r, g, b}) > 24;
+  const int hi = std::max({r, g, b}), lo = std::min({r, g, b});
+  return hi - lo > 24 || (hi >= 12 && hi - lo > hi / 4);
+}
+// Mean of the brightest channel over what a shot can hit in `a`.
+float Brightness(const GifPicture& pic, const Area& a) {
+  int n = 0, sum = 0;
+  for (int y = a.Top + 1; y < a.Top + a.Height - 1; ++y)
+    for (int x = a.Left + 1; x < a.Left + a.Width - 1; ++x, ++n) {
+      const uint32_t p = pic.argb[y * pic.width + x];
+      sum += std::max({(p >> 16) & 255, (p >> 8) & 255, p & 255});
+    }
+  return n ? float(sum) / float(n) : 0;
 }
 
 bool Inside(const Area& a, int w, int h) {
@@ -110,7 +122,9 @@ TEST(Content, HitAreasLieOnWhatTheyName) {
         EXPECT_GT(Fraction(f, *area, AnyOpaque), 0.8f) << "area on the person's pixels";
         EXPECT_LT(Overlap(*area, p.cover), 0.5f) << "area behind the cover";
       }
-      if (!a.head.Empty()) {
+      // A head in the dark, where the place gives no light to show a face's colour, is
+      // black like everything there.
+      if (!a.head.Empty() && Brightness(f, a.head) >= 20) {
         EXPECT_GT(Fraction(f, a.head, NotGunMetal), 0.15f) << "head on a face or hat";
       }
       if (!a.head.Empty() && !a.body.Empty()) {

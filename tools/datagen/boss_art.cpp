@@ -196,10 +196,10 @@ FigureFrame PlaceFigure(const DevelopedPlace& dp, int X, int Y, int W, int H, co
     Context cr = NewContext(person);
     cairo_translate(cr.get(), feet_x - X, feet_y - Y);
     cairo_scale(cr.get(), scale, -scale);
-    FigureLight light;
-    light.exposure = dp.place.scene.exposure;
-    light.light = {0.9f, 0.85f, 0.8f};
-    light.key_side = -1;
+    // Lit by the lair's own lamps where he stands, at the depth his size puts him.
+    const Camera& cam = dp.place.scene.camera;
+    const FigureLight light =
+        LightOn(dp.place.scene, Unproject(cam, feet_x, feet_y - 1.3f * scale, cam.focal / scale) - Vec3{0, 1.3f, 0});
     DrawFigure(cr.get(), o, pose, light, masks.data());
     if (cover) {
       Context cc = NewContext(cover_s);
@@ -243,6 +243,12 @@ FigureFrame PlaceFigure(const DevelopedPlace& dp, int X, int Y, int W, int H, co
   return out;
 }
 
+// The boss rises out of the hatch: head, then to the waist, then firing.
+constexpr float kBossScale = 92;
+constexpr float kBossFeetX = kBossX + 58;
+constexpr float kBossRise[3] = {kHatchTop + 1.75f * kBossScale, kHatchTop + 1.35f * kBossScale,
+                                kHatchTop + 1.05f * kBossScale};
+
 void Lair(const OutputDirs& out) {
   DevelopedPlace dp = DevelopPlace(17);
   SavePixelsGif(out.graphics + data_names::Background(scenes::kBossArea), 680, 440, dp.pixels);
@@ -256,7 +262,6 @@ void Lair(const OutputDirs& out) {
     MatteAgainst(s, 0x202020);
     SaveGif(s, out.graphics + data_names::PartFrame(scenes::kBossArea, 1, f + 1));
   }
-  // The boss rises out of the hatch: head, then to the waist, then firing.
   ScenePart part;
   part.title = "Boss";
   part.data_name = data_names::PartFile(scenes::kBossArea, 2);
@@ -265,9 +270,6 @@ void Lair(const OutputDirs& out) {
   part.y = kBossY;
   // The fourth frame shows the first again: the boss ducks back in.
   for (int f = 0; f < 4; ++f) part.frames[size_t(f)] = data_names::PartFrame(scenes::kBossArea, 2, f % 3 + 1);
-  const float scale = 92;
-  const float feet_x = kBossX + 58;
-  const float rise[3] = {kHatchTop + 1.75f * scale, kHatchTop + 1.35f * scale, kHatchTop + 1.05f * scale};
   const Stance stances[3] = {Stance::Peek, Stance::Raise, Stance::Fire};
   // The construction is drawn over the lair in the game, so the boss's frames are
   // blended against the two of them together.
@@ -285,8 +287,8 @@ void Lair(const OutputDirs& out) {
     FigurePose pose;
     pose.stance = stances[f];
     pose.facing = 1;
-    FigureFrame fr = PlaceFigure(with_con, kBossX, kBossY, kBossW, kBossH, BossOutfit(), pose, feet_x, rise[f], scale,
-                                 [](cairo_t* cr) { HatchRim(cr); });
+    FigureFrame fr = PlaceFigure(with_con, kBossX, kBossY, kBossW, kBossH, BossOutfit(), pose, kBossFeetX, kBossRise[f],
+                                 kBossScale, [](cairo_t* cr) { HatchRim(cr); });
     // The rim region belongs to the cover area, the same in every frame.
     part.cover = MakeArea(4, kHatchTop - kBossY, kBossW - 8, kBossY + kBossH - kHatchTop);
     part.areas[f] = fr.areas;
@@ -348,9 +350,9 @@ void Jail(const OutputDirs& out) {
     o.jacket = Hex(0xE07020);  // prison orange
     o.trousers = Hex(0xD06818);
     o.sunglasses = false;
-    FigureLight light;
-    light.light = {0.8f, 0.78f, 0.75f};
-    light.key_side = -1;
+    const Camera& cam = dp.place.scene.camera;
+    const FigureLight light =
+        LightOn(dp.place.scene, Unproject(cam, 360, 372 - 150 * 0.9f, cam.focal / 150) - Vec3{0, 0.9f, 0});
     DrawFigure(cr, o, pose, light);
     cairo_restore(cr);
     // Bars in front.
@@ -373,6 +375,10 @@ void Jail(const OutputDirs& out) {
 }
 
 }  // namespace
+
+Vec3 FiringBossFeet(const Camera& cam) {
+  return Unproject(cam, kBossFeetX, kBossRise[2] - 1.3f * kBossScale, cam.focal / kBossScale) - Vec3{0, 1.3f, 0};
+}
 
 std::vector<std::function<void()>> BossTasks(const OutputDirs& out) {
   return {[out] { Lair(out); }, [out] { Destroyed(out); }, [out] { CutScene(out); }, [out] { Jail(out); }};

@@ -7,11 +7,16 @@
 #include <vector>
 
 #include "tools/datagen/output.h"
+#include "tools/datagen/render3d.h"
 
 namespace plink::art {
 
 /// Jobs that write every boss, cut-scene and ending picture and "l1bg17pt2.dat".
 std::vector<std::function<void()>> BossTasks(const OutputDirs& out);
+
+/// Where the boss stands in the lair in his firing frame, at the depth his size puts him:
+/// the spot his light is taken at.
+Vec3 FiringBossFeet(const Camera& cam);
 
 /// Picture corners of the four code targets on the construction (top left of a 40 x 42
 /// target, relative to the construction's picture).

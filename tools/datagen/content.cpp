@@ -1,6 +1,8 @@
 #include "tools/datagen/content.h"
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
@@ -46,6 +48,8 @@ void GenerateAll(const std::string& root, int threads) {
   std::atomic<size_t> next{0};
   std::mutex failure_lock;
   std::string failures;
+  size_t done = 0;
+  const auto start = std::chrono::steady_clock::now();
   auto worker = [&] {
     for (size_t i = next++; i < tasks.size(); i = next++) {
       try {
@@ -55,6 +59,11 @@ void GenerateAll(const std::string& root, int threads) {
         std::lock_guard<std::mutex> lock(failure_lock);
         failures += std::string(failures.empty() ? "" : "\n") + e.what();
       }
+      // The renders take a while: say how far it has got.
+      std::lock_guard<std::mutex> lock(failure_lock);
+      const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      std::printf("datagen: %zu of %zu jobs done (%.0f s)\n", ++done, tasks.size(), secs);
+      std::fflush(stdout);
     }
   };
   std::vector<std::thread> pool;

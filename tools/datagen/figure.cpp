@@ -119,9 +119,10 @@ void PlaceArms(Skeleton& s, const Outfit& o, const FigurePose& pose) {
         arm(g, {0.12f, -0.16f}, {0.12f, -0.02f});
         arm(oh, {-0.1f, -0.12f}, {-0.42f, -0.02f});
       } else {
-        // Aimed at the player: the arm comes towards the camera and looks short.
-        arm(g, {0.13f, -0.12f}, {0.24f, 0.02f});
-        arm(oh, {0.07f, -0.24f}, {-0.06f, -0.33f});
+        // Aimed at the player with both hands: the gun in front of his chest, the arms
+        // coming towards the camera and looking short.
+        arm(g, {0.1f, -0.2f}, {-0.16f, -0.1f});
+        arm(oh, {0.1f, -0.22f}, {-0.2f, -0.14f});
       }
       break;
     case Stance::HandsUp:
@@ -172,13 +173,16 @@ void HoldGun(Skeleton& s, const Outfit& o, const FigurePose& pose) {
     s.two_hands = true;
     s.front_hand = s.ha[oh];
     if (pose.stance == Stance::Fire) {
-      // Shouldered: the grip near the shoulder, the front hand along the barrel.
-      s.grip = s.sh[g] + P{gs * 0.12f * k, -0.04f * k};
+      // Shouldered and aimed at the player: the stock in the shoulder, the barrel coming
+      // at the camera across his chest, the front hand under it.
+      s.grip = s.sh[g] + P{-gs * 0.06f * k, -0.08f * k};
       s.ha[g] = s.grip;
-      s.el[g] = s.sh[g] + P{gs * 0.1f * k, -0.2f * k};
-      s.front_hand = s.grip + P{gs * 0.33f * k, 0.0f};
+      s.el[g] = s.sh[g] + P{gs * 0.08f * k, -0.22f * k};
+      s.front_hand = s.grip + P{-gs * 0.14f * k, -0.05f * k};
       s.ha[oh] = s.front_hand;
       s.el[oh] = Lerp(s.sh[oh], s.front_hand, 0.5f) + P{0, -0.12f * k};
+      const P d = s.front_hand - s.grip;
+      s.gun_angle = std::atan2(d.y, d.x);
     }
   }
   s.flash = pose.stance == Stance::Fire && o.weapon != Weapon::Chainsaw;
@@ -583,17 +587,17 @@ void HairOnTop(const Painter& pt, const Outfit& o, const Skeleton& s, float k, f
     }
     case 2:
       cap_path(-0.15f);
-      pt.Shade(o.hair, h, {1, 0.3f}, s.head_rx, head);
+      pt.Shade(o.hat, h, {1, 0.3f}, s.head_rx, head);
       Polygon(cr, {{h.x - s.head_rx * 1.1f, ey + 0.042f * k},
                    {h.x + s.head_rx * 1.1f, ey + 0.042f * k},
                    {h.x + s.head_rx * 0.9f, ey + 0.06f * k},
                    {h.x - s.head_rx * 0.9f, ey + 0.06f * k}});
-      pt.Solid(o.hair, 0.5f);
+      pt.Solid(o.hat, 0.5f);
       pt.FillKeep(head);
       break;
     case 3:
       cap_path(0.05f);
-      pt.Shade(o.hair, h, {1, 0.3f}, s.head_rx, head);
+      pt.Shade(o.hat, h, {1, 0.3f}, s.head_rx, head);
       break;
     case 5: {
       // The hood's opening frames the face.
@@ -627,9 +631,14 @@ void Head(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
 
 }  // namespace
 
+const std::array<uint32_t, 7>& HairColours() {
+  static const std::array<uint32_t, 7> kHair = {0x1E1A18, 0x3B2A1E, 0x5A3E28, 0x8A6A45, 0x2A2A2A, 0x777068, 0xA0522D};
+  return kHair;
+}
+
 Outfit RandomOutfit(Rng& rng, bool hostage) {
   static const uint32_t kSkins[] = {0xF1C8A5, 0xE0AC87, 0xC68B62, 0x9C6644, 0x6E4630, 0xD9A27A};
-  static const uint32_t kHair[] = {0x1E1A18, 0x3B2A1E, 0x5A3E28, 0x8A6A45, 0x2A2A2A, 0x777068, 0xA0522D};
+  const auto& kHair = HairColours();
   static const uint32_t kThugJackets[] = {0x1F1F24, 0x3A3A40, 0x4B3526, 0x2E3B2A, 0x5A1E1E,
                                           0x23304A, 0x6B5B45, 0x3F2F4F, 0x2B2B2B, 0x585E62};
   static const uint32_t kCivilJackets[] = {0xC9C3B5, 0x7FA0C8, 0xE8E2D0, 0xB0504A,
@@ -637,7 +646,7 @@ Outfit RandomOutfit(Rng& rng, bool hostage) {
   static const uint32_t kTrousers[] = {0x22252E, 0x2D3A55, 0x3C3A36, 0x4A4238, 0x1A1A1C, 0x56585C};
   Outfit o;
   o.skin = Hex(kSkins[rng.Int(0, 5)]);
-  o.hair = Hex(kHair[rng.Int(0, 6)]);
+  o.hair = Hex(kHair[size_t(rng.Int(0, 6))]);
   o.jacket = hostage ? Hex(kCivilJackets[rng.Int(0, 7)]) : Hex(kThugJackets[rng.Int(0, 9)]);
   o.shirt = hostage ? Hex(0xEDEBE4) : Hex(rng.Uniform() < 0.5f ? 0xD8D4CC : 0x5C6670);
   o.trousers = Hex(kTrousers[rng.Int(0, 5)]);
@@ -646,8 +655,9 @@ Outfit RandomOutfit(Rng& rng, bool hostage) {
   o.width = hostage ? rng.Range(0.85f, 1.1f) : rng.Range(0.92f, 1.28f);
   o.hair_style = hostage ? (rng.Uniform() < 0.35f ? 4 : rng.Int(0, 1)) : rng.Int(0, 5);
   if (o.hair_style == 2 || o.hair_style == 3) {
+    // The hat has a colour of its own; the brows and beard under it keep the hair's.
     static const uint32_t kHats[] = {0x1C1C1C, 0x2F4A2F, 0x5A1A1A, 0x2A3550, 0x555555};
-    o.hair = Hex(kHats[rng.Int(0, 4)]);
+    o.hat = Hex(kHats[rng.Int(0, 4)]);
   }
   o.sunglasses = !hostage && rng.Uniform() < 0.3f;
   o.beard = !hostage && rng.Uniform() < 0.3f;
@@ -841,6 +851,9 @@ void Arm(const Painter& pt, const Outfit& o, const Skeleton& s, float k, float W
   pt.Shade(o.skin, s.ha[i], {1, 0}, 0.04f * k, s.has_gun && i == g ? int(BodyPart::Gun) : -1);
 }
 
+// How long a gun aimed at the camera looks, against its length seen from the side.
+float AimedLength(const Skeleton& s) { return s.two_hands ? 0.5f : 0.4f; }
+
 // The gun in the gun hand, and the front hand on a long gun.
 void HeldGun(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
   cairo_t* cr = pt.cr;
@@ -849,7 +862,7 @@ void HeldGun(const Painter& pt, const Outfit& o, const Skeleton& s, float k) {
   cairo_rotate(cr, s.gun_angle);
   // A gun pointing to the left is mirrored, so its grip still hangs down.
   float mirror = std::cos(s.gun_angle) < 0 ? -1.0f : 1.0f;
-  if (s.flash && !s.two_hands) cairo_scale(cr, 0.7, 1.0);  // pointing at the camera
+  if (s.flash) cairo_scale(cr, AimedLength(s), 1.0);  // pointing at the camera
   GunShape(pt, o.weapon, k, mirror);
   cairo_restore(cr);
   if (s.two_hands) {
@@ -901,7 +914,7 @@ void DrawFigure(cairo_t* cr, const Outfit& o, const FigurePose& pose, const Figu
   Arm(pt, o, s, k, W, g, g);
   ClothesDetail(pt, o, s, k, W, true);
   if (s.has_gun && s.flash) {
-    float len = GunLength(o.weapon) * k * (s.two_hands ? 1.0f : 0.7f);
+    float len = GunLength(o.weapon) * k * AimedLength(s);
     P tip = s.grip + P{std::cos(s.gun_angle) * len, std::sin(s.gun_angle) * len};
     MuzzleFlash(cr, tip, s.gun_angle, k * 0.55f);
   }

@@ -2,6 +2,7 @@
 // skeleton so that one outfit can be posed in every frame of its scene part.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "tools/datagen/art_common.h"
@@ -13,6 +14,7 @@ enum class Weapon { None, Pistol, Revolver, Shotgun, Smg, Chainsaw };
 /// Clothes, build and looks of one person.
 struct Outfit {
   Color skin, hair, jacket, shirt, trousers, shoes;
+  Color hat;            ///< the cap or beanie, for hair styles 2 and 3
   float height = 1.8f;  ///< metres
   float width = 1.0f;   ///< build: 0.85 slim .. 1.3 heavy
   int hair_style = 0;   ///< 0 short, 1 bald, 2 cap, 3 beanie, 4 long, 5 hood
@@ -21,6 +23,9 @@ struct Outfit {
   bool vest = false;  ///< a sleeveless jacket over a shirt
   Weapon weapon = Weapon::Pistol;
 };
+
+/// The natural hair colours people are given (0xRRGGBB).
+const std::array<uint32_t, 7>& HairColours();
 
 /// A random outfit for a bad guy (or a hostage when `hostage`).
 Outfit RandomOutfit(Rng& rng, bool hostage);

@@ -2,20 +2,39 @@
 
 namespace plink::art {
 
+namespace {
+
+// Film grain: silver clumps a couple of pixels across, so the noise of one pixel is shared
+// with its neighbours (a 3 x 3 binomial spread of independent noise), about -0.5..0.5.
+float Clump(int x, int y, uint32_t seed) {
+  static const float kWeight[3] = {1, 2, 1};
+  float sum = 0;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) sum += kWeight[dx + 1] * kWeight[dy + 1] * (Hash(x + dx, y + dy, seed) - 0.5f);
+  // The spread keeps 9/32 of the variance of one pixel's noise: scaled back to it.
+  return sum / 16.0f * 1.88f;
+}
+
+}  // namespace
+
 uint32_t Print(uint32_t argb, int x, int y, const FilmLook& look) {
   float c[3] = {((argb >> 16) & 255) / 255.0f, ((argb >> 8) & 255) / 255.0f, (argb & 255) / 255.0f};
   const float luma = 0.299f * c[0] + 0.587f * c[1] + 0.114f * c[2];
   const Color tint = Mix(look.shadows, look.highlights, Smooth(0.05f, 0.85f, luma));
   const float tints[3] = {tint.r, tint.g, tint.b};
-  // Grain clumps over a couple of pixels and shows most in the mid tones, as on film.
-  const float clump = Hash(x, y, look.seed) * 0.5f + (Hash(x + 1, y, look.seed) + Hash(x, y + 1, look.seed)) * 0.25f;
-  const float amount = look.grain * (0.35f + 2.6f * luma * (1 - luma));
+  // The grain grows with the light the film took, and the shadows, where the film saw
+  // almost nothing, get noise of their own in each colour.
+  const float grain = Clump(x, y, look.seed) * look.grain * (0.25f + 1.1f * std::sqrt(luma));
+  const float colour_noise = look.grain * 0.9f * (1 - luma) * (1 - luma) * (1 - luma);
+  // Where the film took all the light it could, it is burnt white: no tint, no grain.
+  const float burnt = Smooth(0.93f, 0.99f, luma);
   uint32_t out = argb & 0xFF000000u;
   for (int i = 0; i < 3; ++i) {
     float v = Clamp01(luma + (c[i] - luma) * look.saturation);
     v += (look.contrast - 1) * (v * v * (3 - 2 * v) - v);
     v = look.lift + (1 - look.lift) * v * tints[i];
-    v += (clump - 0.5f) * amount + (Hash(x, y, look.seed + 11 + uint32_t(i)) - 0.5f) * amount * 0.25f;
+    v += grain + Clump(x, y, look.seed + 11 + uint32_t(i)) * colour_noise;
+    v += (1 - v) * burnt;
     out |= uint32_t(std::lround(Clamp01(v) * 255)) << (16 - 8 * i);
   }
   return out;

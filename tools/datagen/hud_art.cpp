@@ -318,7 +318,8 @@ void Target(const std::string& path, int lit, const std::string& label) {
 Outfit InstructorOutfit() {
   Outfit o;
   o.skin = Hex(0xD9A27A);
-  o.hair = Hex(0x1A2A4A);  // the police cap
+  o.hair = Hex(0x2A2A2A);
+  o.hat = Hex(0x1A2A4A);  // the police cap
   o.jacket = Hex(0x1C2E5A);
   o.shirt = Hex(0xBCD0E8);
   o.trousers = Hex(0x141C30);

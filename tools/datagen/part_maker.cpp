@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kSceneW = 680, kSceneH = 440;
 constexpr int kMaxW = 163, kMaxH = 249;
+// The brightness a place's median pixel is developed to at most (0..1).
+constexpr float kNightMedian = 0.24f;
 
 struct FramePlan {
   FigurePose pose;
@@ -52,7 +54,19 @@ float Luma(Color c) { return 0.3f * c.r + 0.55f * c.g + 0.15f * c.b; }
 
 DevelopedPlace DevelopPlace(int number) {
   DevelopedPlace d{MakePlace(number), {}, {}};
-  d.render = RenderScene(d.place.scene, kSceneW, kSceneH);
+  Scene& scene = d.place.scene;
+  // The lens is focused where the people stand.
+  std::vector<float> depths;
+  for (const Spot& spot : d.place.spots) depths.push_back(Project(scene.camera, spot.feet).depth);
+  if (!depths.empty()) {
+    std::nth_element(depths.begin(), depths.begin() + long(depths.size() / 2), depths.end());
+    scene.camera.focus = depths[depths.size() / 2];
+  } else {
+    scene.camera.focus = 6;
+  }
+  d.render = RenderScene(scene, kSceneW, kSceneH);
+  // Metered for a night photograph: the lamps blow out, the corners stay black.
+  scene.exposure = MeterExposure(d.render, scene.exposure, kNightMedian);
   // The grain comes with the print, over the painted signs and the people too.
   d.pixels = Develop(d.render, d.place.scene.exposure, 0, d.place.vignette, 0);
   if (d.place.overlay) {
@@ -109,9 +123,6 @@ Area InnerRect(const std::vector<uint8_t>& mask, int w, int h, float fill, int m
   return MakeArea(x0 - 1, y0 - 1, x1 - x0 + 3, y1 - y0 + 3);
 }
 
-namespace {
-
-// The outfit of a part's person: drawn by the part's seed, or the chainsaw attacker's.
 Outfit PartOutfit(const PartPlan& plan) {
   Rng rng(plan.seed * 7919 + 13);
   Outfit outfit = RandomOutfit(rng, plan.hostage);
@@ -126,6 +137,8 @@ Outfit PartOutfit(const PartPlan& plan) {
   }
   return outfit;
 }
+
+namespace {
 
 // How far across the picture his cover reaches, from `lo` to `hi` (left as they are when
 // none of it stands in front of him).
@@ -167,20 +180,22 @@ Vec3 Anchor(const Scene& scene, const Spot& spot, const PartPlan& plan, Vec3 rig
   return anchor;
 }
 
-// Light on him, from the place's own lamps and sky.
-FigureLight LightOn(const Scene& scene, const Spot& spot) {
-  Vec3 chest = spot.feet + Vec3{0, 1.3f, 0};
+}  // namespace
+
+FigureLight LightOn(const Scene& scene, Vec3 feet) {
+  Vec3 chest = feet + Vec3{0, 1.3f, 0};
   Color front = LightAt(scene, chest + Vec3{0, 0, -0.4f}, {0, 0.2f, -1});
   Color from_left = LightAt(scene, chest + Vec3{-0.3f, 0, -0.2f}, {-1, 0.1f, -0.4f});
   Color from_right = LightAt(scene, chest + Vec3{0.3f, 0, -0.2f}, {1, 0.1f, -0.4f});
   FigureLight light;
   light.exposure = scene.exposure;
   light.key_side = Luma(from_right) >= Luma(from_left) ? 1.0f : -1.0f;
+  // As dark as the place is where he stands: no light of his own.
   light.light = front * 0.75f + (light.key_side > 0 ? from_right : from_left) * 0.35f;
-  float lum = Luma(light.light) * scene.exposure;
-  if (lum < 0.35f) light.light = light.light * (0.35f / std::max(lum, 0.02f)) + Color{0.02f, 0.02f, 0.02f};
   return light;
 }
+
+namespace {
 
 // Where one frame puts his feet in the picture, their depth, and pixels per metre.
 struct Placed {
@@ -212,7 +227,7 @@ Placement Measure(const Subject& who, const Outfit& outfit, Vec3 from, float shr
   m.bx0 = 1e9f, m.by0 = 1e9f, m.bx1 = -1e9f, m.by1 = -1e9f;
   for (const FramePlan& f : m.frames) {
     Projected pr = Project(who.cam, from + who.right * f.offset);
-    float scale = who.cam.focal / pr.depth;
+    float scale = who.cam.focal / pr.depth * pr.zoom;
     m.placed.push_back({pr.x, pr.y, pr.depth, scale});
     FigureExtent e = MeasureFigure(outfit, f.pose, &who.light);
     m.bx0 = std::min(m.bx0, pr.x + e.left * scale);
@@ -441,7 +456,7 @@ MadePart MakePart(const DevelopedPlace& dp, const PartPlan& plan) {
   // Sideways steps run along the camera's right.
   Vec3 right{std::cos(cam.yaw), 0, -std::sin(cam.yaw)};
   const Vec3 anchor = Anchor(scene, spot, plan, right);
-  const FigureLight light = LightOn(scene, spot);
+  const FigureLight light = LightOn(scene, spot.feet);
 
   // He faces the middle of the picture, where the player is.
   Projected home = Project(cam, spot.feet + right * (spot.rise ? 0.0f : 0.4f * spot.step));

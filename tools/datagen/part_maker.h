@@ -36,6 +36,13 @@ struct PartPlan {
   bool standing_frame = false;  ///< also write frame 0: standing still before the game
 };
 
+/// The outfit of a part's person: drawn by the part's seed, or the chainsaw attacker's.
+Outfit PartOutfit(const PartPlan& plan);
+
+/// The light on a person standing at `feet`, from the place's own lamps and what they
+/// light around him, with the side it comes from.
+FigureLight LightOn(const Scene& scene, Vec3 feet);
+
 /// One frame picture: 0xAARRGGBB pixels, transparent where the background shows.
 struct FramePicture {
   std::string name;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/datagen/film.h"
+#include "tools/datagen/model.h"
 #include "tools/datagen/render3d.h"
 #include "tools/datagen/textures.h"
 
@@ -45,6 +46,18 @@ class Builder {
   }
   int Glow(Color c) { return s_.AddMaterial(Material{tex::Flat({0, 0, 0}), 0, 1, c, {}}); }
   int Box(Vec3 lo, Vec3 hi, int mat) { return s_.AddBox(lo, hi, mat); }
+  /// A model from the collections (a path under ModelFolder()) standing at `feet`, turned
+  /// by `yaw` radians, `height` metres tall; returns its object.
+  int Model(const std::string& file, Vec3 feet, float yaw, float height, bool occluder = true) {
+    Vec3 lo, hi;
+    return AddMesh(PlaceModel(LoadModel(ModelFolder() + file), feet, yaw, height, lo, hi), lo, hi, occluder);
+  }
+  /// A mesh made in place (already in the place's metres); returns its object.
+  int AddMesh(Mesh mesh, bool occluder = true) {
+    Vec3 lo, hi;
+    MeshBounds(mesh, lo, hi);
+    return AddMesh(std::make_shared<const Mesh>(std::move(mesh)), lo, hi, occluder);
+  }
   /// A box that never hides a person (floors, far walls).
   int Backdrop(Vec3 lo, Vec3 hi, int mat) {
     Object o{Shape::Box, lo, hi, 0, mat};
@@ -71,10 +84,23 @@ class Builder {
   /// A lamp that lights the room and is seen as a glowing shape (which casts no shadow).
   void Lamp(Vec3 pos, Color c, float range, float size, bool shadows = true) {
     s_.lights.push_back(Light{pos, c, range, {}, -2, false, shadows, std::max(size, 0.12f)});
-    Object o{Shape::Sphere, pos, pos, size, Glow(c * 0.6f)};
+    // The bulb itself is far brighter than anything it lights: it blows out on the film.
+    Object o{Shape::Sphere, pos, pos, size, Glow(c * 4.0f)};
     o.casts_shadow = false;
     o.occluder = false;
     if (size > 0) s_.Add(o);
+  }
+  /// The glowing panel of a ceiling light (its light comes from a Lamp): `centre` is the
+  /// middle of its face, w x d metres.
+  void Panel(Vec3 centre, float w, float d, Color c) {
+    Object o{Shape::Box,
+             {centre.x - w / 2, centre.y, centre.z - d / 2},
+             {centre.x + w / 2, centre.y + 0.04f, centre.z + d / 2},
+             0,
+             Glow(c * 4.0f)};
+    o.casts_shadow = false;
+    o.occluder = false;
+    s_.Add(o);
   }
   void Point(Vec3 pos, Color c, float range, bool shadows = true) {
     s_.lights.push_back(Light{pos, c, range, {}, -2, false, shadows, 0.2f});
@@ -104,8 +130,18 @@ class Builder {
   Vec3 At(float sx, float sy, float y = 0) const { return FloorPoint(s_.camera, sx, sy, y); }
 
  private:
+  int AddMesh(std::shared_ptr<const Mesh> mesh, Vec3 lo, Vec3 hi, bool occluder) {
+    s_.meshes.push_back(std::move(mesh));
+    if (modelMaterial_ < 0) modelMaterial_ = s_.AddMaterial(Material{});
+    Object o{Shape::Mesh, lo, hi, 0, modelMaterial_};
+    o.mesh = int(s_.meshes.size()) - 1;
+    o.occluder = occluder;
+    return s_.Add(o);
+  }
+
   Place& place_;
   Scene& s_;
+  int modelMaterial_ = -1;
 };
 
 /// A wall, door frame, stack or pillar just in front of where a person hides before
@@ -134,6 +170,21 @@ inline int RisePerson(Builder& b, float sx, float sy, float width, float height,
   int id = LowCover(b, feet, width, height, mat);
   b.Person(feet, 0.5f, {id}, true);
   return id;
+}
+
+/// An open hatch in the floor between x0..x1 and z0..z1 (floor level y): the dark shaft,
+/// a raised steel rim painted `rim`, and the lid lying open towards the camera.
+inline void FloorHatch(Builder& b, float x0, float x1, float z0, float z1, float y, Color rim) {
+  const int dark = b.Mat(tex::Flat(Srgb(4, 4, 4)));
+  const int steel = b.Mat(tex::Grimy(tex::Flat(rim), 881, 0.5f), 0.35f);
+  const float w = 0.07f, h = 0.06f;
+  b.Backdrop({x0, y, z0}, {x1, y + 0.01f, z1}, dark);
+  b.Backdrop({x0 - w, y, z0 - w}, {x1 + w, y + h, z0}, steel);
+  b.Backdrop({x0 - w, y, z1}, {x1 + w, y + h, z1 + w}, steel);
+  b.Backdrop({x0 - w, y, z0}, {x0, y + h, z1}, steel);
+  b.Backdrop({x1, y, z0}, {x1 + w, y + h, z1}, steel);
+  // The lid, hinged on the near edge and lying open on the floor.
+  b.Backdrop({x0, y, z0 - w - (z1 - z0)}, {x1, y + 0.035f, z0 - w - 0.02f}, steel);
 }
 
 /// Builds place 1..19: the sixteen backgrounds, the lair (17), the destroyed lair (18)

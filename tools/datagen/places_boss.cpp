@@ -7,40 +7,29 @@
 namespace plink::art {
 namespace {
 
-// The wreck of the machine: twisted beams and smoke.
-void Wreck(cairo_t* cr) {
+// The wreck of the machine: its girders torn and bent up out of the floor, and small
+// fires burning among them, all in the scene, lit by the fires and casting shadows.
+void Wreck(Builder& b) {
   Rng rng(1812);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int i = 0; i < 14; ++i) {
-    double x0 = rng.Range(110, 390), y0 = rng.Range(260, 420);
-    cairo_move_to(cr, x0, y0);
-    cairo_curve_to(cr, x0 + rng.Range(-60, 60), y0 - rng.Range(20, 120), x0 + rng.Range(-80, 80),
-                   y0 - rng.Range(40, 160), x0 + rng.Range(-90, 90), y0 - rng.Range(60, 200));
-    cairo_set_line_width(cr, rng.Range(4, 12));
-    cairo_set_source_rgb(cr, 0.12, 0.12, 0.13);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 2);
-    cairo_set_source_rgba(cr, 0.6, 0.6, 0.62, 0.5);
-    cairo_stroke(cr);
+    const Vec3 foot{rng.Range(-5.0f, 2.5f), 0, rng.Range(6.0f, 13.0f)};
+    const float rise = rng.Range(2.0f, 5.0f);
+    // A cubic curve from the floor, bent one way and then another.
+    const Vec3 c1 = foot + Vec3{rng.Range(-1.0f, 1.0f), rise * 0.35f, rng.Range(-0.6f, 0.6f)};
+    const Vec3 c2 = foot + Vec3{rng.Range(-1.6f, 1.6f), rise * 0.7f, rng.Range(-1.0f, 1.0f)};
+    const Vec3 end = foot + Vec3{rng.Range(-2.0f, 2.0f), rise, rng.Range(-1.2f, 1.2f)};
+    std::vector<Vec3> path;
+    for (int k = 0; k <= 12; ++k) {
+      const float t = float(k) / 12, u = 1 - t;
+      path.push_back(foot * (u * u * u) + c1 * (3 * u * u * t) + c2 * (3 * u * t * t) + end * (t * t * t));
+    }
+    const float scorch = rng.Range(0.5f, 1.0f);
+    b.AddMesh(Tube(path, rng.Range(0.07f, 0.16f), 4, Srgb(70, 68, 66) * scorch, 0.3f));
   }
-  for (int i = 0; i < 30; ++i) {
-    double x = rng.Range(60, 640), y = rng.Range(20, 330), r = rng.Range(30, 90);
-    Pattern sm(cairo_pattern_create_radial(x, y, 0, x, y, r));
-    cairo_pattern_add_color_stop_rgba(sm.get(), 0, 0.25, 0.22, 0.2, 0.35);
-    cairo_pattern_add_color_stop_rgba(sm.get(), 1, 0.25, 0.22, 0.2, 0);
-    cairo_set_source(cr, sm.get());
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    cairo_fill(cr);
-  }
+  // Small fires among the girders, too bright to hold any colour at their hearts.
   for (int i = 0; i < 6; ++i) {
-    double x = rng.Range(150, 520), y = rng.Range(300, 420);
-    Pattern fl(cairo_pattern_create_radial(x, y, 0, x, y - 10, 40));
-    cairo_pattern_add_color_stop_rgba(fl.get(), 0, 1, 0.95, 0.6, 0.95);
-    cairo_pattern_add_color_stop_rgba(fl.get(), 0.4, 1, 0.5, 0.1, 0.7);
-    cairo_pattern_add_color_stop_rgba(fl.get(), 1, 0.8, 0.2, 0, 0);
-    cairo_set_source(cr, fl.get());
-    cairo_arc(cr, x, y - 10, 40, 0, 2 * M_PI);
-    cairo_fill(cr);
+    const Vec3 at{rng.Range(-3.5f, 4.5f), 0.25f, rng.Range(5.0f, 9.5f)};
+    b.Lamp(at, Srgb(255, 120, 40) * 1.2f, 1.5f, rng.Range(0.06f, 0.12f), false);
   }
 }
 
@@ -50,11 +39,11 @@ Place LairHall(bool destroyed) {
   Scene& s = b.scene();
   s.seed = destroyed ? 1818 : 1717;
   s.camera = Camera{{0, 2.2f, 0}, 0.0f, 480, 190, 300};
-  s.sky_ambient = Srgb(90, 60, 70) * 0.07f;
-  s.ground_ambient = Srgb(50, 30, 30) * 0.05f;
+  s.sky_ambient = Srgb(90, 60, 70) * (destroyed ? 0.035f : 0.07f);
+  s.ground_ambient = Srgb(50, 30, 30) * (destroyed ? 0.025f : 0.05f);
   s.exposure = 1.4f;
-  s.fog = destroyed ? Srgb(90, 60, 40) : Srgb(30, 20, 25);
-  s.fog_density = destroyed ? 0.06f : 0.035f;
+  s.fog = destroyed ? Srgb(45, 30, 20) : Srgb(30, 20, 25);
+  s.fog_density = 0.035f;
   int room = b.Mat(
       tex::ByFace(tex::Lines(tex::Grimy(tex::Tiles(Srgb(70, 72, 76), Srgb(30, 30, 32), 1.0f, 1701), 1702, 0.5f),
                              Srgb(200, 160, 20), 8, 0.25f, true),
@@ -73,9 +62,9 @@ Place LairHall(bool destroyed) {
   b.CylZ(10, 8, 1.5f, 25.0f, 25.3f, red);
   for (float x : {-12.0f, 12.0f}) b.Box({x - 0.6f, 0, 6}, {x + 0.6f, 14, 7.2f}, steel);
   if (!destroyed) {
-    // Floodlights aimed at the machine in the middle, red warning lamps around.
-    b.SpotLight({-8, 10, 4}, Normalize({0.6f, -0.6f, 0.6f}), 0.85f, Srgb(255, 240, 220) * 6, 12);
-    b.SpotLight({8, 10, 4}, Normalize({-0.6f, -0.6f, 0.6f}), 0.85f, Srgb(255, 240, 220) * 5, 12);
+    // Red-filtered floodlights aimed at the machine in the middle, red warning lamps around.
+    b.SpotLight({-8, 10, 4}, Normalize({0.6f, -0.6f, 0.6f}), 0.85f, Srgb(255, 170, 150) * 6, 12);
+    b.SpotLight({8, 10, 4}, Normalize({-0.6f, -0.6f, 0.6f}), 0.85f, Srgb(255, 160, 140) * 5, 12);
     for (float x : {-10.0f, 0.0f, 10.0f}) b.Lamp({x, 12, 20}, Srgb(255, 40, 30) * 2.5f, 7, 0.25f);
   } else {
     // Fires burn in the wreckage; rubble everywhere.
@@ -89,16 +78,15 @@ Place LairHall(bool destroyed) {
       b.Box({x, 0, z}, {x + w, h, z + rng.Range(0.3f, 1.5f)}, rng.Uniform() < 0.5f ? rubble : steel);
     }
     b.Box({-9, 0, 14}, {6, 0.5f, 14.6f}, steel);
+    Wreck(b);
   }
   p.vignette = 0.55f;
-  p.look = FilmLook{{1, 1, 1}, {1, 1, 1}, 1.0f, 1.0f, 0.055f, 0, 0, 0};
-  p.overlay = [destroyed](cairo_t* cr, const Camera& cam) {
-    if (!destroyed) {
+  p.look = FilmLook{{1, 1, 1}, {1, 1, 1}, 1.0f, 1.0f, 0.055f, 0.45f, 0.5f, 0};
+  if (!destroyed) {
+    p.overlay = [](cairo_t* cr, const Camera& cam) {
       WallSign(cr, cam, {-8.0f, 10.5f, 25.9f}, 6.0f, 1.2f, "SECTOR ZERO", 0x401010, 0xFF3030, 1.0, "Bebas Neue");
-      return;
-    }
-    Wreck(cr);
-  };
+    };
+  }
   return p;
 }
 
@@ -125,11 +113,11 @@ Place CutTunnel() {
   b.Room({-3, 0, -2}, {3, 3.2f, 80}, room);
   int cable = b.Mat(tex::Flat(Srgb(30, 30, 30)), 0.3f);
   for (float y : {2.2f, 2.35f, 2.5f}) b.CylZ(-2.85f, y, 0.05f, -2, 80, cable);
-  for (float z = 4; z < 60; z += 8) b.Lamp({2.8f, 2.9f, z}, Srgb(255, 40, 30) * 1.6f, 3, 0.1f);
+  for (float z = 4; z < 60; z += 8) b.Lamp({2.8f, 2.9f, z}, Srgb(255, 40, 30) * 1.6f, 3, 0.16f);
   int exit_glow = b.Glow(Srgb(255, 200, 150) * 1.2f);
   b.Box({-3, 0, 79.9f}, {3, 3.2f, 80}, exit_glow);
   p.vignette = 0.6f;
-  p.look = FilmLook{{1, 1, 1}, {1, 1, 1}, 1.0f, 1.0f, 0.055f, 0, 0, 0};
+  p.look = FilmLook{{1, 1, 1}, {1, 1, 1}, 1.0f, 1.0f, 0.055f, 0.45f, 0.5f, 0};
   return p;
 }
 
@@ -139,7 +127,7 @@ Place JailCell() {
   Scene& s = b.scene();
   s.seed = 2020;
   p.vignette = 0.35f;
-  p.look = FilmLook{{1, 1, 1}, {1, 1, 1}, 1.0f, 1.0f, 0.055f, 0, 0, 0};
+  p.look = FilmLook{{1, 1, 1}, {1, 1, 1}, 1.0f, 1.0f, 0.055f, 0.45f, 0.5f, 0};
   s.camera = Camera{{0, 1.5f, -1.5f}, 0.0f, 560, 210, 340};
   s.sky_ambient = Srgb(150, 160, 170) * 0.12f;
   s.ground_ambient = Srgb(80, 80, 80) * 0.08f;
@@ -159,15 +147,11 @@ Place JailCell() {
   b.Box({-0.5f, 2.1f, 5.98f}, {0.5f, 2.7f, 6.0f}, sky);
   b.SpotLight({0, 2.4f, 6.5f}, Normalize({0, -0.6f, -1}), 0.9f, Srgb(230, 240, 255) * 4, 6);
   b.Lamp({0, 2.95f, 2.0f}, Srgb(255, 240, 210) * 0.8f, 3, 0);
-  p.overlay = [](cairo_t* cr, const Camera& cam) {
-    // The window's bars and tally marks scratched on the wall.
-    Projected a = Project(cam, {-0.5f, 2.7f, 5.97f}), c = Project(cam, {0.5f, 2.1f, 5.97f});
-    for (int i = 1; i < 5; ++i) {
-      double x = a.x + (c.x - a.x) * i / 5;
-      cairo_rectangle(cr, x - 2, a.y, 4, c.y - a.y);
-      cairo_set_source_rgb(cr, 0.15, 0.15, 0.16);
-      cairo_fill(cr);
-    }
+  // The window's bars, which throw their shadows into the cell.
+  const int bar = b.Mat(tex::Flat(Srgb(40, 40, 44)), 0.4f);
+  for (int i = 1; i < 5; ++i) b.CylY(-0.5f + 0.2f * float(i), 5.96f, 0.018f, 2.1f, 2.7f, bar);
+  p.overlay = [](cairo_t* cr, const Camera&) {
+    // Tally marks scratched on the wall.
     cairo_set_source_rgba(cr, 0.2, 0.2, 0.2, 0.8);
     cairo_set_line_width(cr, 1.5);
     for (int g = 0; g < 4; ++g) {

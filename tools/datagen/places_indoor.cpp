@@ -4,6 +4,32 @@
 #include "tools/datagen/sign.h"
 
 namespace plink::art {
+namespace {
+
+// Loose crates and a barrel at the back of the warehouse, away from where the men wait.
+void LooseCrates(Builder& b) {
+  b.Model("crate/crate.obj", {3.9f, 0, 17.8f}, 0.2f, 1.2f);
+  b.Model("crate/crate.obj", {5.0f, 0, 17.6f}, -0.1f, 1.1f);
+  b.Model("crate/crate.obj", {4.4f, 1.2f, 17.8f}, 0.5f, 1.1f);
+  b.Model("crate/crate.obj", {-4.4f, 0, 20.6f}, 0.3f, 1.3f);
+  b.Model("crate/crate.obj", {-0.3f, 0, 15.7f}, -0.25f, 1.1f);
+  b.Model("barrel/barrel.obj", {0.9f, 0, 15.5f}, 0, 0.9f);
+}
+
+// The office's lights: two ceiling panels still on, a desk lamp, the monitors' glow; and a
+// desk with its chair in the foreground, right.
+void OfficeLightsAndDesk(Builder& b) {
+  b.Lamp({0.0f, 2.95f, 3.0f}, Srgb(255, 250, 240) * 1.0f, 3.5f, 0);
+  b.Lamp({-2.0f, 2.95f, 9.5f}, Srgb(255, 250, 240) * 1.2f, 3.5f, 0);
+  b.Panel({0.0f, 2.955f, 3.0f}, 1.2f, 0.3f, Srgb(255, 250, 240));
+  b.Panel({-2.0f, 2.955f, 9.5f}, 1.2f, 0.3f, Srgb(255, 250, 240));
+  b.Lamp({3.4f, 1.1f, 6.6f}, Srgb(255, 200, 130) * 1.2f, 2.0f, 0.05f);    // a desk lamp
+  b.Point({-1.0f, 1.2f, 11.0f}, Srgb(90, 130, 230) * 0.8f, 2.5f, false);  // the monitors' glow
+  b.Model("lbDesk/lbDesk.obj", {2.7f, 0, 4.0f}, 3.1416f, 0.74f);
+  b.Model("chair2/chair2.obj", {2.6f, 0, 3.3f}, 0.3f, 0.87f);
+}
+
+}  // namespace
 
 Place Warehouse() {
   Place p;
@@ -64,9 +90,7 @@ Place Warehouse() {
   int low = b.Box({-0.9f, 0, 5.0f}, {0.7f, 1.1f, 5.8f}, crate);
   int column = b.Box({1.15f, 0, 8.3f}, {1.45f, 9, 8.6f}, beam_steel);
   int c2 = b.Box({2.3f, 0, 6.2f}, {3.6f, 1.2f, 7.2f}, crate);
-  b.Box({3.5f, 0, 17}, {5.3f, 2.6f, 18.6f}, crate);
-  b.Box({-5.2f, 0, 20}, {-3.6f, 1.3f, 21.2f}, crate);
-  b.Box({-1.2f, 0, 15}, {0.6f, 1.1f, 16.4f}, crate);
+  LooseCrates(b);
   b.Person({-2.2f, 0, 8.0f}, 0.7f, {c1});
   b.Person({-0.1f, 0, 6.4f}, 0.5f, {low}, true);
   b.Person({2.0f, 0, 8.9f}, 0.6f, {column});
@@ -111,7 +135,6 @@ Place LoadingDocks() {
   int hazard = b.Mat(tex::Hazard(Srgb(230, 180, 20), Srgb(20, 20, 20), 0.15f));
   int trailer = b.Mat(tex::Grimy(tex::Corrugated(Srgb(190, 190, 185), 411, 0.3f), 412, 0.4f), 0.2f);
   int pallet = b.Mat(tex::Crate(Srgb(170, 130, 80), 413));
-  int forklift = b.Mat(tex::Grimy(tex::Flat(Srgb(230, 170, 20)), 416, 0.45f), 0.5f);
   int dark = b.Mat(tex::Grimy(tex::Concrete(Srgb(18, 18, 18), 417, 0.2f), 418, 0.3f));
   int stair = b.Mat(tex::Grimy(tex::Flat(Srgb(60, 90, 60)), 419, 0.5f), 0.3f);
   // The dock platform runs across; the camera stands on it.
@@ -137,15 +160,10 @@ Place LoadingDocks() {
   b.Box({6.6f, 0.0f, 13.9f}, {9.0f, 3.5f, 14.0f}, dark);
   // Pallets, a forklift and a stack of drums on the platform.
   int pal = b.Box({-4.2f, 0, 5.6f}, {-2.4f, 1.4f, 6.6f}, pallet);
-  int fl = b.Box({1.2f, 0.2f, 6.0f}, {2.6f, 1.3f, 8.0f}, forklift);
-  b.Box({1.25f, 1.3f, 6.9f}, {1.32f, 2.3f, 7.8f}, dark);  // the cab's posts and roof
-  b.Box({2.48f, 1.3f, 6.9f}, {2.55f, 2.3f, 7.8f}, dark);
-  b.Box({1.2f, 2.3f, 6.8f}, {2.6f, 2.38f, 7.9f}, dark);
-  b.Box({1.35f, 0, 5.9f}, {1.5f, 2.6f, 6.0f}, dark);  // mast
-  b.Box({2.3f, 0, 5.9f}, {2.45f, 2.6f, 6.0f}, dark);
-  b.Box({1.45f, 0.05f, 4.8f}, {1.6f, 0.12f, 5.9f}, dark);  // forks
-  b.Box({2.2f, 0.05f, 4.8f}, {2.35f, 0.12f, 5.9f}, dark);
-  for (float z : {6.3f, 7.7f}) b.CylX(0.25f, z, 0.25f, 1.15f, 2.65f, dark);
+  const int fl = b.Model("forkLift/forkLift.obj", {1.9f, 0, 6.9f}, -1.5708f, 2.2f);
+  // Empty pallets stacked by the back wall.
+  for (int i = 0; i < 4; ++i)
+    b.Model("pallet/pallet.obj", {-6.5f, 0.14f * float(i), 10.5f}, 0.1f * float(i % 2), 0.14f);
   int drum_blue = b.Mat(tex::Grimy(tex::Corrugated(Srgb(30, 60, 130), 420, 0.12f), 421, 0.5f), 0.4f);
   for (float dx : {-0.45f, 0.3f}) b.CylY(dx - 0.1f, 12.6f, 0.3f, 0, 0.9f, drum_blue);
   // The stair up to the next floor climbs the back wall, left of the doors.
@@ -209,8 +227,8 @@ Place Stairwell() {
   int right_jamb = b.Box({2.3f, 0, 4.9f}, {2.8f, 3.2f, 5.3f}, wall);
   b.Box({-2.8f, 0.8f, 5.1f}, {-2.75f, 2.9f, 6.1f}, door);
   b.Box({2.75f, 1.0f, 5.3f}, {2.8f, 3.1f, 6.3f}, door);
-  b.Lamp({0.0f, 5.5f, 6.5f}, Srgb(230, 255, 230) * 2.2f, 5, 0.15f);
-  b.Lamp({-1.0f, 6.5f, 11.0f}, Srgb(230, 255, 230) * 1.6f, 4, 0.15f);
+  b.Lamp({0.0f, 5.5f, 6.5f}, Srgb(230, 255, 230) * 2.2f, 5, 0.3f);
+  b.Lamp({-1.0f, 6.5f, 11.0f}, Srgb(230, 255, 230) * 1.6f, 4, 0.25f);
   b.Lamp({0.0f, 2.8f, 2.0f}, Srgb(230, 255, 230) * 0.9f, 3, 0.1f);
   b.Person({-0.85f, 3.0f, 8.6f}, 0.6f, {pier});
   b.Person({1.05f, 3.0f, 8.55f}, 0.5f, {parapet}, true);
@@ -291,10 +309,7 @@ Place Office() {
   b.Box({4.95f, 0, 7.0f}, {5.75f, 1.6f, 7.6f}, cabinet);
   // The door on the right wall leads on to the roof stairs.
   b.Box({5.95f, 0, 11.5f}, {6, 2.2f, 12.6f}, door);
-  b.Lamp({0.0f, 2.95f, 3.0f}, Srgb(255, 250, 240) * 1.0f, 3.5f, 0);
-  b.Lamp({-2.0f, 2.95f, 9.5f}, Srgb(255, 250, 240) * 1.2f, 3.5f, 0);
-  b.Lamp({3.4f, 1.1f, 6.6f}, Srgb(255, 200, 130) * 1.2f, 2.0f, 0.05f);    // a desk lamp
-  b.Point({-1.0f, 1.2f, 11.0f}, Srgb(90, 130, 230) * 0.8f, 2.5f, false);  // the monitors' glow
+  OfficeLightsAndDesk(b);
   b.Person({-2.6f, 0, 6.3f}, 0.5f, {front[0]}, true);
   b.Person({-0.45f, 0, 6.4f}, 0.5f, {front[1]}, true);
   b.Person({1.45f, 0, 8.6f}, -0.6f, {pillar});
@@ -418,7 +433,10 @@ Place Kitchen() {
   b.Box({-5.5f, 0, 8.8f}, {-5.45f, 2.2f, 9.8f}, door);
   int jamb = b.Box({3.7f, 0, 9.9f}, {4.1f, 2.4f, 10.2f}, steel);
   b.Box({4.1f, 0, 10.95f}, {5.2f, 2.2f, 11}, door);
-  for (float z : {2.5f, 6.0f, 9.0f}) b.Lamp({0.5f, 3.1f, z}, Srgb(235, 250, 255) * 1.5f, 3.5f, 0);
+  for (float z : {2.5f, 6.0f, 9.0f}) {
+    b.Lamp({0.5f, 3.1f, z}, Srgb(235, 250, 255) * 1.5f, 3.5f, 0);
+    b.Panel({0.5f, 3.155f, z}, 1.3f, 0.25f, Srgb(235, 250, 255));
+  }
   b.Person({-1.2f, 0, 6.6f}, 0.5f, {island1}, true);
   b.Person({1.7f, 0, 7.2f}, 0.5f, {island2}, true);
   b.Person({4.2f, 0, 8.8f}, -0.6f, {fridge});

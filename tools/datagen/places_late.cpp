@@ -130,10 +130,10 @@ Place ContainerYard() {
   for (int i = 0; i < 10; ++i) container(-30 + i * 6.3f, 2.59f, 34, false, i + 3);
   int pole = b.Mat(tex::Flat(Srgb(90, 90, 95)), 0.3f);
   for (float x : {-10.0f, 10.0f}) {
-    b.CylY(x, 26, 0.15f, 0, 12, pole);
-    b.Lamp({x, 12, 25.5f}, Srgb(255, 240, 210) * 9, 14, 0.35f);
+    b.CylY(x, 26, 0.15f, 0, 9, pole);
+    b.Lamp({x, 9, 25.5f}, Srgb(255, 240, 210) * 9, 14, 0.35f);
   }
-  b.Lamp({-1.5f, 5.5f, 9.5f}, Srgb(255, 200, 140) * 1.4f, 5, 0);
+  b.Lamp({-1.5f, 5.5f, 9.5f}, Srgb(255, 200, 140) * 1.4f, 5, 0.15f);
   // Sacks on a pallet in the lane.
   // Cement sacks stacked on a pallet: seams between the bags, dust on them.
   int sack = b.Mat(tex::Grimy(
@@ -208,7 +208,7 @@ Place TrainYard() {
   b.Backdrop({-60, 0, 60}, {60, 9, 64}, shed);
   int hut = b.Box({1.0f, 0, 6.2f}, {2.2f, 2.4f, 7.2f}, shed);
   b.Box({2.2f, 0, 6.45f}, {2.22f, 2.0f, 7.0f}, signal);  // its door
-  b.Lamp({2.4f, 2.5f, 6.7f}, Srgb(255, 210, 150) * 1.4f, 2.5f, 0.06f);
+  b.Lamp({2.4f, 2.5f, 6.7f}, Srgb(255, 210, 150) * 1.4f, 2.5f, 0.1f);
   int cabinet = b.Box({-1.6f, 0, 6.0f}, {-0.4f, 1.5f, 6.6f}, signal);
   b.Person({-3.6f, 0, 8.0f}, 0.7f, {wagons[0]});
   b.Person({-1.0f, 0, 7.2f}, 0.5f, {cabinet}, true);
@@ -274,7 +274,7 @@ Place EngineShed() {
   b.Box({4.8f, 0, 11}, {7.3f, 1.0f, 12.2f}, bench);
   b.Box({7.3f, 0, 15}, {7.95f, 2.2f, 16.5f}, steel);
   // Moonlight through the high windows; the work lamp over the bench; the doors at the end.
-  for (float z : {6.0f, 14.0f, 22.0f}) b.Lamp({7.5f, 8.0f, z}, Srgb(170, 190, 255) * 2.2f, 7, 0);
+  for (float z : {6.0f, 14.0f, 22.0f}) b.Lamp({7.5f, 8.0f, z}, Srgb(170, 190, 255) * 2.2f, 7, 0.2f);
   int window = b.Glow(Srgb(150, 170, 230) * 0.9f);
   for (float z : {5.0f, 13.0f, 21.0f}) b.Box({7.95f, 6.0f, z}, {8, 8.5f, z + 2}, window);
   b.Lamp({6.0f, 2.2f, 11.4f}, Srgb(255, 200, 130) * 1.8f, 3.0f, 0.08f);
@@ -334,6 +334,10 @@ Place ConstructionSite() {
   b.Lamp({-6, 4, 6}, Srgb(255, 250, 230) * 3.5f, 7, 0.12f);
   b.Lamp({5.5f, 3.5f, 6.5f}, Srgb(255, 240, 210) * 2.5f, 6, 0.12f);
   b.Lamp({0.0f, 5.5f, 11.0f}, Srgb(255, 220, 170) * 1.6f, 5, 0.1f);
+  // A work light on its stand at the back, aimed over the site.
+  const int stand = b.Mat(tex::Flat(Srgb(40, 40, 40)), 0.3f);
+  b.CylY(0.8f, 16.0f, 0.04f, 0, 2.5f, stand);
+  b.Lamp({0.8f, 2.6f, 15.9f}, Srgb(255, 245, 225) * 2.0f, 5, 0.21f);
   b.Person({-2.6f, 0, 6.6f}, 0.5f, {pallet}, true);
   b.Person({0.3f, 0, 6.8f}, 0.5f, {skip}, true);
   b.Person({2.4f, 0, 7.2f}, 0.5f, {mixer}, true);
@@ -388,16 +392,9 @@ Place BoilerRoom() {
   b.Person({2.1f, 0, 5.9f}, 0.5f, {cart}, true);
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     WallSign(cr, cam, {3.0f, 3.2f, 15.9f}, 1.6f, 0.5f, "HIGH PRESSURE", 0xB8A020, 0x101010);
-    // The hatch down into the tunnels, open at our feet.
-    Projected a = Project(cam, {-0.7f, 0.01f, 3.6f}), c = Project(cam, {0.7f, 0.01f, 4.6f});
-    cairo_rectangle(cr, a.x, c.y, c.x - a.x, a.y - c.y);
-    cairo_set_source_rgba(cr, 0.01, 0.01, 0.01, 1);
-    cairo_fill(cr);
-    cairo_rectangle(cr, a.x, c.y, c.x - a.x, a.y - c.y);
-    cairo_set_source_rgba(cr, 0.85, 0.7, 0.1, 1);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
   };
+  // The hatch down into the tunnels, open at our feet.
+  FloorHatch(b, -0.7f, 0.7f, 3.6f, 4.6f, 0, Srgb(200, 165, 30));
   return p;
 }
 
@@ -407,10 +404,10 @@ Place Sewer() {
   Scene& s = b.scene();
   s.seed = 1616;
   s.camera = Camera{{0.9f, 1.6f, 0}, 0.0f, 520, 220, 340};
-  s.sky_ambient = Srgb(90, 110, 100) * 0.05f;
-  s.ground_ambient = Srgb(40, 50, 40) * 0.04f;
+  s.sky_ambient = Srgb(90, 110, 100) * 0.025f;
+  s.ground_ambient = Srgb(40, 50, 40) * 0.02f;
   s.exposure = 1.5f;
-  s.fog = Srgb(30, 40, 35);
+  s.fog = Srgb(15, 20, 18);
   s.fog_density = 0.05f;
   p.look = FilmLook{{0.9f, 1.02f, 1.0f}, {1.06f, 1.02f, 0.86f}, 0.8f, 1.37f};
   b.Flash(0.9f);
@@ -429,7 +426,7 @@ Place Sewer() {
   b.Backdrop({1.2f, -2.5f, -5}, {4, 0, 80}, walk);
   b.CylZ(-2.8f, 2.6f, 0.25f, -5, 80, pipe);
   b.CylZ(2.9f, 3.4f, 0.18f, -5, 80, pipe);
-  for (float z : {5.0f, 14.0f, 23.0f, 32.0f}) b.Lamp({2.9f, 3.0f, z}, Srgb(255, 210, 130) * 1.8f, 3.5f, 0.12f);
+  for (float z : {5.0f, 14.0f, 23.0f, 32.0f}) b.Lamp({2.9f, 3.0f, z}, Srgb(255, 210, 130) * 1.8f, 3.5f, 0.18f);
   b.Lamp({-2.6f, 3.4f, 9.0f}, Srgb(200, 255, 210) * 0.9f, 3.0f, 0.08f);
   // Brick piers of side arches, a heap of junk, a slab fallen into the channel and two
   // maintenance ledges up the walls give cover.

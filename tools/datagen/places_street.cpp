@@ -80,7 +80,7 @@ Place StreetFront() {  // NOLINT(readability-function-size): one list of objects
   b.Sphere({-1.5f, 0.62f, 6.5f}, 0.13f, hydrant_red);
   b.CylX(0.42f, 6.5f, 0.05f, -1.7f, -1.3f, hydrant_red);
   // 0: the first man, beside the bus stop's advertising board, which is lit from inside.
-  Vec3 f0 = b.At(246, 412);
+  Vec3 f0 = b.At(246, 409);
   int ad = SideCover(b, f0, 0.6f, 0.75f, 1.9f, board, 0.12f);
   b.Person(f0, 0.6f, {ad});
   p.spots.back().reserved = true;
@@ -258,17 +258,8 @@ Place Rooftop() {
   b.Box({3.5f, 0, 11}, {5.5f, 1.2f, 12.5f}, unit);
   b.Box({-3.0f, 0, 17}, {-1.2f, 1.0f, 18}, unit);
   b.Person({1.2f, 0, 9.0f}, 0.75f, {ac});
-  p.overlay = [](cairo_t* cr, const Camera& cam) {
-    // The hatch down to the next building is the dark square at the bottom.
-    Projected a = Project(cam, {-0.8f, 0.02f, 5.0f}), c = Project(cam, {0.8f, 0.02f, 6.4f});
-    cairo_rectangle(cr, a.x, c.y, c.x - a.x, a.y - c.y);
-    cairo_set_source_rgba(cr, 0.02, 0.02, 0.02, 0.95);
-    cairo_fill(cr);
-    cairo_rectangle(cr, a.x, c.y, c.x - a.x, a.y - c.y);
-    cairo_set_source_rgba(cr, 0.6, 0.55, 0.3, 1);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-  };
+  // The hatch down to the next building, open at our feet.
+  FloorHatch(b, -0.8f, 0.8f, 5.0f, 6.4f, 0, Srgb(150, 138, 70));
   return p;
 }
 

@@ -1,461 +1,36 @@
 #include "tools/datagen/render3d.h"
 
 #include <algorithm>
-#include <limits>
+#include <atomic>
+#include <thread>
+
+#include "tools/datagen/model.h"
+#include "tools/datagen/ray_scene.h"
+#include "tools/datagen/shapes.h"
 
 namespace plink::art {
 namespace {
 
 constexpr float kFar = 1e9f;
-
-struct Ray {
-  Vec3 o, d;
-};
-
-struct HitRec {
-  float t = kFar;
-  Vec3 n;
-  float u = 0, v = 0;
-  int obj = -1;
-};
-
-bool HitBox(const Object& ob, const Ray& ray, float tmax, HitRec& h, bool inside) {
-  float t0 = -kFar, t1 = kFar;
-  int axis0 = 0, axis1 = 0;
-  const float o[3] = {ray.o.x, ray.o.y, ray.o.z}, d[3] = {ray.d.x, ray.d.y, ray.d.z};
-  const float lo[3] = {ob.a.x, ob.a.y, ob.a.z}, hi[3] = {ob.b.x, ob.b.y, ob.b.z};
-  for (int i = 0; i < 3; ++i) {
-    if (std::fabs(d[i]) < 1e-9f) {
-      if (o[i] < lo[i] || o[i] > hi[i]) return false;
-      continue;
-    }
-    float inv = 1.0f / d[i];
-    float ta = (lo[i] - o[i]) * inv, tb = (hi[i] - o[i]) * inv;
-    if (ta > tb) std::swap(ta, tb);
-    if (ta > t0) {
-      t0 = ta;
-      axis0 = i;
-    }
-    if (tb < t1) {
-      t1 = tb;
-      axis1 = i;
-    }
-    if (t0 > t1) return false;
-  }
-  float t = inside ? t1 : t0;
-  int axis = inside ? axis1 : axis0;
-  if (t < 1e-4f || t >= tmax) return false;
-  float n[3] = {0, 0, 0};
-  // Entry face of a solid box or exit face of a room: the normal faces the viewer.
-  n[axis] = d[axis] > 0 ? -1.0f : 1.0f;
-  Vec3 p = ray.o + ray.d * t;
-  h.t = t;
-  h.n = {n[0], n[1], n[2]};
-  if (axis == 0) {
-    h.u = p.z;
-    h.v = p.y;
-  } else if (axis == 1) {
-    h.u = p.x;
-    h.v = p.z;
-  } else {
-    h.u = p.x;
-    h.v = p.y;
-  }
-  return true;
-}
-
-float Component(Vec3 v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
-
-// A cylinder along one axis, seen from a ray: the ray's start and direction across the
-// axis (ox, oy, dx, dy), and the nearest hit found so far.
-struct CylinderHit {
-  int axis, i1, i2;
-  float r, lo, hi;
-  float ox, oy, dx, dy;
-  float best;
-  bool found = false;
-  Vec3 bn;
-  float bu = 0, bv = 0;
-};
-
-// The curved side: the nearer crossing (the farther one from inside) between the caps.
-void HitCylinderSide(CylinderHit& cy, const Ray& ray, bool inside) {
-  const auto comp = Component;
-  const int axis = cy.axis, i1 = cy.i1, i2 = cy.i2;
-  const float r = cy.r, lo = cy.lo, hi = cy.hi, ox = cy.ox, oy = cy.oy, dx = cy.dx, dy = cy.dy;
-  float a = dx * dx + dy * dy;
-  if (a > 1e-12f) {
-    float b = ox * dx + oy * dy, c = ox * ox + oy * oy - r * r;
-    float disc = b * b - a * c;
-    if (disc >= 0) {
-      float s = std::sqrt(disc);
-      float ts[2] = {(-b - s) / a, (-b + s) / a};
-      for (float t : ts) {
-        if (inside && t == ts[0] && c < 0) continue;
-        if (t < 1e-4f || t >= cy.best) continue;
-        float along = comp(ray.o, axis) + comp(ray.d, axis) * t;
-        if (along < lo || along > hi) continue;
-        float px = ox + dx * t, py = oy + dy * t;
-        float nv[3] = {0, 0, 0};
-        nv[i1] = px / r;
-        nv[i2] = py / r;
-        if (inside) {
-          nv[i1] = -nv[i1];
-          nv[i2] = -nv[i2];
-        }
-        cy.best = t;
-        cy.found = true;
-        cy.bn = {nv[0], nv[1], nv[2]};
-        cy.bu = std::atan2(py, px) * r;
-        cy.bv = along;
-        break;
-      }
-    }
-  }
-}
-
-// The flat ends, seen from outside.
-void HitCylinderCaps(CylinderHit& cy, const Ray& ray) {
-  const auto comp = Component;
-  const int axis = cy.axis;
-  const float r = cy.r, lo = cy.lo, hi = cy.hi, ox = cy.ox, oy = cy.oy, dx = cy.dx, dy = cy.dy;
-  float oa = comp(ray.o, axis), da = comp(ray.d, axis);
-  if (std::fabs(da) > 1e-9f) {
-    for (float cap : {lo, hi}) {
-      float t = (cap - oa) / da;
-      if (t < 1e-4f || t >= cy.best) continue;
-      float px = ox + dx * t, py = oy + dy * t;
-      if (px * px + py * py > r * r) continue;
-      float nv[3] = {0, 0, 0};
-      nv[axis] = cap == lo ? -1.0f : 1.0f;
-      cy.best = t;
-      cy.found = true;
-      cy.bn = {nv[0], nv[1], nv[2]};
-      cy.bu = px;
-      cy.bv = py;
-    }
-  }
-}
-
-// Cylinder along one axis: (c1, c2) is the axis position in the two other coordinates.
-bool HitCylinder(int axis, float c1, float c2, float r, float lo, float hi, const Ray& ray, float tmax, HitRec& h,
-                 bool inside) {
-  const auto comp = Component;
-  int i1 = axis == 0 ? 1 : 0, i2 = axis == 2 ? 1 : 2;
-  float ox = comp(ray.o, i1) - c1, oy = comp(ray.o, i2) - c2;
-  float dx = comp(ray.d, i1), dy = comp(ray.d, i2);
-  CylinderHit cy{axis, i1, i2, r, lo, hi, ox, oy, dx, dy, tmax, false, {}, 0, 0};
-  HitCylinderSide(cy, ray, inside);
-  if (!inside) HitCylinderCaps(cy, ray);
-  if (!cy.found) return false;
-  h.t = cy.best;
-  h.n = cy.bn;
-  h.u = cy.bu;
-  h.v = cy.bv;
-  return true;
-}
-
-bool HitSphere(const Object& ob, const Ray& ray, float tmax, HitRec& h) {
-  Vec3 oc = ray.o - ob.a;
-  float b = Dot(oc, ray.d), c = Dot(oc, oc) - ob.r * ob.r;
-  float disc = b * b - c;
-  if (disc < 0) return false;
-  float t = -b - std::sqrt(disc);
-  if (t < 1e-4f || t >= tmax) return false;
-  Vec3 p = ray.o + ray.d * t;
-  h.t = t;
-  h.n = (p - ob.a) * (1.0f / ob.r);
-  h.u = std::atan2(h.n.z, h.n.x) * ob.r;
-  h.v = p.y;
-  return true;
-}
-
-bool HitObject(const Object& ob, const Ray& ray, float tmax, HitRec& h) {
-  switch (ob.shape) {
-    case Shape::Box: return HitBox(ob, ray, tmax, h, false);
-    case Shape::Room: return HitBox(ob, ray, tmax, h, true);
-    case Shape::CylY: return HitCylinder(1, ob.a.x, ob.a.z, ob.r, ob.a.y, ob.b.y, ray, tmax, h, false);
-    case Shape::CylX: return HitCylinder(0, ob.a.y, ob.a.z, ob.r, ob.a.x, ob.b.x, ray, tmax, h, false);
-    case Shape::CylZ: return HitCylinder(2, ob.a.x, ob.a.y, ob.r, ob.a.z, ob.b.z, ray, tmax, h, false);
-    case Shape::TunnelZ: return HitCylinder(2, ob.a.x, ob.a.y, ob.r, ob.a.z, ob.b.z, ray, tmax, h, true);
-    case Shape::Sphere: return HitSphere(ob, ray, tmax, h);
-  }
-  return false;
-}
-
-// Bounding boxes of the objects in a small binary tree, so that a ray only tests the
-// objects near its path; the busier places hold a few hundred objects.
-struct Bounds {
-  Vec3 lo{kFar, kFar, kFar}, hi{-kFar, -kFar, -kFar};
-  void Add(const Bounds& b) {
-    lo = {std::min(lo.x, b.lo.x), std::min(lo.y, b.lo.y), std::min(lo.z, b.lo.z)};
-    hi = {std::max(hi.x, b.hi.x), std::max(hi.y, b.hi.y), std::max(hi.z, b.hi.z)};
-  }
-  bool Hit(const Ray& r, const Vec3& inv, float tmax) const {
-    float t0 = 0, t1 = tmax;
-    const float o[3] = {r.o.x, r.o.y, r.o.z}, iv[3] = {inv.x, inv.y, inv.z};
-    const float l[3] = {lo.x, lo.y, lo.z}, h[3] = {hi.x, hi.y, hi.z};
-    for (int i = 0; i < 3; ++i) {
-      float ta = (l[i] - o[i]) * iv[i], tb = (h[i] - o[i]) * iv[i];
-      if (ta > tb) std::swap(ta, tb);
-      t0 = std::max(t0, ta);
-      t1 = std::min(t1, tb);
-      if (t0 > t1) return false;
-    }
-    return true;
-  }
-};
-
-Bounds ObjectBounds(const Object& o) {
-  Bounds b;
-  const float r = o.r;
-  switch (o.shape) {
-    case Shape::Box:
-    case Shape::Room:
-      b.lo = o.a;
-      b.hi = o.b;
-      break;
-    case Shape::CylY:
-      b.lo = {o.a.x - r, o.a.y, o.a.z - r};
-      b.hi = {o.a.x + r, o.b.y, o.a.z + r};
-      break;
-    case Shape::CylX:
-      b.lo = {o.a.x, o.a.y - r, o.a.z - r};
-      b.hi = {o.b.x, o.a.y + r, o.a.z + r};
-      break;
-    case Shape::CylZ:
-    case Shape::TunnelZ:
-      b.lo = {o.a.x - r, o.a.y - r, o.a.z};
-      b.hi = {o.a.x + r, o.a.y + r, o.b.z};
-      break;
-    case Shape::Sphere:
-      b.lo = {o.a.x - r, o.a.y - r, o.a.z - r};
-      b.hi = {o.a.x + r, o.a.y + r, o.a.z + r};
-      break;
-  }
-  b.lo = b.lo - Vec3{1e-3f, 1e-3f, 1e-3f};
-  b.hi = b.hi + Vec3{1e-3f, 1e-3f, 1e-3f};
-  return b;
-}
-
-struct Node {
-  Bounds box;
-  int left = -1, right = -1;  // children, or -1 for a leaf
-  int first = 0, count = 0;   // leaf: objects order[first .. first+count)
-  int axis = 0;               // the axis the children were split along
-};
-
-// A binary tree over the bounding boxes of some of the objects. Rooms, floors and walls
-// that span the whole place would make every box near the root as large as the place,
-// so they stay out of the tree and are tested on their own.
-class Tree {
- public:
-  Tree(const Scene& s, const std::vector<Bounds>& bounds, bool casters_only) : bounds_(bounds) {
-    for (size_t i = 0; i < s.objects.size(); ++i) {
-      const Object& o = s.objects[i];
-      if (casters_only && !o.casts_shadow) continue;
-      const Vec3 ext = bounds[i].hi - bounds[i].lo;
-      const bool huge = o.shape == Shape::Room || o.shape == Shape::TunnelZ ||
-                        (ext.x > 12 ? 1 : 0) + (ext.y > 12 ? 1 : 0) + (ext.z > 12 ? 1 : 0) >= 2;
-      (huge ? big_ : order_).push_back(int(i));
-    }
-    if (!order_.empty()) Build(0, int(order_.size()));
-  }
-
-  // Visits the big objects, then the leaves the ray passes through, nearer side first;
-  // stops when `visit` returns true. `limit` gives the distance still of interest.
-  template <typename Visit, typename Limit>
-  void Walk(const Ray& ray, Visit visit, Limit limit) const {
-    for (int i : big_)
-      if (visit(i)) return;
-    if (nodes_.empty()) return;
-    auto inv = [](float d) { return 1.0f / (std::fabs(d) > 1e-12f ? d : 1e-12f); };
-    const Vec3 iv{inv(ray.d.x), inv(ray.d.y), inv(ray.d.z)};
-    const float dir[3] = {ray.d.x, ray.d.y, ray.d.z};
-    int stack[64];
-    int top = 0;
-    stack[top++] = 0;
-    while (top > 0) {
-      const Node& n = nodes_[stack[--top]];
-      if (!n.box.Hit(ray, iv, limit())) continue;
-      if (n.left < 0) {
-        for (int i = n.first; i < n.first + n.count; ++i)
-          if (visit(order_[i])) return;
-      } else if (dir[n.axis] >= 0) {
-        stack[top++] = n.right;
-        stack[top++] = n.left;
-      } else {
-        stack[top++] = n.left;
-        stack[top++] = n.right;
-      }
-    }
-  }
-
- private:
-  int Build(int first, int count) {
-    Node n;
-    for (int i = first; i < first + count; ++i) n.box.Add(bounds_[order_[i]]);
-    const int id = int(nodes_.size());
-    nodes_.push_back(n);
-    if (count <= 3) {
-      nodes_[id].first = first;
-      nodes_[id].count = count;
-      return id;
-    }
-    Vec3 ext = n.box.hi - n.box.lo;
-    const int axis = ext.x > ext.y && ext.x > ext.z ? 0 : (ext.y > ext.z ? 1 : 2);
-    auto centre = [&](int i) {
-      const Bounds& b = bounds_[i];
-      return axis == 0 ? b.lo.x + b.hi.x : (axis == 1 ? b.lo.y + b.hi.y : b.lo.z + b.hi.z);
-    };
-    const int mid = first + count / 2;
-    std::nth_element(order_.begin() + first, order_.begin() + mid, order_.begin() + first + count,
-                     [&](int a, int b) { return centre(a) < centre(b) || (centre(a) == centre(b) && a < b); });
-    const int l = Build(first, mid - first);
-    const int r = Build(mid, first + count - mid);
-    nodes_[id].left = l;
-    nodes_[id].right = r;
-    nodes_[id].axis = axis;
-    return id;
-  }
-
-  const std::vector<Bounds>& bounds_;
-  std::vector<int> order_, big_;
-  std::vector<Node> nodes_;
-};
-
-class Accel {
- public:
-  explicit Accel(const Scene& s)
-      : scene_(s), bounds_(MakeBounds(s)), all_(s, bounds_, false), casters_(s, bounds_, true) {}
-  const Scene& scene() const { return scene_; }
-
-  // Nearest hit; of two hits at exactly the same distance the one found first stays.
-  HitRec Trace(const Ray& ray, float tmax) const {
-    HitRec best;
-    best.t = tmax;
-    all_.Walk(
-        ray,
-        [&](int i) {
-          HitRec h;
-          if (HitObject(scene_.objects[i], ray, best.t, h)) {
-            best = h;
-            best.obj = i;
-          }
-          return false;
-        },
-        [&] { return best.t; });
-    return best;
-  }
-
-  bool Blocked(const Ray& ray, float tmax) const {
-    bool blocked = false;
-    casters_.Walk(
-        ray,
-        [&](int i) {
-          HitRec h;
-          blocked = HitObject(scene_.objects[i], ray, tmax, h);
-          return blocked;
-        },
-        [&] { return tmax; });
-    return blocked;
-  }
-
- private:
-  static std::vector<Bounds> MakeBounds(const Scene& s) {
-    std::vector<Bounds> b;
-    for (const Object& o : s.objects) b.push_back(ObjectBounds(o));
-    return b;
-  }
-
-  const Scene& scene_;
-  std::vector<Bounds> bounds_;
-  Tree all_, casters_;
-};
+constexpr float kPi = 3.14159265f;
 
 Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 
-// How much of a light's source a point sees: rays to points spread over the lamp (or
-// over the sun's disc) give shadows the soft edges of a real light. The points are the
-// same for every pixel, so a half shadow is a smooth ramp rather than speckle. Two rays
-// to opposite rims first; only where they disagree, in the half shadow, the rest.
-// Without `soft` one ray to the centre.
-float Visibility(const Accel& acc, const Light& l, Vec3 p, Vec3 n, Vec3 L, float dist, bool soft) {
-  const Vec3 origin = p + n * 2e-3f;
-  if (l.radius <= 0 || !soft) return acc.Blocked(Ray{origin, L}, dist - 0.02f) ? 0.0f : 1.0f;
-  const Vec3 t = std::fabs(L.y) < 0.9f ? Normalize(Cross(L, Vec3{0, 1, 0})) : Normalize(Cross(L, Vec3{1, 0, 0}));
-  const Vec3 b = Cross(L, t);
-  auto open = [&](float angle, float reach) {
-    const Vec3 off = (t * std::cos(angle) + b * std::sin(angle)) * (reach * l.radius);
-    if (l.directional) return !acc.Blocked(Ray{origin, Normalize(L + off)}, kFar);
-    const Vec3 d = l.pos + off - p;
-    const float len = Length(d);
-    return !acc.Blocked(Ray{origin, d * (1.0f / len)}, len - 0.02f);
-  };
-  const bool first = open(0, 1), second = open(3.1415927f, 1);
-  if (first == second) return first ? 1.0f : 0.0f;
-  int seen = int(first) + int(second) + int(open(0, 0));
-  for (int i = 0; i < 10; ++i) seen += open(0.6283185f * float(i) + 0.3f, i % 2 ? 0.45f : 0.8f) ? 1 : 0;
-  return float(seen) / 13.0f;
+// Two directions across n, so that (t, b, n) is a frame.
+void Frame(Vec3 n, Vec3& t, Vec3& b) {
+  t = std::fabs(n.y) < 0.9f ? Normalize(Cross(n, Vec3{0, 1, 0})) : Normalize(Cross(n, Vec3{1, 0, 0}));
+  b = Cross(n, t);
 }
 
-// Direct light and sky light falling on a point, before the surface colour.
-Color Irradiance(const Accel& acc, Vec3 p, Vec3 n, Vec3 view, float ao, float gloss, float shin, Color& specular_out,
-                 bool soft = false) {
-  const Scene& s = acc.scene();
-  float up = 0.5f + 0.5f * n.y;
-  Color total = Mix(s.ground_ambient, s.sky_ambient, up) * ao;
-  Color specular{0, 0, 0};
-  for (const Light& l : s.lights) {
-    Vec3 L;
-    float dist = kFar, atten = 1;
-    if (l.directional) {
-      L = Normalize(l.pos);
-    } else {
-      Vec3 d = l.pos - p;
-      dist = Length(d);
-      L = d * (1.0f / dist);
-      atten = l.range * l.range / (l.range * l.range + dist * dist);
-      if (l.spot_cos > -1) {
-        float c = -Dot(L, Normalize(l.spot_dir));
-        atten *= Smooth(l.spot_cos, l.spot_cos + (1 - l.spot_cos) * 0.45f, c);
-      }
-    }
-    float ndl = Dot(n, L);
-    // A lamp that adds almost nothing here is left out; one that adds little is not worth
-    // the rays of a shadow.
-    const float strength = atten * ndl * std::max(l.color.r, std::max(l.color.g, l.color.b));
-    if (ndl <= 0 || strength < 0.004f) continue;
-    const float vis = l.shadows && strength >= 0.025f ? Visibility(acc, l, p, n, L, dist, soft) : 1.0f;
-    if (vis <= 0) continue;
-    total += l.color * (ndl * atten * vis);
-    if (gloss > 0) {
-      Vec3 hv = Normalize(L + view);
-      float sp = std::pow(std::max(0.0f, Dot(n, hv)), shin);
-      specular += l.color * (sp * atten * gloss * vis);
-    }
-  }
-  specular_out = specular;
-  return total;
+// A direction around n, denser towards n as light falling on a matt surface is.
+Vec3 CosineDir(Vec3 n, float u1, float u2) {
+  Vec3 t, b;
+  Frame(n, t, b);
+  const float r = std::sqrt(u1), phi = 2 * kPi * u2;
+  return Normalize(t * (r * std::cos(phi)) + b * (r * std::sin(phi)) + n * std::sqrt(std::max(0.0f, 1 - u1)));
 }
 
-float AmbientOcclusion(const Accel& acc, Vec3 p, Vec3 n, int px, int py, int kRays) {
-  const Scene& s = acc.scene();
-  if (s.ao_range <= 0) return 1;
-  Vec3 t = std::fabs(n.y) < 0.9f ? Normalize(Cross(n, Vec3{0, 1, 0})) : Normalize(Cross(n, Vec3{1, 0, 0}));
-  Vec3 b = Cross(n, t);
-  float occ = 0;
-  float rot = Hash(px, py, s.seed + 77) * 6.2831853f;
-  for (int i = 0; i < kRays; ++i) {
-    float r1 = (i + Hash(px, py, s.seed + i)) / kRays;
-    float phi = rot + i * 2.3999632f;
-    float sr = std::sqrt(r1);
-    Vec3 d = t * (sr * std::cos(phi)) + b * (sr * std::sin(phi)) + n * std::sqrt(1 - r1);
-    HitRec h = acc.Trace(Ray{p + n * 2e-3f, d}, s.ao_range);
-    if (h.obj >= 0) occ += 1 - h.t / s.ao_range;
-  }
-  return 1 - 0.85f * occ / kRays;
-}
+float Luma(Color c) { return 0.3f * c.r + 0.55f * c.g + 0.15f * c.b; }
 
 // Nothing real is one even colour: every surface gets faint stains and wear on top of
 // its own texture, laid along the face it belongs to.
@@ -470,66 +45,313 @@ float Weathering(Vec3 p, Vec3 n, uint32_t seed) {
   return 0.88f + 0.2f * broad + 0.08f * (stain - 0.5f);
 }
 
-struct Sample {
-  Color c;
-  float depth;
-  int obj;
-};
+// The lens draws the picture in towards its edges (barrel distortion): a picture position
+// is seen along the ray of a pinhole camera's position further out.
+void Undistort(const Camera& cam, float& sx, float& sy) {
+  const float dx = (sx - cam.cx) / cam.focal, dy = (sy - cam.horizon) / cam.focal;
+  const float k = 1 + cam.barrel * (dx * dx + dy * dy);
+  sx = cam.cx + dx * k * cam.focal;
+  sy = cam.horizon + dy * k * cam.focal;
+}
 
-Vec3 RayDir(const Camera& cam, float sx, float sy, float width) {
-  (void)width;
+// Direction through a picture position, its component along the view axis being 1.
+Vec3 RayDir(const Camera& cam, float sx, float sy) {
+  Undistort(cam, sx, sy);
   Vec3 local{(sx - cam.cx) / cam.focal, (cam.horizon - sy) / cam.focal, 1};
   float cy = std::cos(cam.yaw), sn = std::sin(cam.yaw);
   return {local.x * cy + local.z * sn, local.y, -local.x * sn + local.z * cy};
 }
 
-// `fine` is false for the extra samples along edges: they only smooth the outline, so a
-// coarser occlusion and hard shadows are enough there.
-Sample Shade(const Accel& acc, float sx, float sy, int px, int py, int width, bool fine = true) {
-  const Scene& s = acc.scene();
-  Vec3 d = RayDir(s.camera, sx, sy, float(width));
-  float dlen = Length(d);
-  Vec3 dir = d * (1.0f / dlen);
-  HitRec h = acc.Trace(Ray{s.camera.pos, dir}, kFar);
-  if (h.obj < 0) {
-    Color sky = s.sky ? s.sky(dir) : Color{0, 0, 0};
-    return {sky, 1e6f, -1};
+// What one path needs of the place, made once per picture: the rays, and each object's
+// mean colour for the light it throws on others (its texture's detail is lost in a bounce).
+class Tracer {
+ public:
+  explicit Tracer(const Scene& s) : scene_(s), rays_(s) {
+    for (size_t i = 0; i < s.objects.size(); ++i) mean_.push_back(MeanAlbedo(int(i)));
   }
-  const Object& ob = s.objects[h.obj];
-  const Material& m = s.materials[ob.material];
-  Vec3 p = s.camera.pos + dir * h.t;
-  Color albedo{0.5f, 0.5f, 0.5f};
-  if (m.albedo) {
-    // Four texture taps spread over the pixel's footprint on the surface keep bricks,
-    // tiles and lines from shimmering into moire in the distance.
-    float foot = h.t / s.camera.focal * 0.5f / std::max(0.25f, std::fabs(Dot(h.n, dir)));
-    foot = std::min(foot, 0.2f);
-    if (foot < 0.004f) {
-      albedo = m.albedo(Surf{p, h.n, h.u, h.v, h.obj});  // near: one tap is sharp enough
-    } else {
-      albedo = Color{0, 0, 0};
-      static const float kTap[4][2] = {{-0.5f, -0.25f}, {0.25f, -0.5f}, {0.5f, 0.25f}, {-0.25f, 0.5f}};
-      for (const auto& tap : kTap) {
-        Surf sf{p, h.n, h.u + tap[0] * foot, h.v + tap[1] * foot, h.obj};
-        albedo += m.albedo(sf);
+  const Scene& scene() const { return scene_; }
+  const RayScene& rays() const { return rays_; }
+  Color Mean(int obj) const { return mean_[size_t(obj)]; }
+
+ private:
+  Color MeanAlbedo(int obj) const {
+    const Object& o = scene_.objects[size_t(obj)];
+    if (o.shape == Shape::Mesh) return MeanOfMesh(*scene_.meshes[size_t(o.mesh)]);
+    const Material& m = scene_.materials[size_t(o.material)];
+    if (!m.albedo) return {0.5f, 0.5f, 0.5f};
+    Vec3 lo, hi;
+    ShapeBoundsOf(o, lo, hi);
+    Rng rng(uint64_t(obj) * 7 + 3);
+    Color sum;
+    const Vec3 normals[3] = {{0, 1, 0}, {0, 0, -1}, {1, 0, 0}};
+    for (int i = 0; i < 24; ++i) {
+      const Vec3 p{lo.x + (hi.x - lo.x) * rng.Uniform(), lo.y + (hi.y - lo.y) * rng.Uniform(),
+                   lo.z + (hi.z - lo.z) * rng.Uniform()};
+      const Vec3 n = normals[i % 3];
+      sum += m.albedo(Surf{p, n, i % 3 == 1 ? p.x : p.z, i % 3 == 0 ? p.z : p.y, obj});
+    }
+    return sum * (1.0f / 24);
+  }
+  static Color MeanOfMesh(const Mesh& mesh) {
+    Color sum;
+    for (const MeshMaterial& mm : mesh.materials) {
+      Color c = mm.diffuse;
+      if (mm.texture >= 0) {
+        const TextureImage& t = mesh.textures[size_t(mm.texture)];
+        Color tex;
+        for (int row = 0; row < 4; ++row)
+          for (int col = 0; col < 4; ++col) tex += t.At(0.25f * float(col) + 0.125f, 0.25f * float(row) + 0.125f);
+        c = c * (tex * (1.0f / 16));
       }
-      albedo = albedo * 0.25f;
+      sum += c;
+    }
+    return sum * (1.0f / float(std::max<size_t>(1, mesh.materials.size())));
+  }
+  static void ShapeBoundsOf(const Object& o, Vec3& lo, Vec3& hi) {
+    ShapeBounds(o, lo, hi);
+    // Rooms and long walls: the part of them near the camera stands for the whole.
+    for (float* c : {&lo.x, &lo.y, &lo.z}) *c = std::max(*c, -30.0f);
+    for (float* c : {&hi.x, &hi.y, &hi.z}) *c = std::min(*c, 60.0f);
+  }
+
+  const Scene& scene_;
+  RayScene rays_;
+  std::vector<Color> mean_;
+};
+
+// How strongly a light shines on a point, before shadows: its colour, fall-off and cone.
+struct Incoming {
+  Vec3 L;           // towards the light
+  float dist = 0;   // to its centre (kFar for the sun)
+  float atten = 0;  // fall-off and cone
+};
+
+Incoming Toward(const Light& l, Vec3 p) {
+  Incoming in;
+  if (l.directional) {
+    in.L = Normalize(l.pos);
+    in.dist = kFar;
+    in.atten = 1;
+    return in;
+  }
+  const Vec3 d = l.pos - p;
+  in.dist = std::max(Length(d), 1e-4f);
+  in.L = d * (1.0f / in.dist);
+  in.atten = l.range * l.range / (l.range * l.range + in.dist * in.dist);
+  if (l.spot_cos > -1) {
+    const float c = -Dot(in.L, Normalize(l.spot_dir));
+    in.atten *= Smooth(l.spot_cos, l.spot_cos + (1 - l.spot_cos) * 0.45f, c);
+  }
+  return in;
+}
+
+// Whether a random point of the light's source is seen from p: lamps are spheres of
+// their radius and the sun a disc, so shadows have soft edges.
+bool Sees(const RayScene& rays, const Light& l, Vec3 origin, const Incoming& in, Rng& rng) {
+  if (!l.shadows) return true;
+  if (l.radius <= 0) return !rays.Blocked(origin, in.L, in.dist - 0.02f);
+  Vec3 t, b;
+  Frame(in.L, t, b);
+  const float r = std::sqrt(rng.Uniform()), phi = 2 * kPi * rng.Uniform();
+  const Vec3 off = (t * std::cos(phi) + b * std::sin(phi)) * (r * l.radius);
+  if (l.directional) return !rays.Blocked(origin, Normalize(in.L + off), kFar);
+  const Vec3 d = l.pos + off - origin;
+  const float len = Length(d);
+  return !rays.Blocked(origin, d * (1.0f / len), len - 0.02f);
+}
+
+// Light straight from the lamps at a point: the lamps without shadows all, and one of the
+// others picked by how much it would add, with a shadow ray to it. `specular` gets the
+// lamps' highlights on a glossy surface.
+Color DirectLight(const Tracer& tr, Vec3 p, Vec3 n, Vec3 view, float gloss, float shin, Rng& rng, Color& specular) {
+  const Scene& s = tr.scene();
+  Color total;
+  specular = {};
+  const Vec3 origin = p + n * 2e-3f;
+  float weights[64];
+  const size_t count = std::min<size_t>(s.lights.size(), 64);
+  float sum = 0;
+  auto add = [&](const Light& l, const Incoming& in, float ndl, float scale) {
+    total += l.color * (ndl * in.atten * scale);
+    if (gloss > 0) {
+      const Vec3 hv = Normalize(in.L + view);
+      specular += l.color * (std::pow(std::max(0.0f, Dot(n, hv)), shin) * in.atten * gloss * scale);
+    }
+  };
+  for (size_t i = 0; i < count; ++i) {
+    const Light& l = s.lights[i];
+    const Incoming in = Toward(l, p);
+    const float ndl = Dot(n, in.L);
+    weights[i] = 0;
+    if (ndl <= 0 || in.atten <= 0) continue;
+    if (!l.shadows) {
+      add(l, in, ndl, 1);
+      continue;
+    }
+    weights[i] = ndl * in.atten * std::max(l.color.r, std::max(l.color.g, l.color.b)) + 1e-6f;
+    sum += weights[i];
+  }
+  if (sum <= 1e-5f) return total;
+  float pick = rng.Uniform() * sum;
+  size_t i = 0;
+  for (; i + 1 < count; ++i) {
+    if (pick < weights[i]) break;
+    pick -= weights[i];
+  }
+  while (i > 0 && weights[i] <= 0) --i;
+  const Light& l = s.lights[i];
+  const Incoming in = Toward(l, p);
+  if (Sees(tr.rays(), l, origin, in, rng)) add(l, in, Dot(n, in.L), sum / weights[i]);
+  return total;
+}
+
+Color Ambient(const Scene& s, Vec3 n) { return Mix(s.ground_ambient, s.sky_ambient, 0.5f + 0.5f * n.y); }
+
+Color Emitted(const Material& m, const Surf& sf) {
+  Color c = m.emit;
+  if (m.glow) c += m.glow(sf);
+  return c;
+}
+
+// The light a bounce ray brings back from where it lands: that surface lit by the lamps
+// and the rest of the room, or the sky. Bright spots are capped, since one sample of
+// them would be a speckle rather than light.
+Color Bounce(const Tracer& tr, Vec3 o, Vec3 d, Rng& rng) {
+  const Scene& s = tr.scene();
+  const RayHit h = tr.rays().Trace(o, d);
+  if (h.object < 0) return s.sky ? s.sky(d) : Ambient(s, d);
+  const Object& ob = s.objects[size_t(h.object)];
+  const Material& m = s.materials[size_t(ob.material)];
+  const Vec3 p = o + d * h.t;
+  Color spec;
+  // The light of further bounces is weaker than the place's fill light suggests at night.
+  Color c = tr.Mean(h.object) * (DirectLight(tr, p, h.n, d * -1.0f, 0, 1, rng, spec) + Ambient(s, h.n) * 0.5f);
+  c += Emitted(m, Surf{p, h.n, h.u, h.v, h.object});
+  if (s.fog_density > 0) c = Mix(c, s.fog, 1 - std::exp(-h.t * s.fog_density));
+  const float l = Luma(c);
+  return l > 3 ? c * (3 / l) : c;
+}
+
+// What a model's triangle shows where a ray met it: its colour (texture included), its
+// smooth normal facing the ray, and how glossy it is.
+void MeshSurface(const Mesh& m, const RayHit& h, Color& albedo, Vec3& n, float& gloss) {
+  const auto t = size_t(h.triangle);
+  const float w0 = 1 - h.u - h.v;
+  const MeshMaterial& mm = m.materials[size_t(m.material[t])];
+  albedo = mm.diffuse;
+  gloss = mm.gloss;
+  if (mm.texture >= 0 && !m.uvs.empty()) {
+    const float* uv = &m.uvs[6 * t];
+    albedo = albedo * m.textures[size_t(mm.texture)].At(w0 * uv[0] + h.u * uv[2] + h.v * uv[4],
+                                                        w0 * uv[1] + h.u * uv[3] + h.v * uv[5]);
+  }
+  n = h.n;
+  if (!m.normals.empty()) {
+    const float* q = &m.normals[9 * t];
+    const Vec3 s{w0 * q[0] + h.u * q[3] + h.v * q[6], w0 * q[1] + h.u * q[4] + h.v * q[7],
+                 w0 * q[2] + h.u * q[5] + h.v * q[8]};
+    const float len = Length(s);
+    if (len > 1e-6f) {
+      n = s * (1.0f / len);
+      if (Dot(n, h.n) < 0) n = n * -1.0f;
     }
   }
-  albedo = albedo * Weathering(p, h.n, s.seed);
-  float ao = AmbientOcclusion(acc, p, h.n, px, py, fine ? 4 : 2);
+}
+
+// One path from the camera: what it meets, lit by the lamps, plus one bounce off it,
+// diffuse or, on a glossy surface, a blurred mirror reflection.
+Color Path(const Tracer& tr, Vec3 o, Vec3 d, Rng& rng) {
+  const Scene& s = tr.scene();
+  const RayHit h = tr.rays().Trace(o, d);
+  if (h.object < 0) return s.sky ? s.sky(d) : Color{};
+  const Object& ob = s.objects[size_t(h.object)];
+  const Material& m = s.materials[size_t(ob.material)];
+  const Vec3 p = o + d * h.t;
+  const Surf sf{p, h.n, h.u, h.v, h.object};
+  Color albedo{0.5f, 0.5f, 0.5f};
+  Vec3 n = h.n;
+  float gloss = m.gloss;
+  if (ob.shape == Shape::Mesh) {
+    MeshSurface(*s.meshes[size_t(ob.mesh)], h, albedo, n, gloss);
+  } else if (m.albedo) {
+    albedo = m.albedo(sf);
+  }
+  albedo = albedo * Weathering(p, n, s.seed);
+  const Vec3 view = d * -1.0f;
   Color specular;
-  Color irr = Irradiance(acc, p, h.n, dir * -1.0f, ao, m.gloss, m.shininess, specular, fine);
-  Color c = albedo * irr + specular * ao + m.emit;
-  if (m.glow) c += m.glow(Surf{p, h.n, h.u, h.v, h.obj});
+  const Color direct = DirectLight(tr, p, n, view, gloss, m.shininess, rng, specular);
+  // Lamps, flames and lit panels seen straight on are far brighter than what they light.
+  Color c = albedo * direct + (m.metal ? specular * albedo : specular) + m.emit * 2.5f;
+  if (m.glow) c += m.glow(sf);
+  const Vec3 origin = p + h.n * 2e-3f;
+  // Reflections grow towards grazing angles (Schlick), as on a wet road.
+  const float cosv = std::max(0.0f, Dot(n, view));
+  const float reflect =
+      gloss <= 0 ? 0 : std::min(1.0f, gloss * (m.metal ? 1.0f : 0.35f + 0.65f * std::pow(1 - cosv, 5.0f)));
+  if (rng.Uniform() < reflect) {
+    Vec3 mirror = d - n * (2 * Dot(d, n));
+    const float blur = 1.0f / std::sqrt(std::max(m.shininess, 1.0f));
+    Vec3 t, b;
+    Frame(mirror, t, b);
+    const float r = blur * std::sqrt(rng.Uniform()), phi = 2 * kPi * rng.Uniform();
+    mirror = Normalize(mirror + (t * std::cos(phi) + b * std::sin(phi)) * r);
+    if (Dot(mirror, h.n) <= 0) mirror = Normalize(mirror + h.n * (0.01f - Dot(mirror, h.n)));
+    c += Bounce(tr, origin, mirror, rng) * (m.metal ? albedo : Color{1, 1, 1});
+  } else {
+    c += albedo * Bounce(tr, origin, CosineDir(n, rng.Uniform(), rng.Uniform()), rng);
+  }
   if (s.fog_density > 0) c = Mix(c, s.fog, 1 - std::exp(-h.t * s.fog_density));
-  return {c, h.t / dlen, h.obj};
+  return c;
+}
+
+// Jittered points over the pixel in a grid, and over the lens's opening.
+Color PixelColor(const Tracer& tr, int x, int y) {
+  const Scene& s = tr.scene();
+  const Camera& cam = s.camera;
+  Rng rng((uint64_t(uint32_t(y)) << 32 | uint32_t(x)) ^ (uint64_t(s.seed) * 0x2545F4914F6CDD1Dull));
+  const int n = std::max(1, s.samples);
+  const int cols = int(std::ceil(std::sqrt(float(n))));
+  const int rows = (n + cols - 1) / cols;
+  const Vec3 right{std::cos(cam.yaw), 0, -std::sin(cam.yaw)}, up{0, 1, 0};
+  Color sum;
+  for (int i = 0; i < n; ++i) {
+    const float sx = float(x) + (float(i % cols) + rng.Uniform()) / float(cols);
+    const float sy = float(y) + (float(i / cols % rows) + rng.Uniform()) / float(rows);
+    const Vec3 d = RayDir(cam, sx, sy);
+    Vec3 o = cam.pos, dir = d;
+    if (cam.focus > 0 && cam.aperture > 0) {
+      // Through a point of the lens towards the point of the ray that is in focus.
+      const float r = cam.aperture * std::sqrt(rng.Uniform()), phi = 2 * kPi * rng.Uniform();
+      o = cam.pos + right * (r * std::cos(phi)) + up * (r * std::sin(phi));
+      dir = cam.pos + d * cam.focus - o;
+    }
+    Color c = Path(tr, o, Normalize(dir), rng);
+    // A single path may not outshine a whole lamp: that keeps stray speckles out.
+    const float l = Luma(c);
+    if (l > 12) c = c * (12 / l);
+    sum += c;
+  }
+  return sum * (1.0f / float(n));
+}
+
+Color Irradiance(const Tracer& tr, Vec3 p, Vec3 n, Rng& rng) {
+  // A grey card: many paths' worth of lamp light and bounce light.
+  Color sum;
+  const int kPaths = 96;
+  for (int i = 0; i < kPaths; ++i) {
+    Color spec;
+    sum += DirectLight(tr, p, n, n, 0, 1, rng, spec);
+    sum += Bounce(tr, p + n * 2e-3f, CosineDir(n, (float(i) + rng.Uniform()) / kPaths, rng.Uniform()), rng);
+  }
+  return sum * (1.0f / kPaths);
 }
 
 }  // namespace
 
+Vec3 Unproject(const Camera& cam, float sx, float sy, float depth) { return cam.pos + RayDir(cam, sx, sy) * depth; }
+
 Vec3 FloorPoint(const Camera& cam, float sx, float sy, float floor_y) {
-  Vec3 d = RayDir(cam, sx, sy, 0);
+  Vec3 d = RayDir(cam, sx, sy);
   float t = (floor_y - cam.pos.y) / d.y;
   return cam.pos + d * t;
 }
@@ -538,52 +360,80 @@ Projected Project(const Camera& cam, Vec3 p) {
   Vec3 d = p - cam.pos;
   float cy = std::cos(cam.yaw), sn = std::sin(cam.yaw);
   float lx = d.x * cy - d.z * sn, lz = d.x * sn + d.z * cy;
-  return {cam.cx + lx / lz * cam.focal, cam.horizon - d.y / lz * cam.focal, lz};
+  // The pinhole position, then drawn in by the lens: solve Undistort backwards.
+  const float ux = lx / lz, uy = -d.y / lz;
+  float qx = ux, qy = uy, k = 1;
+  for (int i = 0; i < 6; ++i) {
+    k = 1 + cam.barrel * (qx * qx + qy * qy);
+    qx = ux / k;
+    qy = uy / k;
+  }
+  return {cam.cx + qx * cam.focal, cam.horizon + qy * cam.focal, lz, 1 / k};
 }
 
 Color LightAt(const Scene& s, Vec3 p, Vec3 n) {
-  Color specular;
-  Accel acc(s);
-  return Irradiance(acc, p, Normalize(n), Vec3{0, 0, -1}, 1.0f, 0, 1, specular);
+  const Tracer tr(s);
+  Rng rng(uint64_t(s.seed) * 977 + 5);
+  return Irradiance(tr, p, Normalize(n), rng);
 }
 
-Render RenderScene(const Scene& s, int width, int height) {
-  Accel acc(s);
+Render RenderScene(const Scene& s, int width, int height, int threads) {
+  const Tracer tr(s);
   Render r;
   r.width = width;
   r.height = height;
   r.color.resize(size_t(width) * height);
   r.depth.resize(r.color.size());
   r.object.resize(r.color.size());
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      Sample sm = Shade(acc, x + 0.5f, y + 0.5f, x, y, width);
-      size_t i = size_t(y) * width + x;
-      r.color[i] = sm.c;
-      r.depth[i] = sm.depth;
-      r.object[i] = sm.obj;
-    }
-  // Edges between objects get four more samples, so outlines are smooth like a photo's.
-  std::vector<Color> fixed = r.color;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      size_t i = size_t(y) * width + x;
-      int o = r.object[i];
-      bool edge = (x + 1 < width && r.object[i + 1] != o) || (y + 1 < height && r.object[i + width] != o) ||
-                  (x > 0 && r.object[i - 1] != o) || (y > 0 && r.object[i - width] != o);
-      if (!edge) continue;
-      Color sum = r.color[i];
-      static const float kOff[4][2] = {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
-      for (const auto& off : kOff) sum += Shade(acc, x + off[0], y + off[1], x, y, width, false).c;
-      fixed[i] = sum * 0.2f;
-    }
-  r.color = std::move(fixed);
+  std::atomic<int> next_row{0};
+  auto work = [&] {
+    for (int y = next_row++; y < height; y = next_row++)
+      for (int x = 0; x < width; ++x) {
+        const size_t i = size_t(y) * width + x;
+        // What stands at the pixel's centre, for placing people in depth.
+        const Vec3 d = RayDir(s.camera, float(x) + 0.5f, float(y) + 0.5f);
+        const float dlen = Length(d);
+        const RayHit h = tr.rays().Trace(s.camera.pos, d * (1.0f / dlen));
+        r.object[i] = h.object;
+        r.depth[i] = h.object < 0 ? 1e6f : h.t / dlen;
+        r.color[i] = PixelColor(tr, x, y);
+      }
+  };
+  std::vector<std::thread> pool;
+  for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
   return r;
 }
 
+float MeterExposure(const Render& r, float exposure, float median) {
+  // Every seventh pixel is plenty for a median.
+  std::vector<float> luma;
+  for (size_t i = 0; i < r.color.size(); i += 7) luma.push_back(Luma(r.color[i]));
+  if (luma.empty()) return exposure;
+  std::nth_element(luma.begin(), luma.begin() + long(luma.size() / 2), luma.end());
+  const float m = luma[luma.size() / 2];
+  auto shown = [&](float e) {
+    const uint32_t p = DevelopPixel({m, m, m}, e);
+    return float(p & 255) / 255.0f;
+  };
+  if (shown(exposure) <= median) return exposure;
+  float lo = 0, hi = exposure;
+  for (int i = 0; i < 30; ++i) {
+    const float mid = (lo + hi) / 2;
+    (shown(mid) <= median ? lo : hi) = mid;
+  }
+  return lo;
+}
+
 uint32_t DevelopPixel(Color c, float exposure) {
+  // A colour far past what one layer of the film can take bleeds into the others: a red
+  // lamp burns out yellow and white at its heart.
+  const float peak = std::max(c.r, std::max(c.g, c.b)) * exposure;
+  if (peak > 1) c += Color{1, 1, 1} * ((peak - 1) * 0.6f / exposure);
   auto curve = [&](float v) {
-    v *= exposure;
+    // The film's toe: the faintest light leaves no trace, so the deep shadows are black.
+    v = std::max(0.0f, v * exposure - 0.008f);
     // A soft film shoulder keeps lamps and skies from clipping hard.
     float m = v / (1 + v * 0.6f) * 1.6f;
     return ToSrgb(std::min(m, 1.0f));
@@ -600,7 +450,7 @@ std::vector<Color> Bloom(const Render& r, float exposure) {
   for (size_t i = 0; i < glow.size(); ++i) {
     Color c = r.color[i] * exposure;
     float luma = 0.3f * c.r + 0.55f * c.g + 0.15f * c.b;
-    glow[i] = luma > 0.9f ? c * ((luma - 0.9f) / luma) : Color{};
+    glow[i] = luma > 0.8f ? c * ((luma - 0.8f) / luma) : Color{};
   }
   const int rad = 6;
   for (int pass = 0; pass < 2; ++pass) {
@@ -636,7 +486,7 @@ std::vector<uint32_t> Develop(const Render& r, float exposure, uint32_t grain_se
       float dx = (x - cx) / maxd, dy = (y - cy) / maxd;
       float vig = 1 - vignette * (dx * dx + dy * dy);
       float grain = 1 + (Hash(x, y, grain_seed) - 0.5f) * grain_amount;
-      out[i] = DevelopPixel((r.color[i] + glow[i] * (0.6f / exposure)) * (vig * grain), exposure);
+      out[i] = DevelopPixel((r.color[i] + glow[i] * (1.5f / exposure)) * (vig * grain), exposure);
     }
   return out;
 }

@@ -1,10 +1,13 @@
-// A small ray caster that turns a scene of boxes, cylinders and lights into a lit,
-// textured photograph-like picture. Backgrounds are built with it so that every place
-// has real perspective, shadows and the depth that lets people stand behind things.
+// A path tracer that turns a scene of boxes, cylinders, spheres and lights into a night
+// photograph: soft shadows from lamps of a size, one bounce of light off every surface,
+// glossy and metal reflections, and a camera with a lens (depth of field, vignetting,
+// barrel distortion). Embree finds the rays' hits. Every pixel draws its samples from a
+// seed of its own, so a picture comes out the same on every run.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "tools/datagen/art_common.h"
@@ -32,17 +35,18 @@ using Texture = std::function<Color(const Surf&)>;
 
 struct Material {
   Texture albedo;
-  float gloss = 0;       ///< strength of the specular highlight
-  float shininess = 24;  ///< highlight tightness
+  float gloss = 0;       ///< how much it reflects: 0 matt, 0.3 a wet floor, 0.8 polished
+  float shininess = 24;  ///< how sharp its reflections are: 10 blurred .. 200 mirror-like
   Color emit;            ///< light given off (lamps, windows, signs)
   Texture glow;          ///< light given off that varies over the surface (lit windows)
+  bool metal = false;    ///< reflections tinted by the surface colour, as steel and brass
 };
 
-enum class Shape { Box, Room, CylY, CylX, CylZ, TunnelZ, Sphere };
+enum class Shape { Box, Room, CylY, CylX, CylZ, TunnelZ, Sphere, Mesh };
 
 /// Box/Room: a = min corner, b = max corner. CylY: centre (a.x, a.z), from a.y to b.y.
 /// CylX / CylZ / TunnelZ: axis through (a.y, a.z) / (a.x, a.y), from a.x to b.x / a.z to b.z.
-/// Sphere: centre a.
+/// Sphere: centre a. Mesh: the triangles of Scene::meshes[mesh], within the box a..b.
 struct Object {
   Shape shape = Shape::Box;
   Vec3 a, b;
@@ -50,6 +54,7 @@ struct Object {
   int material = 0;
   bool casts_shadow = true;
   bool occluder = true;  ///< can stand in front of a person (the room shell cannot)
+  int mesh = -1;
 };
 
 struct Light {
@@ -63,12 +68,17 @@ struct Light {
   float radius = 0;  ///< size of the source for soft shadows: metres, or radians for the sun
 };
 
+struct Mesh;
+
 struct Camera {
   Vec3 pos;
-  float yaw = 0;        ///< turn to the right, radians
-  float focal = 560;    ///< pixels per unit at distance 1
-  float horizon = 220;  ///< picture row of the horizon (vertical lines stay vertical)
-  float cx = 340;       ///< picture column of the view axis
+  float yaw = 0;            ///< turn to the right, radians
+  float focal = 560;        ///< pixels per unit at distance 1
+  float horizon = 220;      ///< picture row of the horizon (vertical lines stay vertical)
+  float cx = 340;           ///< picture column of the view axis
+  float focus = 0;          ///< distance in focus, metres along the view axis; 0 all sharp
+  float aperture = 0.012f;  ///< radius of the lens opening, metres
+  float barrel = 0.025f;    ///< barrel distortion: how far the edges are drawn in
 };
 
 struct Scene {
@@ -76,13 +86,16 @@ struct Scene {
   std::vector<Material> materials;
   std::vector<Object> objects;
   std::vector<Light> lights;
+  std::vector<std::shared_ptr<const Mesh>> meshes;  ///< models, placed
+  /// Light that has bounced more than once, from above and below, added where the one
+  /// traced bounce ends.
   Color sky_ambient{0.05f, 0.05f, 0.06f};
   Color ground_ambient{0.03f, 0.03f, 0.03f};
-  float ao_range = 0.9f;
   Color fog{0, 0, 0};
   float fog_density = 0;
   float exposure = 1.0f;
   uint32_t seed = 1;
+  int samples = 12;                    ///< paths per pixel
   std::function<Color(Vec3 dir)> sky;  ///< colour of rays that hit nothing
 
   int AddMaterial(Material m) {
@@ -100,23 +113,32 @@ struct Scene {
 struct Render {
   int width = 0, height = 0;
   std::vector<Color> color;
-  std::vector<float> depth;  ///< distance along the view axis; large for the sky
-  std::vector<int> object;   ///< index into Scene::objects, -1 for the sky
+  std::vector<float> depth;  ///< distance along the view axis at the pixel's centre; large for the sky
+  std::vector<int> object;   ///< index into Scene::objects at the pixel's centre, -1 for the sky
 };
 
-Render RenderScene(const Scene& scene, int width, int height);
+/// Renders with `threads` workers; the picture is the same for any number of them.
+Render RenderScene(const Scene& scene, int width, int height, int threads = 1);
 
-/// Screen position (x, y) and view depth of a world point.
+/// Screen position (x, y) and view depth of a world point, through the lens's distortion.
 struct Projected {
   float x, y, depth;
+  float zoom = 1;  ///< how much the lens's distortion shrinks things there
 };
 Projected Project(const Camera& cam, Vec3 p);
+/// The point seen at picture position (sx, sy) at `depth` along the view axis.
+Vec3 Unproject(const Camera& cam, float sx, float sy, float depth);
 /// The point on the level floor_y seen at picture position (sx, sy).
 Vec3 FloorPoint(const Camera& cam, float sx, float sy, float floor_y = 0);
 
-/// Light falling on a point facing the given way (no colour of its own): used to light
-/// the people so that they match the place they stand in.
+/// Light falling on a point facing the given way (no colour of its own), from the lamps
+/// with their shadows and from one bounce off the place around it: what a grey card held
+/// there would show. Used to light the people so that they match the place they stand in.
 Color LightAt(const Scene& scene, Vec3 p, Vec3 n);
+
+/// The exposure, at most `exposure`, at which the developed picture's median brightness is
+/// at most `median` (0..1): the camera's meter, set for a night photograph.
+float MeterExposure(const Render& r, float exposure, float median);
 
 /// Tone maps a render into straight 0xAARRGGBB pixels with film grain and a vignette.
 std::vector<uint32_t> Develop(const Render& r, float exposure, uint32_t grain_seed, float vignette = 0.35f,

@@ -10,7 +10,7 @@ void WallSign(cairo_t* cr, const Camera& cam, Vec3 center, float w, float h, con
               uint32_t ink, double plate_alpha, const char* font, bool glow) {
   Projected c = Project(cam, center);
   if (c.depth <= 0.1f) return;
-  double k = cam.focal / c.depth;
+  double k = cam.focal / c.depth * c.zoom;
   double pw = w * k, ph = h * k;
   cairo_save(cr);
   if (plate_alpha > 0) {

@@ -1,17 +1,17 @@
-// The eight sound clips, synthesised: shots, reload, chainsaw, explosions, menu blips.
+// The eight sound clips of the Data folder, and their files.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "tools/datagen/sound_dsp.h"
+
 namespace plink::art {
 
-constexpr int kSampleRate = 22050;
-
-/// One clip as samples in -1..1 (mono).
+/// One clip: mono samples in -1..1 at kSampleRate.
 struct Clip {
   std::string name;
-  std::vector<float> samples;
+  Signal samples;
 };
 
 /// Every clip the game plays, by file name.

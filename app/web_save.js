@@ -7,6 +7,14 @@
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   FS.mkdir('/save');
+  // The game writes its save file only by renaming a new one over it: that rename is when
+  // the folder goes to IndexedDB. Watching for it costs nothing between saves, where
+  // looking at the file after every step of the game did.
+  var rename = FS.rename;
+  FS.rename = function (from, to) {
+    rename(from, to);
+    if (to.indexOf('/save/') === 0) Module.plinkPersist();
+  };
   var db = null;
   try {
     db = typeof indexedDB === 'undefined' ? null : indexedDB;

@@ -12,6 +12,7 @@ packages=(
   libtinyobjloader-dev sweethome3d-furniture unzip
   libx11-dev desktop-file-utils
   xvfb xdotool x11-utils x11-apps netpbm openbox
+  pulseaudio pulseaudio-utils
 )
 # Extra sets asked for by the other scripts (for example the fuzzer's clang).
 packages+=("$@")

@@ -6,7 +6,8 @@
 // 3. On a 390 x 844 phone with no IndexedDB: the canvas holds at least the game's 794 x 538
 //    pixels, portrait asks to turn the phone, the note says scores are not kept, one tap per
 //    screen leads into a game (one on the Normal door), and the downloaded save loads in.
-// 4. The licences page has a licence text for the game and each LIBRARY built into the page.
+// 4. Where IndexedDB is there but refuses, the game starts and says so too.
+// 5. The licences page has a licence text for the game and each LIBRARY built into the page.
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -156,6 +157,23 @@ async function phone(taken) {
   }
 }
 
+/// A browser whose IndexedDB is there but refuses the page (as some private windows do).
+async function refusing() {
+  const { context, close } = await launch({ viewport: { width: 1000, height: 700 } });
+  try {
+    await context.addInitScript(() => {
+      IDBFactory.prototype.open = function () { throw new DOMException('refused for the test', 'InvalidStateError'); };
+    });
+    const page = await open(context, url);
+    const note = await page.evaluate(() => document.getElementById('note').textContent);
+    check(note.includes('scores will not be kept'), 'where IndexedDB refuses, the game starts and the note says so',
+          `where IndexedDB refuses, the note says "${note}"`);
+    await page.close();
+  } finally {
+    await close();
+  }
+}
+
 async function licences() {
   const { context, close } = await launch({});
   try {
@@ -175,6 +193,7 @@ async function main() {
   const native = fs.readFileSync(nativeSave);
   const taken = await desktop(native);
   await phone(taken);
+  await refusing();
   await licences();
   if (failures) {
     console.log(`${failures} check(s) of the page's controls failed`);

@@ -54,9 +54,13 @@ LiveApp::LiveApp(const Folders& folders, std::unique_ptr<InputFile> replay, cons
   // Left to itself SDL would wake a thousand times a second while a pad is plugged in; the
   // loop reads the pad itself, often enough for a player and no more (kPadReadMs).
   SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
-  // Without a game controller subsystem the game is played with the mouse alone.
+  // Without a game controller subsystem the game is played with the mouse alone. The page
+  // has none: a page that listens for gamepads has Chromium read them sixty times a second
+  // for as long as it is open, which cost more than all the rest of the page at rest.
+#ifndef __EMSCRIPTEN__
   padsInit_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   if (!padsInit_) std::fprintf(stderr, "plinkerton: no gamepads: %s\n", SDL_GetError());
+#endif
   // X11 puts a window surface on the screen by itself; left to choose, SDL would put an
   // OpenGL renderer behind it (a software rasteriser on many machines: 60 MB and more CPU
   // per frame than the game). Other systems keep SDL's own choice.

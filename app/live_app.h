@@ -51,6 +51,8 @@ class LiveApp {
   int Status() const;
   /// The game is paused (by the player, or the window lost the keyboard).
   bool Paused() const { return session_.Paused(); }
+  /// The player plays with a finger: the pause banner says to tap (Session::SetTouchScreen).
+  void SetTouchScreen(bool touchScreen) { session_.SetTouchScreen(touchScreen); }
   /// The window lost the keyboard (or the page was hidden): the game pauses, as it asks.
   void LoseKeyboard();
   /// The keyboard came back: the game is told, and stays paused until the player goes on.

@@ -26,7 +26,7 @@ void CentredLine(FontBook& fonts, SDL_Surface* frame, const TextStyle& style, co
 
 }  // namespace
 
-void DrawPauseBanner(FontBook& fonts, SDL_Surface* frame) {
+void DrawPauseBanner(FontBook& fonts, SDL_Surface* frame, bool touchScreen) {
   SDL_SetClipRect(frame, nullptr);
   // Half the brightness everywhere: the game is still there, but it is not going on.
   SDL_LockSurface(frame);
@@ -41,8 +41,8 @@ void DrawPauseBanner(FontBook& fonts, SDL_Surface* frame) {
   FillRect(frame, {r.x + 3, r.y + 3, r.w - 6, r.h - 6}, SDL_MapRGB(frame->format, 0x10, 0x18, 0x40));
   CentredLine(fonts, frame, TextStyle{"Impact", 44, true, false}, "PAUSED", SDL_Color{0xFF, 0xD0, 0x20, 0xFF},
               r.y + 14);
-  CentredLine(fonts, frame, TextStyle{"Arial", 14, true, false}, "Press P to continue",
-              SDL_Color{0xFF, 0xFF, 0xFF, 0xFF}, r.y + 96);
+  CentredLine(fonts, frame, TextStyle{"Arial", 14, true, false},
+              touchScreen ? "Tap to continue" : "Press P to continue", SDL_Color{0xFF, 0xFF, 0xFF, 0xFF}, r.y + 96);
 }
 
 }  // namespace plink

@@ -192,7 +192,7 @@ void Session::DrawAll(SDL_Surface* target) {
   } else {
     renderer().Clear(target);
   }
-  if (Paused()) DrawPauseBanner(renderer().fonts(), target);
+  if (Paused()) DrawPauseBanner(renderer().fonts(), target, touchScreen_);
   if (form == nullptr || Paused()) renderer().Forget();  // the frame holds more than the form
 }
 

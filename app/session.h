@@ -45,6 +45,8 @@ class Session {
   bool Finished() const { return env_.Ended(); }
   /// Paused by the player or by the window losing the keyboard: the clock stands.
   bool Paused() const { return loop_.Paused(); }
+  /// The player plays with a finger (the page on a phone): the pause banner says to tap.
+  void SetTouchScreen(bool touchScreen) { touchScreen_ = touchScreen; }
   /// The visible window's text box has the focus: letter keys type into it.
   bool Typing() const;
   ExitStatus Status() const { return env_.Status(); }
@@ -95,6 +97,7 @@ class Session {
   void DrawAll(SDL_Surface* target);
 
   Environment env_;
+  bool touchScreen_ = false;
   EventLoop loop_;
   std::unique_ptr<Program> program_;
   PadInput pad_;

@@ -148,7 +148,9 @@ void Session::HandleTouch(const InputEvent& e) {
       const Touch touch = touch_;
       touch_ = {};
       if (!touch.dragged) {
+        env_.tapping = true;
         Synthesize(InputEvent::Type::Click, touch.from.x, touch.from.y);
+        env_.tapping = false;
       } else if (env_.pointer != Point{e.x, e.y}) {
         Synthesize(InputEvent::Type::Move, e.x, e.y);
       }

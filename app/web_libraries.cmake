@@ -7,8 +7,10 @@ if(NOT EMSCRIPTEN OR NOT EXISTS "${PLINK_WEB_DEPS}/lib/libSDL2.a")
 endif()
 
 # The game reports faults by exceptions; emscripten leaves catching them out unless asked.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# WebAssembly's own exceptions, not emscripten's JavaScript ones: with those, every call that
+# may throw inside a try went out to JavaScript and back (some ninety a step at rest).
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 target_include_directories(PkgConfig::SDL2 INTERFACE ${PLINK_WEB_DEPS}/include/SDL2 ${PLINK_WEB_DEPS}/include)

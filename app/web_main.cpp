@@ -6,7 +6,6 @@
 #include <SDL_mixer.h>
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <memory>
@@ -19,30 +18,23 @@
 
 namespace {
 
-/// Where the page keeps the save file: an IndexedDB folder mounted by app/web_pre.js.
+/// Where the page keeps the save file: a folder that app/web_save.js keeps in IndexedDB
+/// where the browser allows it, and sends there whenever the game replaces the file.
 constexpr const char* kSaveFolder = "/save";
 
-/// The file a save replaces, as it was last seen; a rename gives it a new inode.
-struct FileStamp {
-  ino_t inode = 0;
-  off_t size = -1;
-  time_t changed = 0;
-  bool operator==(const FileStamp&) const = default;
-};
-
-FileStamp StampOf(const std::string& path) {
-  struct stat st {};
-  if (stat(path.c_str(), &st) != 0) return {};
-  return {st.st_ino, st.st_size, st.st_mtime};
-}
+/// A sound ended (told from inside the mixer): a step soon lets the sound stop.
+void SoundEnded(int channel);
+void FollowSound();
 
 /// The application object of the page: the live window and the browser's timer for its next step.
 struct WebHost {
   std::unique_ptr<plink::LiveApp> app;
-  std::string savePath;
-  FileStamp saved;
-  long timer = 0;         ///< the browser timeout of the next step; 0 when none
-  bool stepSoon = false;  ///< that timeout is an immediate one (input arrived)
+  plink::Folders folders;  ///< kept to start again from a save the player loaded
+  bool touchScreen = false;
+  long timer = 0;           ///< the browser timeout of the next step; 0 when none
+  bool stepSoon = false;    ///< that timeout is an immediate one (input arrived)
+  int soundOn = -1;         ///< what the browser's sound was last told (1 run, 0 stop; -1 nothing yet)
+  bool tellsSteps = false;  ///< the page asked to hear of every step (Module.plinkStepped)
 };
 
 WebHost host;
@@ -57,6 +49,26 @@ void Schedule(int wait, bool soon) {
   if (wait >= 0) host.timer = emscripten_set_timeout(Step, wait, nullptr);
 }
 
+/// The game stopped on an error: the page shows why.
+void TellEnded(const char* why) {
+  EM_ASM(
+      {
+        if (Module.plinkEnded) Module.plinkEnded(1, UTF8ToString($0));
+      },
+      why);
+}
+
+/// Starts the live window on the page's folders, with its first step planned.
+void StartApp(std::unique_ptr<plink::InputFile> replay, const std::string& recordFile) {
+  host.app = std::make_unique<plink::LiveApp>(host.folders, std::move(replay), recordFile);
+  host.app->SetTouchScreen(host.touchScreen);
+  host.app->Begin();
+  host.soundOn = -1;  // a new window opens the sound again: the page is told afresh
+  Mix_ChannelFinished(&SoundEnded);
+  Schedule(host.app->PresentAndPlan(), false);
+  FollowSound();
+}
+
 void Finish() {
   const int status = host.app->Status();
   host.app.reset();
@@ -68,23 +80,15 @@ void Finish() {
       status);
 }
 
-/// Sends a save that changed since the last step to IndexedDB. The game replaced the file
-/// whole (a temporary file renamed over it), so what is sent is a whole table.
-void PersistSave() {
-  const FileStamp now = StampOf(host.savePath);
-  if (now == host.saved) return;
-  host.saved = now;
-  EM_ASM({ Module.plinkPersist(); });
-}
-
 /// The browser's sound runs only while a sound plays: left running, it would call the mixer
-/// some forty times a second to mix silence, the page's main cost at rest.
+/// some forty times a second to mix silence, the page's main cost at rest. Told only when
+/// that changes: a step at rest calls into the page as little as it can.
 void FollowSound() {
-  EM_ASM({ Module.plinkSound($0); }, Mix_Playing(-1) > 0 ? 1 : 0);
+  const int playing = Mix_Playing(-1) > 0 ? 1 : 0;
+  if (playing == host.soundOn) return;
+  host.soundOn = playing;
+  EM_ASM({ Module.plinkSound($0); }, playing);
 }
-
-/// A sound ended (told from inside the mixer): a step soon lets the sound stop.
-void SoundEnded(int /*channel*/);
 
 void Step(void* /*unused*/) {
   host.timer = 0;
@@ -93,7 +97,6 @@ void Step(void* /*unused*/) {
     SDL_Event ev;
     const bool got = SDL_PollEvent(&ev) != 0;
     host.app->Advance(got ? &ev : nullptr);
-    PersistSave();
     if (host.app->Finished()) {
       Finish();
       return;
@@ -103,14 +106,10 @@ void Step(void* /*unused*/) {
   } catch (const std::exception& e) {
     std::fprintf(stderr, "plinkerton: %s\n", e.what());
     host.app.reset();
-    EM_ASM({
-      if (Module.plinkEnded) Module.plinkEnded(1);
-    });
+    TellEnded(e.what());
     return;
   }
-  EM_ASM({
-    if (Module.plinkStepped) Module.plinkStepped();
-  });
+  if (host.tellsSteps) EM_ASM({ Module.plinkStepped(); });
 }
 
 }  // namespace
@@ -138,6 +137,28 @@ extern "C" EMSCRIPTEN_KEEPALIVE void plink_visible(int visible) {
   plink_wake();
 }
 
+/// The player plays with a finger (the page saw a touch screen): the pause banner says to tap.
+extern "C" EMSCRIPTEN_KEEPALIVE void plink_touch_screen() {
+  host.touchScreen = true;
+  if (host.app) host.app->SetTouchScreen(true);
+  plink_wake();
+}
+
+/// The player loaded a save file (app/web_save.js put it in place): the game starts again
+/// from it, as a game started with that file would. A recording or a replay is not taken on.
+extern "C" EMSCRIPTEN_KEEPALIVE void plink_restart() {
+  if (!host.app) return;
+  Schedule(-1, false);
+  try {
+    host.app.reset();
+    StartApp(nullptr, "");
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "plinkerton: %s\n", e.what());
+    host.app.reset();
+    TellEnded(e.what());
+  }
+}
+
 /// Whether the game stands paused, for the page's test.
 extern "C" EMSCRIPTEN_KEEPALIVE int plink_paused() { return host.app && host.app->Paused() ? 1 : 0; }
 
@@ -147,14 +168,13 @@ int main(int argc, char** argv) {
     options = plink::ParseOptions(argc, argv);
   } catch (const plink::OptionsError& e) {
     std::fprintf(stderr, "plinkerton: %s\n", e.what());
+    TellEnded(e.what());
     return 2;
   }
   try {
     // The page's files put the Data folder and the built-in pictures at the root.
-    plink::Folders folders = plink::FindGameFolders({options.dataFolder, "", "/"});
-    folders.save = std::string(kSaveFolder) + "/" + std::string(plink::save_codes::kFileName);
-    host.savePath = folders.save;
-    host.saved = StampOf(host.savePath);
+    host.folders = plink::FindGameFolders({options.dataFolder, "", "/"});
+    host.folders.save = std::string(kSaveFolder) + "/" + std::string(plink::save_codes::kFileName);
     // The canvas keeps the game's own pixels and the page scales it (index.html): on a
     // high-density screen SDL would make the canvas larger than the frame it puts there.
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "1");
@@ -163,13 +183,12 @@ int main(int argc, char** argv) {
       replay = std::make_unique<plink::InputFile>(options.replayFile);
       replay->Check();
     }
-    host.app = std::make_unique<plink::LiveApp>(folders, std::move(replay), options.recordFile);
-    host.app->Begin();
-    Mix_ChannelFinished(&SoundEnded);
-    Schedule(host.app->PresentAndPlan(), false);
-    FollowSound();
+    host.tellsSteps = EM_ASM_INT({ return Module.plinkStepped ? 1 : 0; }) != 0;
+    StartApp(std::move(replay), options.recordFile);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "plinkerton: %s\n", e.what());
+    host.app.reset();
+    TellEnded(e.what());
     return 1;
   }
   EM_ASM({

@@ -1,36 +1,7 @@
-// The page's side of the program, run inside plinkerton.js before it starts: the save
-// folder in IndexedDB, waking the program when input arrives, pausing in a hidden tab, and
-// the browser's sound only while a sound plays. (SDL itself starts the sound with the
-// player's first click or key: browsers allow none before.)
-
-Module.preRun = Module.preRun || [];
-Module.preRun.push(function () {
-  // The save file lives in IndexedDB; its folder is read back before the game starts.
-  FS.mkdir('/save');
-  FS.mount(IDBFS, {}, '/save');
-  addRunDependency('plink-save');
-  FS.syncfs(true, function (err) {
-    if (err) console.warn('plinkerton: the saved game could not be read: ' + err);
-    removeRunDependency('plink-save');
-  });
-});
-
-// The game replaced its save file whole (a temporary file renamed over it); this sends the
-// folder to IndexedDB, one transfer at a time, the latest state last.
-Module.plinkPersist = (function () {
-  var busy = false, again = false;
-  function persist() {
-    if (busy) { again = true; return; }
-    busy = true;
-    FS.syncfs(false, function (err) {
-      busy = false;
-      if (err) console.warn('plinkerton: the save could not be stored: ' + err);
-      if (again) { again = false; persist(); return; }
-      if (!err && Module.plinkPersisted) Module.plinkPersisted();
-    });
-  }
-  return persist;
-})();
+// The page's side of the program, run inside plinkerton.js before it starts: waking the
+// program when input arrives, pausing in a hidden tab, and the browser's sound only while a
+// sound plays. (SDL itself starts the sound with the player's first click or key: browsers
+// allow none before.) The save folder is web_save.js's.
 
 // The program tells whether a sound is playing: the browser's sound is suspended between
 // sounds, so that the page costs nothing at rest.

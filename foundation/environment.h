@@ -104,6 +104,9 @@ class Environment {
   Point pointer;
   /// The pointer buttons held down (kLeftButton...).
   int buttons = 0;
+  /// The click being handled is a finger's tap: there was no pointer resting over the
+  /// element before it, so what a mouse opens by hovering opens to the tap at once.
+  bool tapping = false;
 
  private:
   Platform& platform_;

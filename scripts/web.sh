@@ -174,5 +174,26 @@ python3 /usr/share/emscripten/tools/file_packager.py "$page/plinkerton.data" --j
   --preload "$native/Data@/Data" "$native/assets@/assets" "$web/fonts@/fonts" --exclude '*/l1hs.dat*' --no-node >/dev/null
 cp "$web/game/plinkerton.js" "$web/game/plinkerton.wasm" "$page/"
 cp app/web_index.html "$page/index.html"
+cp app/web_page.js "$page/"
+cp "$native/assets/icon32.png" "$page/favicon.png"
+# The licences page: the game and every part compiled or shipped into the page. The anchors
+# of the libraries are the names they are built under above (web_test.sh checks each one).
+# PNG goes through SDL_image's own stb_image and miniz (its entry covers them): the page
+# has no libpng or zlib.
+doc=/usr/share/doc
+python3 scripts/web_licenses.py "$page/licenses/index.html" \
+  "plinkerton:Plinkerton:the game itself:LICENSE" \
+  "sdl2:SDL2:windows, input, sound and timers:$doc/libsdl2-2.0-0/copyright" \
+  "sdl2-image:SDL_image:pictures, with its bundled stb_image and miniz for PNG:$doc/libsdl2-image-2.0-0/copyright" \
+  "sdl2-ttf:SDL_ttf:text:$doc/libsdl2-ttf-2.0-0/copyright" \
+  "sdl2-mixer:SDL_mixer:sounds:$doc/libsdl2-mixer-2.0-0/copyright" \
+  "freetype:FreeType:font rendering, for SDL_ttf:$doc/libfreetype6/copyright" \
+  "harfbuzz:HarfBuzz:text layout, for SDL_ttf:$doc/libharfbuzz0b/copyright" \
+  "giflib:giflib:GIF decoding:$doc/libgif7/copyright" \
+  "emscripten:Emscripten:the compiler's runtime in the page (musl, libc++, libc++abi, compiler-rt, its JavaScript):$doc/emscripten/copyright" \
+  "fonts-liberation2:Liberation fonts:the text faces of the game:$doc/fonts-liberation2/copyright" \
+  "fonts-bebas-neue:Bebas Neue:a text face of the game:$doc/fonts-bebas-neue/copyright" \
+  "sweethome3d-furniture:Sweet Home 3D furniture:models rendered into the pictures:$doc/sweethome3d-furniture/copyright" \
+  "reallusion:Reallusion characters (from Sweet Home 3D):the people in the pictures:$page/licenses/reallusion-cc-by-3.0-us.txt"
 echo "The page is in $page: serve that folder with any static file server, for example"
 echo "  python3 -m http.server -d $page 8000   # then open http://127.0.0.1:8000/"

@@ -2,8 +2,12 @@
 # Tests the page in a real headless browser: builds it (scripts/web.sh), serves it on
 # 127.0.0.1, opens it in Chromium, plays tests/web/replay.txt into the mode select and into a
 # game, and compares the canvas at its two shots with the native program's headless shots of
-# the same moments, pixel for pixel. Also prints the page's size, its time to the title and
-# the renderer's CPU at rest. PORT picks the port (default 8731); REST_SECONDS the CPU window.
+# the same moments, pixel for pixel. Also prints the page's size and its time to the title,
+# and measures the title at rest beside an empty page whose canvas changes once a second
+# (tests/web/floor.html), every process of the browser counted: it fails when the title
+# costs more than 0.1% of a core above that floor. PORT picks the port (default 8731);
+# REST_SECONDS the length of each measurement (default 20), REST_ROUNDS how many of each,
+# in turns (default 3; the medians count).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
@@ -40,7 +44,7 @@ rm -f "$tmp/native/Data"/l1hs.dat*
 
 # The page, with the input file beside it.
 for f in "$web/page"/*; do ln -s "$f" "$tmp/site/"; done
-cp tests/web/replay.txt "$tmp/site/replay.txt"
+cp tests/web/replay.txt tests/web/floor.html "$tmp/site/"
 python3 -m http.server --bind 127.0.0.1 -d "$tmp/site" "$port" >"$tmp/server.log" 2>&1 &
 server=$!
 for _ in $(seq 50); do
@@ -55,3 +59,9 @@ echo "total: $(du -cbL "$web/page"/* | tail -1 | cut -f1) bytes (fonts inside pl
 mkdir -p "$web/test"
 NODE_PATH="$web/npm/node_modules" node tests/web/page_test.js "http://127.0.0.1:$port/index.html" \
   "$tmp/native/shots" "$tmp/native/Data/l1hs.dat" "$web/test"
+
+# The page's controls: the loading bar, the save file's buttons, a phone without IndexedDB,
+# and the licences page, which must name each library built above (build-web/deps/.built-*).
+mapfile -t libraries < <(cd "$web/deps" && ls -A | sed -n 's/^\.built-//p')
+NODE_PATH="$web/npm/node_modules" node tests/web/controls_test.js "http://127.0.0.1:$port/index.html" \
+  "$(stat -c %s "$web/page/plinkerton.data")" "$tmp/native/Data/l1hs.dat" "$web/test" "${libraries[@]}"

@@ -4,9 +4,14 @@
 
 #include <limits>
 #include <sstream>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
 
 #include "app/pad_input.h"
 #include "app/pad_pointer.h"
+#include "app/pause_banner.h"
 #include "tests/autoplayer.h"
 #include "tests/pad_player.h"
 #include "tests/real_game.h"
@@ -241,6 +246,56 @@ TEST_F(PadSession, ATapFiresWhereItLandsADragOnlyAims) {
   EXPECT_EQ(m.game().State().Bullets, bullets - 1);
   d().TouchUp(200, 100);
   EXPECT_EQ(m.game().State().Bullets, bullets - 2);
+}
+
+TEST_F(PadSession, OneTapOnEachScreenLeadsIntoAGameThroughADoorThatHasNotOpenedYet) {
+  Start();
+  TitleScreen& t = d().session().program().frmTitleScreen();
+  const auto tap = [this](Point p) {
+    d().TouchDown(p.x, p.y);
+    d().Advance(80);
+    d().TouchUp(p.x, p.y);
+    d().Advance(300);
+  };
+  const auto door = [](int i) { return Point{42 + 152 * i + 50, 380}; };
+  d().Advance(100);
+  tap({400, 260});  // past the intro
+  tap(Middle(d(), "imgClick2Start"));
+  ASSERT_EQ(t.TitleStage, 2);
+  // Remix is locked on a first game: a tap neither opens it nor goes through.
+  tap(door(2));
+  EXPECT_EQ(t.TitleStage, 2);
+  EXPECT_EQ(t.imgModeSelect[2].Tag, "0");
+  // Normal: the finger is lifted while the door is still at its first frames.
+  d().TouchDown(door(1).x, door(1).y);
+  d().Advance(80);
+  ASSERT_LT(std::stoi(t.imgModeSelect[1].Tag), 8);
+  d().TouchUp(door(1).x, door(1).y);
+  EXPECT_EQ(t.Launch, LaunchChoice::Normal);
+  d().Advance(500);
+  EXPECT_TRUE(d().session().program().frmMainWindow().IsVisible());
+  EXPECT_FALSE(d().session().env().tapping);
+}
+
+TEST_F(PadSession, OnATouchScreenThePauseBannerSaysTapInsteadOfP) {
+  Start();
+  d().Advance(100);
+  d().Pause();
+  const auto banner = [this] {
+    const SDL_Surface* frame = d().session().Render();
+    std::vector<Uint32> pixels;
+    for (int y = kPauseBanner.y; y < kPauseBanner.y + kPauseBanner.h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(frame->pixels) + y * frame->pitch);
+      pixels.insert(pixels.end(), row + kPauseBanner.x, row + kPauseBanner.x + kPauseBanner.w);
+    }
+    return pixels;
+  };
+  const std::vector<Uint32> withKey = banner();
+  d().session().SetTouchScreen(true);
+  EXPECT_NE(banner(), withKey);
+  d().SavePng((test::ShotsFolder("pad") / "paused_touch.png").string());
+  d().session().SetTouchScreen(false);
+  EXPECT_EQ(banner(), withKey) << "the desktop keeps its own text";
 }
 
 TEST_F(PadSession, PointsAtTheEndsOfA32BitNumberAreTakenWithoutOverflowing) {

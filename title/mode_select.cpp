@@ -107,7 +107,9 @@ void TitleScreen::imgTitleBG_MouseMove() {
 }
 
 void TitleScreen::imgModeSelect_Click(int index) {
-  if (TagNumber(imgModeSelect[index]) < kClickableFrame) return;
+  // A finger cannot hover: its tap goes through an unlocked door however far it has opened.
+  const bool tapped = Env().tapping && ModeButtonUnlocked(index);
+  if (TagNumber(imgModeSelect[index]) < kClickableFrame && !tapped) return;
   // Secrets chosen on the settings screen last for one launch; otherwise they are off.
   if (SettingsShown == 0) {
     DefaultSettings();

@@ -1,6 +1,9 @@
 // Drives the page in headless Chromium (scripts/web_test.sh starts the server and runs this):
 //   node page_test.js URL NATIVE_SHOTS_DIR NATIVE_SAVE OUT_DIR
-// 1. Opens the page and times it to the title, then measures the renderer's CPU at rest.
+// 1. Opens the page and times it to the title, then measures the CPU of the title at rest
+//    beside a floor: an empty page whose canvas changes once a second (floor.html), in turns,
+//    every process of the browser counted. Fails when the title costs more than 0.1% of a
+//    core above the floor.
 // 2. Plays the input file (URL?replay=replay.txt) and compares the canvas at each shot with the
 //    native program's picture of the same moment, pixel for pixel.
 // 3. Reloads and checks the save file came back from IndexedDB as the native run wrote it.
@@ -12,7 +15,10 @@ const { chromium } = require('playwright-core');
 
 const [url, nativeShots, nativeSave, outDir] = process.argv.slice(2);
 const shotNames = ['mode.png', 'game.png'];
-const restSeconds = Number(process.env.REST_SECONDS || 10);
+const restSeconds = Number(process.env.REST_SECONDS || 20);
+const restRounds = Number(process.env.REST_ROUNDS || 3);
+/// How much more than the floor the title at rest may cost, in % of a core.
+const restAllowance = 0.1;
 
 /// Decodes an 8-bit RGB or RGBA PNG (what the game writes) into RGBA pixels.
 function readPng(file) {
@@ -80,32 +86,85 @@ function writePng(file, { width, height, data }) {
                                         chunk('IDAT', zlib.deflateSync(raw)), chunk('IEND', Buffer.alloc(0))]));
 }
 
-/// CPU seconds (user + system) of a process so far.
-function cpuSeconds(pid) {
-  const fields = fs.readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
-  return (Number(fields[11]) + Number(fields[12])) / 100;  // utime, stime in clock ticks (100 Hz)
-}
-
-/// The browser's renderer processes: the children whose command line says so.
-function rendererPids(browserPid) {
-  const pids = [];
+/// The browser's process and every process under it (renderers, the GPU process, the
+/// network, storage and audio services, ...), each with what its command line says it is.
+function browserProcesses(browserPid) {
+  const parent = new Map();
   for (const entry of fs.readdirSync('/proc')) {
     if (!/^\d+$/.test(entry)) continue;
     try {
-      const cmd = fs.readFileSync(`/proc/${entry}/cmdline`, 'utf8');
-      if (cmd.includes('--type=renderer') && isDescendant(Number(entry), browserPid)) pids.push(Number(entry));
+      parent.set(Number(entry), Number(fs.readFileSync(`/proc/${entry}/stat`, 'utf8').split(') ')[1].split(' ')[1]));
     } catch (e) { /* gone */ }
   }
-  return pids;
+  const under = (pid) => {
+    for (let p = pid; p > 1 && parent.has(p); p = parent.get(p)) if (p === browserPid) return true;
+    return false;
+  };
+  const found = [];
+  for (const pid of parent.keys()) {
+    if (!under(pid)) continue;
+    try {
+      // The children write their arguments back as one line.
+      const line = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').replace(/\0/g, ' ');
+      const type = (line.match(/ --type=(\S+)/) || [null, 'browser'])[1];
+      const sub = (line.match(/ --utility-sub-type=(\w+)/) || [])[1];
+      found.push({ pid, kind: sub ? `${type} (${sub})` : type });
+    } catch (e) { /* gone */ }
+  }
+  return found;
 }
 
-function isDescendant(pid, ancestor) {
-  for (let p = pid; p > 1;) {
-    if (p === ancestor) return true;
-    try { p = Number(fs.readFileSync(`/proc/${p}/stat`, 'utf8').split(') ')[1].split(' ')[1]); } catch (e) { return false; }
-  }
-  return false;
+/// The CPU time of each thread of a process so far, in nanoseconds, by thread id: the
+/// scheduler's own count (the per-process figures of /proc count in 10 ms ticks, too coarse
+/// for 0.1% of a core).
+function threadNanoseconds(pid) {
+  const ns = new Map();
+  try {
+    for (const task of fs.readdirSync(`/proc/${pid}/task`)) {
+      try { ns.set(task, Number(fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8').split(' ')[0])); } catch (e) { /* gone */ }
+    }
+  } catch (e) { /* gone */ }
+  return ns;
 }
+
+/// The CPU time a process spent between two readings of its threads: a thread born between
+/// them counts whole, one that ended counts nothing (at rest, only threads idle for half a
+/// minute end).
+function spentNanoseconds(before, after) {
+  let ns = 0;
+  for (const [task, now] of after) ns += now - (before.get(task) || 0);
+  return ns;
+}
+
+/// Opens `url` in a page of its own, waits until `ready` holds and `settleMs` more, then
+/// measures every process of the browser for restSeconds: % of a core, in all and by kind.
+async function restCost(context, browserPid, url, ready, settleMs, errors) {
+  const page = await context.newPage();
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.goto(url);
+  await page.waitForFunction(ready, null, { timeout: 30000 });
+  await page.waitForTimeout(settleMs);
+  const processes = browserProcesses(browserPid);
+  const before = processes.map((p) => threadNanoseconds(p.pid));
+  const t0 = process.hrtime.bigint();
+  await new Promise((r) => setTimeout(r, restSeconds * 1000));
+  const after = processes.map((p) => threadNanoseconds(p.pid));
+  const seconds = Number(process.hrtime.bigint() - t0) / 1e9;
+  await page.close();
+  const byKind = {};
+  let total = 0;
+  processes.forEach((p, i) => {
+    const share = (100 * spentNanoseconds(before[i], after[i])) / 1e9 / seconds;
+    byKind[p.kind] = (byKind[p.kind] || 0) + share;
+    total += share;
+  });
+  return { total, byKind };
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted.length % 2 ? sorted[(sorted.length - 1) / 2] : (sorted[sorted.length / 2 - 1] + sorted[sorted.length / 2]) / 2;
+};
 
 async function main() {
   // A fresh profile each run: no saved game, no cache.
@@ -138,18 +197,35 @@ async function main() {
     if (shown.width !== 794 || shown.height !== 538) fail('the canvas is not 794 x 538');
     if (Math.abs(shown.cssWidth / shown.cssHeight - 794 / 538) > 0.01) fail('the shown canvas lost its shape');
 
-    const chromiumPid = Number(process.env.BROWSER_PID || 0) || findChromium(userData);
-    await new Promise((r) => setTimeout(r, 2000));  // let the start settle
-    const renderers = rendererPids(chromiumPid);
-    const before = renderers.map(cpuSeconds);
-    const t0 = Date.now();
-    await new Promise((r) => setTimeout(r, restSeconds * 1000));
-    const spent = renderers.map(cpuSeconds).reduce((s, v, i) => s + v - before[i], 0);
-    const share = (100 * spent) / ((Date.now() - t0) / 1000);
-    console.log(`renderer CPU on the title at rest: ${share.toFixed(2)}% of a core over ${restSeconds} s ` +
-                `(${renderers.length} renderer process(es))`);
-    if (errors.length) fail('page errors: ' + errors.join('; '));
+    if (errors.length) fail('page errors: ' + errors.splice(0).join('; '));
     await page.close();
+
+    // The title at rest beside the floor, in turns in this one browser, so that the machine's
+    // load falls on both alike; the title after its intro (some 8 s) has given way to the
+    // blinking prompt.
+    const chromiumPid = Number(process.env.BROWSER_PID || 0) || findChromium(userData);
+    const floorUrl = new URL('floor.html', url).href;
+    const rounds = [];
+    for (let round = 0; round < restRounds; ++round) {
+      const floor = await restCost(context, chromiumPid, floorUrl, () => window.floorRunning === true, 3000, errors);
+      const title = await restCost(context, chromiumPid, url, () => window.plinkRunning === true, 12000, errors);
+      rounds.push({ floor, title });
+      console.log(`rest, round ${round + 1}: the empty page ${floor.total.toFixed(2)}%, the title ` +
+                  `${title.total.toFixed(2)}% of a core over ${restSeconds} s`);
+    }
+    const kinds = [...new Set(rounds.flatMap((r) => [...Object.keys(r.floor.byKind), ...Object.keys(r.title.byKind)]))];
+    for (const kind of kinds.sort()) {
+      console.log(`  ${kind}: the empty page ${median(rounds.map((r) => r.floor.byKind[kind] || 0)).toFixed(2)}%, ` +
+                  `the title ${median(rounds.map((r) => r.title.byKind[kind] || 0)).toFixed(2)}%`);
+    }
+    const floorShare = median(rounds.map((r) => r.floor.total));
+    const titleShare = median(rounds.map((r) => r.title.total));
+    const difference = median(rounds.map((r) => r.title.total - r.floor.total));
+    console.log(`CPU at rest, every process of the browser, medians of ${restRounds} rounds: the empty page ` +
+                `${floorShare.toFixed(2)}% of a core, the title ${titleShare.toFixed(2)}%, the difference ` +
+                `${difference.toFixed(2)}% (at most ${restAllowance}%)`);
+    if (difference > restAllowance) fail(`the title at rest costs ${difference.toFixed(2)}% of a core more than the empty page`);
+    if (errors.length) fail('page errors: ' + errors.join('; '));
 
     // 2. The replay: the canvas at each shot against the native picture.
     const replayPage = await context.newPage();

@@ -1,0 +1,155 @@
+// The page around the game: the loading bar, what is said when the game cannot start, the
+// picture fitted to the page, full screen, the phone's touch screen, and the save file's
+// buttons. index.html defines Module before this runs; plinkerton.js comes after.
+(function () {
+  'use strict';
+  var canvas = Module.canvas;
+  var $ = function (id) { return document.getElementById(id); };
+  var loading = $('loading'), progress = $('progress'), progressText = $('progress-text');
+  var bar = $('bar'), note = $('note');
+  var started = false, touchScreen = false;
+
+  // --- loading ---
+  loading.hidden = false;
+  // The data package reports its download as "Downloading data... (LOADED/TOTAL)", in bytes.
+  // window.plinkProgress keeps the latest figures (the page's test reads it).
+  var kilo = new Intl.NumberFormat('en', { maximumFractionDigits: 1 });
+  Module.setStatus = function (text) {
+    var m = /\((\d+)\/(\d+)\)/.exec(text || '');
+    if (!m) return;
+    var loaded = Number(m[1]), total = Number(m[2]);
+    var percent = total > 0 ? Math.min(100, Math.floor((100 * loaded) / total)) : 0;
+    window.plinkProgress = { loaded: loaded, total: total, percent: percent };
+    progress.value = percent;
+    progressText.textContent = kilo.format(loaded / 1048576) + ' MB of ' + kilo.format(total / 1048576) + ' MB (' +
+                               percent + '%)';
+  };
+
+  // --- failures to start: each one said on the page ---
+  var failed = false;
+  Module.plinkFailed = function (why) {
+    if (failed) return;
+    failed = true;
+    loading.hidden = true;
+    canvas.hidden = true;
+    bar.hidden = true;
+    var box = $('failed');
+    why = String(why).trim();
+    box.textContent = 'Plinkerton cannot start: ' + why + (/[.!?]$/.test(why) ? '' : '.') + ' Reload the page to try again.';
+    box.hidden = false;
+  };
+  if (typeof WebAssembly !== 'object') {
+    Module.plinkFailed('this browser does not run WebAssembly.');
+  }
+  // A file that does not arrive (the scripts' own onerror, the data package's throw) or a
+  // program that does not compile.
+  window.addEventListener('error', function (e) {
+    if (started) return;
+    var what = e.target && e.target !== window && e.target.src ? 'cannot load ' + e.target.src + '.' : e.message;
+    Module.plinkFailed(String(what));
+  }, true);
+  Module.onAbort = function (what) {
+    if (!started) Module.plinkFailed(String(what));
+  };
+  Module.print = function (text) { console.log(text); };
+  Module.printErr = function (text) { console.warn(text); };
+
+  // --- the picture fitted to the page ---
+  // The canvas keeps the game's 794 x 538 pixels, never fewer: the page only scales how it
+  // is shown, and a larger screen has the browser scale it up to its own pixels.
+  function fit() {
+    var stage = $('stage');
+    var scale = Math.min(stage.clientWidth / 794, stage.clientHeight / 538);
+    canvas.style.width = Math.floor(794 * scale) + 'px';
+    canvas.style.height = Math.floor(538 * scale) + 'px';
+  }
+  window.addEventListener('resize', function () { if (started) fit(); });
+
+  // --- started and ended ---
+  Module.plinkStarted = function () {
+    started = true;
+    window.plinkStartedAt = performance.now();  // from the start of navigation: the title is on screen
+    loading.remove();
+    bar.hidden = false;
+    fit();
+    canvas.focus();
+    if (touchScreen) Module._plink_touch_screen();
+    window.plinkRunning = true;
+  };
+  Module.plinkEnded = function (code, why) {
+    window.plinkExit = code;
+    if (!started) {
+      Module.plinkFailed(why ? why + '.' : 'it stopped on an error (see the console).');
+      return;
+    }
+    document.body.innerHTML = '';
+    var p = document.createElement('p');
+    p.className = 'message';
+    p.textContent = (code === 0 ? 'Plinkerton has ended.' : 'Plinkerton stopped on an error: ' + (why || 'see the console') + '.') +
+                    ' Reload the page to play again.';
+    document.body.appendChild(p);
+  };
+
+  // --- the note under the picture ---
+  function say(text) { note.textContent = text; }
+  // Said once, when the browser does not let the page keep its data (app/web_save.js).
+  Module.plinkNotKept = function () {
+    window.plinkNotKept = true;
+    say('This browser does not let the page keep data: the game plays on, but scores will not be kept ' +
+        'when the page is closed. "Download the save file" takes them with you.');
+  };
+
+  // --- full screen ---
+  var fullscreen = $('fullscreen');
+  var root = document.documentElement;
+  var request = root.requestFullscreen || root.webkitRequestFullscreen;
+  if (!request) fullscreen.hidden = true;
+  fullscreen.addEventListener('click', function () {
+    Promise.resolve(request.call(root)).then(function () {
+      // A phone turns to the game's shape where it lets a page ask.
+      if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape').catch(function () {});
+      return undefined;
+    }).catch(function (e) { say('Full screen is not available: ' + e.message); });
+    canvas.focus();
+  });
+
+  // --- the touch screen: the pause banner then says to tap ---
+  function touched() {
+    if (touchScreen) return;
+    touchScreen = true;
+    if (started && Module._plink_touch_screen) Module._plink_touch_screen();
+  }
+  if (window.matchMedia && matchMedia('(pointer: coarse)').matches) touched();
+  window.addEventListener('touchstart', touched, { passive: true, once: true });
+
+  // --- the save file's buttons ---
+  $('download').addEventListener('click', function () {
+    canvas.focus();
+    var bytes = Module.plinkSaveBytes ? Module.plinkSaveBytes() : null;
+    if (!bytes) { say('There is no save file yet.'); return; }
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    link.download = 'l1hs.dat';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 0);
+  });
+  $('load').addEventListener('change', function (e) {
+    var input = e.target, file = input.files && input.files[0];
+    input.value = '';
+    canvas.focus();
+    if (!file) return;
+    file.arrayBuffer().then(function (buffer) {
+      // The game's window is made again on the canvas: at the game's own size, so that SDL
+      // takes no size from the page (fit() scales it again after).
+      canvas.style.width = '794px';
+      canvas.style.height = '538px';
+      var refused = Module.plinkLoadSave(new Uint8Array(buffer));
+      fit();
+      window.plinkLoadAnswer = refused;
+      say(refused ? 'Not loaded: ' + refused + ' (the save is kept as it was).'
+                  : 'Loaded ' + file.name + ': the game starts again from it.');
+    }).catch(function (err) { say('Cannot read ' + file.name + ': ' + err.message); });
+  });
+})();

@@ -14,7 +14,7 @@ deps="$web/deps"
 src="$web/src"
 jobs="${JOBS:-2}"
 
-bash scripts/setup.sh emscripten dpkg-dev chromium fonts-liberation2 fonts-bebas-neue
+bash scripts/setup.sh emscripten dpkg-dev chromium fonts-liberation2 fonts-bebas-neue python3-fonttools
 # Debian's emscripten finds its JavaScript modules there; the machine's node may not be Debian's.
 export NODE_PATH=/usr/share/nodejs
 mkdir -p "$deps/include/SDL2" "$deps/lib" "$src"
@@ -159,11 +159,12 @@ cmake --build "$web/game" -j"$jobs"
 page="$web/page"
 rm -rf "$page" "$web/fonts"
 mkdir -p "$page/licenses" "$web/fonts"
-# The faces fontconfig gives the game on a Debian machine (foundation/bundled_fonts.cpp).
-for f in /usr/share/fonts/truetype/liberation2/LiberationSans-{Regular,Bold,Italic,BoldItalic}.ttf \
-         /usr/share/fonts/opentype/bebas-neue/BebasNeue-{Bold,Book}.otf; do
-  cp "$f" "$web/fonts/"
-done
+# The faces fontconfig gives the game on a Debian machine (foundation/bundled_fonts.cpp), cut
+# down to the Latin letters (1.3 MB less to load; the Liberation ones renamed, as their
+# licence asks of a changed font).
+/usr/bin/python3 scripts/web_fonts.py "$web/fonts" \
+  /usr/share/fonts/truetype/liberation2/LiberationSans-{Regular,Bold,Italic,BoldItalic}.ttf \
+  /usr/share/fonts/opentype/bebas-neue/BebasNeue-{Bold,Book}.otf
 cp /usr/share/doc/fonts-liberation2/copyright "$page/licenses/fonts-liberation2.txt"
 cp /usr/share/doc/fonts-bebas-neue/copyright "$page/licenses/fonts-bebas-neue.txt"
 # The furniture models rendered into the pictures (README: License).

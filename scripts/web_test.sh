@@ -54,7 +54,13 @@ done
 
 echo "The page's files:"
 (cd "$web/page" && du -b plinkerton.wasm plinkerton.js plinkerton.data plinkerton-data.js index.html)
-echo "total: $(du -cbL "$web/page"/* | tail -1 | cut -f1) bytes (fonts inside plinkerton.data: $(du -cb "$web/fonts"/* | tail -1 | cut -f1) bytes)"
+total=$(du -cbL "$web/page"/* | tail -1 | cut -f1)
+echo "total: $total bytes (fonts inside plinkerton.data: $(du -cb "$web/fonts"/* | tail -1 | cut -f1) bytes)"
+# What a player on a slow line waits for: the page stays under 15 MB in all.
+if [ "$total" -gt 15000000 ]; then
+  echo "web_test: the page is $total bytes, over 15,000,000" >&2
+  exit 1
+fi
 
 mkdir -p "$web/test"
 NODE_PATH="$web/npm/node_modules" node tests/web/page_test.js "http://127.0.0.1:$port/index.html" \

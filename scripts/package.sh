@@ -96,7 +96,8 @@ warnings=$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/plinkerton.6.
 echo "valid: metainfo, desktop file, man page"
 
 step "apt-get install ${debs[*]}"
-installed=$(dpkg-query -W -f='${Package} ${Status}\n' plinkerton plinkerton-data 2>/dev/null |
+# dpkg-query fails when a package is unknown to dpkg (never installed, or purged).
+installed=$({ dpkg-query -W -f='${Package} ${Status}\n' plinkerton plinkerton-data 2>/dev/null || true; } |
   awk '/install ok installed/ {print $1}')
 [ -z "$installed" ] || $sudo apt-get purge -y -q $installed >/dev/null
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${debs[@]}"

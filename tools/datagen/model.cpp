@@ -79,8 +79,8 @@ void ReadMaterials(const tinyobj::ObjReader& reader, const std::string& folder, 
     mm.name = mt.name;
     mm.diffuse = {float(mt.diffuse[0]), float(mt.diffuse[1]), float(mt.diffuse[2])};
     // Shiny materials (a high specular exponent with some specular colour) reflect a little.
-    const auto spec = float(std::max({mt.specular[0], mt.specular[1], mt.specular[2]}));
-    mm.gloss = mt.shininess > 30 ? std::min(0.5f, spec * 0.5f) : 0.0f;
+    const auto specular = float(std::max({mt.specular[0], mt.specular[1], mt.specular[2]}));
+    mm.gloss = mt.shininess > 30 ? std::min(0.5f, specular * 0.5f) : 0.0f;
     if (!mt.diffuse_texname.empty()) {
       auto it = loaded.find(mt.diffuse_texname);
       if (it == loaded.end()) {

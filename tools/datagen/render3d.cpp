@@ -241,9 +241,9 @@ Color Bounce(const Tracer& tr, Vec3 o, Vec3 d, Rng& rng) {
   const Object& ob = s.objects[size_t(h.object)];
   const Material& m = s.materials[size_t(ob.material)];
   const Vec3 p = o + d * h.t;
-  Color spec;
+  Color glint;
   // The light of further bounces is weaker than the place's fill light suggests at night.
-  Color c = tr.Mean(h.object) * (DirectLight(tr, p, h.n, d * -1.0f, 0, 1, rng, spec) + Ambient(s, h.n) * 0.5f);
+  Color c = tr.Mean(h.object) * (DirectLight(tr, p, h.n, d * -1.0f, 0, 1, rng, glint) + Ambient(s, h.n) * 0.5f);
   c += Emitted(m, Surf{p, h.n, h.u, h.v, h.object});
   if (s.fog_density > 0) c = Mix(c, s.fog, 1 - std::exp(-h.t * s.fog_density));
   const float l = Luma(c);
@@ -357,8 +357,8 @@ Color Irradiance(const Tracer& tr, Vec3 p, Vec3 n, Rng& rng) {
   Color sum;
   const int kPaths = 96;
   for (int i = 0; i < kPaths; ++i) {
-    Color spec;
-    sum += DirectLight(tr, p, n, n, 0, 1, rng, spec);
+    Color glint;
+    sum += DirectLight(tr, p, n, n, 0, 1, rng, glint);
     sum += Bounce(tr, p + n * 2e-3f, CosineDir(n, (float(i) + rng.Uniform()) / kPaths, rng.Uniform()), rng);
   }
   return sum * (1.0f / kPaths);

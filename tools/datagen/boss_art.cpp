@@ -6,16 +6,14 @@
 #include "formats/data_names.h"
 #include "tools/datagen/draw2d.h"
 #include "tools/datagen/part_maker.h"
+#include "tools/datagen/places_all.h"
 
 namespace plink::art {
 namespace {
 
 constexpr int kSceneW = 680;
-// The construction's picture: 300 x 300 at (95, 125) in the scene.
-constexpr int kConX = 95, kConY = 125, kConW = 300, kConH = 300;
 // The boss's picture at (206, 0); the hatch he climbs out of is the bottom of it.
 constexpr int kBossX = 206, kBossY = 0, kBossW = 150, kBossH = 170;
-constexpr int kHatchTop = 150;  // scene row where the hatch rim starts
 
 // The boss in his white suit, the same man in every picture.
 Outfit BossOutfit(const People& people) {
@@ -31,132 +29,6 @@ Outfit BossOutfit(const People& people) {
   return o;
 }
 
-// The hatch housing on top of the construction, in scene coordinates. Drawn into both
-// the construction's frames and the boss's, so that he rises from inside it.
-void HatchRim(cairo_t* cr) {
-  const double x0 = kBossX + 4, x1 = kBossX + kBossW - 4, y0 = kHatchTop, y1 = kBossY + kBossH;
-  cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
-  MetalFill(cr, y0, y1, 0x9AA2AA, 0x3A4046);
-  cairo_new_path(cr);
-  cairo_rectangle(cr, x0, y0, x1 - x0, 3);
-  Rgb(cr, 0xF0C000);
-  cairo_fill(cr);
-  for (double x = x0 + 8; x < x1 - 4; x += 16) {
-    cairo_arc(cr, x, y0 + 11, 2, 0, 2 * M_PI);
-    Rgb(cr, 0xD0D4D8);
-    cairo_fill(cr);
-  }
-}
-
-// The reactor window with a fan turning behind it; `t` turns the fan.
-void Reactor(cairo_t* cr, double t) {
-  cairo_arc(cr, 150, 165, 62, 0, 2 * M_PI);
-  Rgb(cr, 0x15191C);
-  cairo_fill(cr);
-  Pattern core(cairo_pattern_create_radial(150, 165, 5, 150, 165, 58));
-  cairo_pattern_add_color_stop_rgb(core.get(), 0, 1, 0.95, 0.6);
-  cairo_pattern_add_color_stop_rgb(core.get(), 0.5, 1, 0.45, 0.05);
-  cairo_pattern_add_color_stop_rgb(core.get(), 1, 0.35, 0.05, 0.0);
-  cairo_arc(cr, 150, 165, 56, 0, 2 * M_PI);
-  cairo_set_source(cr, core.get());
-  cairo_fill(cr);
-  for (int b = 0; b < 5; ++b) {
-    double a = t / 2.5 + b * 2 * M_PI / 5;
-    cairo_move_to(cr, 150, 165);
-    cairo_arc(cr, 150, 165, 54, a, a + 0.55);
-    cairo_close_path(cr);
-    cairo_set_source_rgba(cr, 0.08, 0.08, 0.09, 0.85);
-    cairo_fill(cr);
-  }
-  cairo_arc(cr, 150, 165, 12, 0, 2 * M_PI);
-  Rgb(cr, 0x303438);
-  cairo_fill(cr);
-  cairo_arc(cr, 150, 165, 60, 0, 2 * M_PI);
-  Rgb(cr, 0x8A9298);
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
-}
-
-// Four armoured pods on the corners carry the code targets.
-void CornerPods(cairo_t* cr, int frame) {
-  for (int c = 0; c < 4; ++c) {
-    double cx = kCornerTargets[c][0] + 20, cy = kCornerTargets[c][1] + 21;
-    cairo_arc(cr, cx, cy, 24, 0, 2 * M_PI);
-    MetalFill(cr, cy - 24, cy + 24, 0xB0B8C0, 0x3A4046);
-    Rgb(cr, 0x0E1012);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-    cairo_arc(cr, cx, cy, 22, 0, 2 * M_PI);
-    Rgb(cr, 0x14181B);
-    cairo_fill(cr);
-    // Warning lamps blink in turn.
-    bool on = (frame + c) % 2 == 0;
-    cairo_arc(cr, cx + (c % 3 == 0 ? 20 : -20), cy - 20, 4, 0, 2 * M_PI);
-    Rgb(cr, on ? 0xFF3020 : 0x501010);
-    cairo_fill(cr);
-  }
-}
-
-void Construction(cairo_t* cr, int frame) {
-  // Coordinates relative to the construction's picture.
-  cairo_save(cr);
-  const double t = frame * M_PI / 2;
-  // Legs and the main armoured body.
-  cairo_move_to(cr, 40, 30);
-  cairo_line_to(cr, 260, 30);
-  cairo_line_to(cr, 296, 120);
-  cairo_line_to(cr, 296, 298);
-  cairo_line_to(cr, 4, 298);
-  cairo_line_to(cr, 4, 120);
-  cairo_close_path(cr);
-  MetalFill(cr, 30, 298, 0x6A727A, 0x2A2F34);
-  Rgb(cr, 0x111416);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-  Texture2D(cr, 8, 34, 284, 262, 41, 0.05);
-  // Riveted seams.
-  for (double y : {120.0, 200.0, 250.0}) {
-    cairo_rectangle(cr, 6, y, 288, 3);
-    Rgb(cr, 0x1A1E22);
-    cairo_fill(cr);
-    for (double x = 14; x < 290; x += 18) {
-      cairo_arc(cr, x, y - 5, 1.8, 0, 2 * M_PI);
-      Rgb(cr, 0xA0A8B0);
-      cairo_fill(cr);
-    }
-  }
-  // Pistons on both flanks pump with the frames.
-  const double stroke = 14 * std::sin(t);
-  for (int side = 0; side < 2; ++side) {
-    double x = side ? 268 : 12;
-    cairo_rectangle(cr, x, 130, 20, 60);
-    MetalFill(cr, 130, 190, 0x50565C, 0x202428);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, x + 6, 190 + stroke, 8, 40 - stroke);
-    MetalFill(cr, 190, 240, 0xE0E4E8, 0x80868C);
-    cairo_new_path(cr);
-  }
-  // The reactor window with a fan turning behind it.
-  Reactor(cr, t);
-  // Four armoured pods on the corners carry the code targets.
-  CornerPods(cr, frame);
-  // Cables between the pods.
-  cairo_set_line_width(cr, 5);
-  Rgb(cr, 0x1A1A1A);
-  cairo_move_to(cr, 98, 70);
-  cairo_curve_to(cr, 150, 110 + 4 * std::sin(t), 200, 110, 248, 67);
-  cairo_stroke(cr);
-  cairo_move_to(cr, 97, 276);
-  cairo_curve_to(cr, 150, 240, 200, 240, 249, 276);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-  // The hatch at the top.
-  cairo_save(cr);
-  cairo_translate(cr, -kConX, -kConY);
-  HatchRim(cr);
-  cairo_restore(cr);
-}
-
 // Where a man stands whose chest shows at picture point (x, y - 1.3 m) at `scale`
 // pixels per metre.
 Vec3 FeetAt(const Camera& cam, float x, float y, float scale, float chest = 1.3f) {
@@ -165,42 +37,45 @@ Vec3 FeetAt(const Camera& cam, float x, float y, float scale, float chest = 1.3f
 
 // A person in one of the boss's pictures: the place rendered again with him in it over
 // the box, and his hit areas. Without `keep_changes` only he is kept, not his shadow
-// (the picture is shown over another). `cover` is drawn in front of him.
+// (the picture is shown over another).
 struct FigureFrame {
   std::vector<uint32_t> argb;
   FrameAreas areas;
 };
 
 FigureFrame PlaceFigure(const DevelopedPlace& dp, const FrameBox& box, const Outfit& o, const FigurePose& pose,
-                        Vec3 feet, bool keep_changes, const std::function<void(cairo_t*)>& cover) {
+                        Vec3 feet, bool keep_changes) {
   const PlacedPerson person = PlacePerson(*dp.people, o, pose, feet, dp.place.scene.camera.pos);
   PersonFrame fr = ShootFrame(dp, box, {}, person, feet);
   if (!keep_changes)
     for (size_t i = 0; i < fr.argb.size(); ++i)
       if (!fr.him[i]) fr.argb[i] = 0;
-  if (cover) {
-    Surface cover_s = NewSurface(box.W, box.H);
-    {
-      Context cc = NewContext(cover_s);
-      cairo_translate(cc.get(), -box.X, -box.Y);
-      cover(cc.get());
-    }
-    const std::vector<uint32_t> cov = SurfacePixels(cover_s);
+  return {std::move(fr.argb), fr.Areas(box)};
+}
+
+// The machine's four frames: the lair rendered again with its fan, pistons and lamps
+// moved on, cut to the construction's box and kept where the camera sees the machine.
+// The rest of the box is left clear: the lair's own picture shows there.
+void MachineFrames(const OutputDirs& out, const DevelopedPlace& dp) {
+  const FrameBox box{kMachineX, kMachineY, kMachineW, kMachineH};
+  for (int f = 0; f < 4; ++f) {
+    ObjectRange machine;
+    Place at = LairAt(f, &machine);
+    at.scene.camera = dp.place.scene.camera;  // focused as the lair's picture is
+    const Render seen = RenderRegion(at.scene, box.X, box.Y, box.W, box.H, false);
+    std::vector<uint8_t> mask(seen.object.size());
+    for (size_t i = 0; i < mask.size(); ++i) mask[i] = machine.Holds(seen.object[i]) ? 1 : 0;
+    Render lit = RenderRegion(at.scene, box.X, box.Y, box.W, box.H, true, 1, nullptr, &mask);
+    // Around the machine the lair as its picture has it, so that the lens's glow matches.
     for (int y = 0; y < box.H; ++y)
       for (int x = 0; x < box.W; ++x) {
         const size_t i = size_t(y) * box.W + x;
-        const uint32_t c = cov[i];
-        if ((c >> 24) < 128) continue;
-        const uint32_t under = fr.argb[i] ? fr.argb[i] : dp.pixels[size_t(box.Y + y) * kSceneW + box.X + x];
-        const float a = float(c >> 24) / 255.0f;
-        uint32_t px = 0xFF000000u;
-        for (int sh : {0, 8, 16})
-          px |= uint32_t(std::lround(float((c >> sh) & 255) + float((under >> sh) & 255) * (1 - a))) << sh;
-        fr.argb[i] = px;
-        fr.part[i] = BodyPart::None;
+        if (!mask[i]) lit.color[i] = dp.render.color[size_t(box.Y + y) * kSceneW + box.X + x];
       }
+    std::vector<uint32_t> px = DevelopBox(dp, box, lit);
+    for (size_t i = 0; i < px.size(); ++i) px[i] = mask[i] ? px[i] | 0xFF000000u : 0;
+    SavePixelsGif(out.graphics + data_names::PartFrame(scenes::kBossArea, 1, f + 1), box.W, box.H, px);
   }
-  return {std::move(fr.argb), fr.Areas(box)};
 }
 
 // The boss rises out of the hatch: head, then to the waist, then firing.
@@ -212,16 +87,7 @@ constexpr float kBossRise[3] = {kHatchTop + 1.75f * kBossScale, kHatchTop + 1.35
 void Lair(const OutputDirs& out, const People& people) {
   DevelopedPlace dp = DevelopPlace(17, &people);
   SavePixelsGif(out.graphics + data_names::Background(scenes::kBossArea), 680, 440, dp.pixels);
-  // The construction's four frames.
-  for (int f = 0; f < 4; ++f) {
-    Surface s = NewSurface(kConW, kConH);
-    {
-      Context c = NewContext(s);
-      Construction(c.get(), f);
-    }
-    MatteAgainst(s, 0x202020);
-    SaveGif(s, out.graphics + data_names::PartFrame(scenes::kBossArea, 1, f + 1));
-  }
+  MachineFrames(out, dp);
   ScenePart part;
   part.title = "Boss";
   part.data_name = data_names::PartFile(scenes::kBossArea, 2);
@@ -232,15 +98,14 @@ void Lair(const OutputDirs& out, const People& people) {
   for (int f = 0; f < 4; ++f) part.frames[size_t(f)] = data_names::PartFrame(scenes::kBossArea, 2, f % 3 + 1);
   const Stance stances[3] = {Stance::Peek, Stance::Raise, Stance::Fire};
   // The construction is drawn over the lair in the game, so the boss's frames keep only
-  // him, lit by the lair's lamps where he stands; the hatch's rim is in front of him.
+  // him, lit by the lair's lamps where he stands; the housing's rim hides him below it.
   const Camera& cam = dp.place.scene.camera;
   for (int f = 0; f < 3; ++f) {
     FigurePose pose;
     pose.stance = stances[f];
     pose.facing = 1;
     const Vec3 feet = FeetAt(cam, kBossFeetX, kBossRise[f], kBossScale);
-    FigureFrame fr = PlaceFigure(dp, {kBossX, kBossY, kBossW, kBossH}, BossOutfit(people), pose, feet, false,
-                                 [](cairo_t* cr) { HatchRim(cr); });
+    FigureFrame fr = PlaceFigure(dp, {kBossX, kBossY, kBossW, kBossH}, BossOutfit(people), pose, feet, false);
     // The rim region belongs to the cover area, the same in every frame.
     part.cover = MakeArea(4, kHatchTop - kBossY, kBossW - 8, kBossY + kBossH - kHatchTop);
     part.areas[size_t(f)] = fr.areas;
@@ -264,7 +129,7 @@ void Destroyed(const OutputDirs& out, const People& people) {
   o.bottom = Hex(0x8A867C);
   o.height = 1.75f;  // slumped
   const Vec3 feet = FloorPoint(dp.place.scene.camera, X + 88, Y + H - 22, 0);
-  FigureFrame fr = PlaceFigure(dp, {X, Y, W, H}, o, pose, feet, true, {});
+  FigureFrame fr = PlaceFigure(dp, {X, Y, W, H}, o, pose, feet, true);
   SavePixelsGif(out.graphics + data_names::PartFrame(scenes::kEnding, 1, 1), W, H, fr.argb);
 }
 
@@ -283,7 +148,7 @@ void CutScene(const OutputDirs& out, const People& people) {
     pose.walk = f % 2 ? -1 : 1;
     pose.turn = 2.9f;  // his back to the camera
     const Vec3 feet = FeetAt(dp.place.scene.camera, fx[f], fy[f], scale[f]);
-    FigureFrame fr = PlaceFigure(dp, {X, Y, W, H}, BossOutfit(people), pose, feet, true, {});
+    FigureFrame fr = PlaceFigure(dp, {X, Y, W, H}, BossOutfit(people), pose, feet, true);
     SavePixelsGif(out.graphics + data_names::PartFrame(scenes::kCutScene, 1, f + 1), W, H, fr.argb);
   }
 }
@@ -301,7 +166,7 @@ void Jail(const OutputDirs& out, const People& people) {
     // Beside the window, not in front of it.
     const FrameBox box{360, 60, 220, 340};
     const Vec3 feet = FeetAt(dp.place.scene.camera, 470, 390, 150);
-    const FigureFrame fr = PlaceFigure(dp, box, o, pose, feet, true, {});
+    const FigureFrame fr = PlaceFigure(dp, box, o, pose, feet, true);
     for (int y = 0; y < box.H; ++y)
       for (int x = 0; x < box.W; ++x)
         if (const uint32_t px = fr.argb[size_t(y) * box.W + x]) dp.pixels[size_t(box.Y + y) * kSceneW + box.X + x] = px;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "tools/datagen/lair_machine.h"
 #include "tools/datagen/output.h"
 #include "tools/datagen/people.h"
 #include "tools/datagen/render3d.h"
@@ -18,9 +19,5 @@ std::vector<std::function<void()>> BossTasks(const OutputDirs& out, const People
 /// Where the boss stands in the lair in his firing frame, at the depth his size puts him:
 /// the spot his light is taken at.
 Vec3 FiringBossFeet(const Camera& cam);
-
-/// Picture corners of the four code targets on the construction (top left of a 40 x 42
-/// target, relative to the construction's picture).
-constexpr int kCornerTargets[4][2] = {{51, 48}, {255, 45}, {256, 255}, {50, 255}};
 
 }  // namespace plink::art

@@ -550,15 +550,13 @@ PlannedPart PlanPart(const DevelopedPlace& dp, const PartPlan& plan) {
   return out;
 }
 
-PersonFrame ShootFrame(const DevelopedPlace& dp, const FrameBox& box, const std::vector<int>& cover,
-                       const PlacedPerson& person, Vec3 feet, bool unseen) {
-  // The piece of the picture developed with the box.
+std::vector<uint32_t> DevelopBox(const DevelopedPlace& dp, const FrameBox& box, const Render& box_render) {
+  // The piece of the picture developed with the box: the margin around it, from the
+  // place's own render, gives the lens's blur and glow what lies beyond the box.
   const int cx0 = std::max(0, box.X - kDevelopMargin), cy0 = std::max(0, box.Y - kDevelopMargin);
   const int cx1 = std::min(kSceneW, box.X + box.W + kDevelopMargin),
             cy1 = std::min(kSceneH, box.Y + box.H + kDevelopMargin);
   const Window window{cx0, cy0, kSceneW, kSceneH};
-  Render box_render;
-  const Seen seen = Look(dp, cover, box, person, feet, &box_render);
   Render crop;
   crop.width = cx1 - cx0;
   crop.height = cy1 - cy0;
@@ -571,6 +569,18 @@ PersonFrame ShootFrame(const DevelopedPlace& dp, const FrameBox& box, const std:
                                                       : dp.render.color[size_t(sy) * kSceneW + sx];
     }
   const std::vector<uint32_t> developed = DevelopWindow(dp, crop, window);
+  std::vector<uint32_t> out(size_t(box.W) * box.H);
+  for (int y = 0; y < box.H; ++y)
+    for (int x = 0; x < box.W; ++x)
+      out[size_t(y) * box.W + x] = developed[size_t(box.Y + y - cy0) * crop.width + (box.X + x - cx0)];
+  return out;
+}
+
+PersonFrame ShootFrame(const DevelopedPlace& dp, const FrameBox& box, const std::vector<int>& cover,
+                       const PlacedPerson& person, Vec3 feet, bool unseen) {
+  Render box_render;
+  const Seen seen = Look(dp, cover, box, person, feet, &box_render);
+  const std::vector<uint32_t> developed = DevelopBox(dp, box, box_render);
   PersonFrame out;
   out.part = seen.part;
   out.him = seen.him;
@@ -580,7 +590,7 @@ PersonFrame ShootFrame(const DevelopedPlace& dp, const FrameBox& box, const std:
     for (int x = 0; x < box.W; ++x) {
       const size_t i = size_t(y) * box.W + x;
       const uint32_t bg = dp.pixels[size_t(box.Y + y) * kSceneW + box.X + x];
-      const uint32_t now = developed[size_t(box.Y + y - cy0) * crop.width + (box.X + x - cx0)];
+      const uint32_t now = developed[i];
       if (seen.cover[i]) {
         // His cover belongs to his frames; when none of him shows it is the cover as it was.
         out.argb[i] = (unseen ? bg : now) | 0xFF000000u;

@@ -91,6 +91,10 @@ struct FrameBox {
   int X, Y, W, H;
 };
 
+/// Develops a render of a box of the place's picture (`box_render`, box.W x box.H) as the
+/// whole picture is developed, with the same grain and lens: box.W x box.H pixels.
+std::vector<uint32_t> DevelopBox(const DevelopedPlace& dp, const FrameBox& box, const Render& box_render);
+
 /// One frame of a person standing in a place, cut to a box of the picture.
 struct PersonFrame {
   std::vector<uint32_t> argb;  ///< the place with him in it; transparent where nothing changed

@@ -1,6 +1,7 @@
 // The builders of the individual places (one function per place).
 #pragma once
 
+#include "tools/datagen/lair_machine.h"
 #include "tools/datagen/place.h"
 
 namespace plink::art {
@@ -22,6 +23,9 @@ Place ConstructionSite();
 Place BoilerRoom();
 Place Sewer();
 Place Lair();
+/// The lair with its machine in animation frame 0..3 (Lair() is frame 0); `machine`, when
+/// given, receives the range of the machine's objects.
+Place LairAt(int frame, ObjectRange* machine);
 Place DestroyedLair();
 Place CutTunnel();
 Place JailCell();

@@ -1,6 +1,7 @@
 // The boss's underground: the cut-scene tunnel, the lair (whole and destroyed) and the
 // jail at the end.
 #include "tools/datagen/draw2d.h"
+#include "tools/datagen/lair_machine.h"
 #include "tools/datagen/places_all.h"
 #include "tools/datagen/sign.h"
 
@@ -33,7 +34,7 @@ void Wreck(Builder& b) {
   }
 }
 
-Place LairHall(bool destroyed) {
+Place LairHall(bool destroyed, int frame = 0, ObjectRange* machine = nullptr) {
   Place p;
   Builder b(p);
   Scene& s = b.scene();
@@ -62,10 +63,15 @@ Place LairHall(bool destroyed) {
   b.CylZ(10, 8, 1.5f, 25.0f, 25.3f, red);
   for (float x : {-12.0f, 12.0f}) b.Box({x - 0.6f, 0, 6}, {x + 0.6f, 14, 7.2f}, steel);
   if (!destroyed) {
-    // Red-filtered floodlights aimed at the machine in the middle, red warning lamps around.
-    b.SpotLight({-8, 10, 4}, Normalize({0.6f, -0.6f, 0.6f}), 0.85f, Srgb(255, 170, 150) * 6, 12);
-    b.SpotLight({8, 10, 4}, Normalize({-0.6f, -0.6f, 0.6f}), 0.85f, Srgb(255, 160, 140) * 5, 12);
+    // Red-filtered floodlights from high up in front, aimed at the machine in the middle,
+    // red warning lamps around, and the flash.
+    const Vec3 aim{-0.5f, 1.2f, 5.5f};
+    for (const Vec3 at : {Vec3{-7, 9, 0.5f}, Vec3{7, 9, 1.5f}})
+      b.SpotLight(at, Normalize(aim - at), 0.85f, Srgb(255, 150, 130) * 4.5f, 12);
     for (float x : {-10.0f, 0.0f, 10.0f}) b.Lamp({x, 12, 20}, Srgb(255, 40, 30) * 2.5f, 7, 0.25f);
+    b.Flash(0.5f);
+    const ObjectRange parts = AddLairMachine(b, frame);
+    if (machine) *machine = parts;
   } else {
     // Fires burn in the wreckage; rubble everywhere.
     b.Lamp({-3, 1.2f, 12}, Srgb(255, 120, 30) * 6, 6, 0.4f);
@@ -93,6 +99,7 @@ Place LairHall(bool destroyed) {
 }  // namespace
 
 Place Lair() { return LairHall(false); }
+Place LairAt(int frame, ObjectRange* machine) { return LairHall(false, frame, machine); }
 Place DestroyedLair() { return LairHall(true); }
 
 Place CutTunnel() {

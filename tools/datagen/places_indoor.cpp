@@ -1,18 +1,21 @@
 // The places inside the first buildings: warehouse, docks, stairwell, office, bar and
 // kitchen.
 #include "tools/datagen/places_all.h"
+#include "tools/datagen/props.h"
 #include "tools/datagen/sign.h"
 
 namespace plink::art {
 namespace {
 
 // Loose crates and a barrel at the back of the warehouse, away from where the men wait.
+// No two alike: each its own size, shade and wear.
 void LooseCrates(Builder& b) {
-  b.Model("crate/crate.obj", {3.9f, 0, 17.8f}, 0.2f, 1.2f);
-  b.Model("crate/crate.obj", {5.0f, 0, 17.6f}, -0.1f, 1.1f);
-  b.Model("crate/crate.obj", {4.4f, 1.2f, 17.8f}, 0.5f, 1.1f);
-  b.Model("crate/crate.obj", {-4.4f, 0, 20.6f}, 0.3f, 1.3f);
-  b.Model("crate/crate.obj", {-0.3f, 0, 15.7f}, -0.25f, 1.1f);
+  const Mesh crate = LoadModel(ModelFolder() + "crate/crate.obj");
+  VariedModel(b, crate, {3.9f, 0, 17.8f}, 0.2f, 1.2f, {1, 1, 1}, 1.0f);
+  VariedModel(b, crate, {5.1f, 0, 17.6f}, -0.1f, 0.8f, {0.72f, 0.7f, 0.66f}, 1.35f);
+  VariedModel(b, crate, {4.4f, 1.2f, 17.8f}, 0.5f, 0.95f, {1.15f, 1.08f, 0.95f}, 0.85f);
+  VariedModel(b, crate, {-4.4f, 0, 20.6f}, 0.3f, 1.3f, {0.85f, 0.8f, 0.72f}, 1.2f);
+  VariedModel(b, crate, {-0.3f, 0, 15.7f}, -0.25f, 0.9f, {1.1f, 0.98f, 0.85f}, 1.1f);
   b.Model("barrel/barrel.obj", {0.9f, 0, 15.5f}, 0, 0.9f);
 }
 
@@ -86,10 +89,10 @@ Place Warehouse() {
   // Crate stacks, a steel column and pallets on the floor, where the men wait.
   int beam_steel = b.Mat(tex::Grimy(tex::Concrete(Srgb(40, 80, 160), 313, 0.1f), 314, 0.4f), 0.3f);
   int c1 = b.Box({-4.3f, 0, 6.0f}, {-2.7f, 2.4f, 7.4f}, crate);
-  b.Box({-4.1f, 2.4f, 6.2f}, {-3.0f, 3.3f, 7.2f}, crate);
-  int low = b.Box({-0.9f, 0, 5.0f}, {0.7f, 1.1f, 5.8f}, crate);
+  b.Box({-4.1f, 2.4f, 6.2f}, {-3.0f, 3.3f, 7.2f}, CrateMaterial(b, 1, 309));
+  int low = b.Box({-0.9f, 0, 5.0f}, {0.7f, 1.1f, 5.8f}, CrateMaterial(b, 2, 309));
   int column = b.Box({1.15f, 0, 8.3f}, {1.45f, 9, 8.6f}, beam_steel);
-  int c2 = b.Box({2.3f, 0, 6.2f}, {3.6f, 1.2f, 7.2f}, crate);
+  int c2 = b.Box({2.3f, 0, 6.2f}, {3.6f, 1.2f, 7.2f}, CrateMaterial(b, 3, 309));
   LooseCrates(b);
   b.Person({-2.2f, 0, 8.0f}, 0.7f, {c1});
   b.Person({-0.1f, 0, 6.4f}, 0.5f, {low}, true);

@@ -1,6 +1,9 @@
 // The places of the second half of the raid: garage, yards, shed, site, boiler room
 // and the sewer.
+#include <optional>
+
 #include "tools/datagen/places_all.h"
+#include "tools/datagen/props.h"
 #include "tools/datagen/sign.h"
 
 namespace plink::art {
@@ -113,19 +116,26 @@ Place ContainerYard() {
   b.Backdrop({-60, -1, -5}, {60, 0, 120}, ground);
   const Color cols[] = {Srgb(170, 40, 30), Srgb(30, 80, 140), Srgb(40, 110, 60), Srgb(200, 140, 30),
                         Srgb(120, 120, 125)};
-  auto container = [&](float x, float y, float z, bool along_z, int c) {
+  // A container, with its doors on the end the camera sees when it has them there.
+  auto container = [&](float x, float y, float z, bool along_z, int c, std::optional<ContainerEnd> doors = {},
+                       float ajar = 0) {
     float sx = along_z ? 2.44f : 6.06f, sz = along_z ? 6.06f : 2.44f;
     int m = b.Mat(tex::Grimy(tex::Corrugated(cols[c % 5], 1103 + c, 0.14f), 1110 + c, 0.5f), 0.2f);
-    return b.Box({x, y, z}, {x + sx, y + 2.59f, z + sz}, m);
+    const int id = b.Box({x, y, z}, {x + sx, y + 2.59f, z + sz}, m);
+    if (doors) ContainerDoors(b, {x, y, z}, {x + sx, y + 2.59f, z + sz}, *doors, cols[c % 5] * 0.8f, ajar);
+    return id;
   };
-  // Two boxes across the lane, stacks along the sides, rows of them at the back.
-  int left = container(-8.0f, 0, 5.2f, false, 0);
-  container(-8.0f, 2.59f, 5.2f, false, 1);
-  int right = container(2.6f, 0, 6.5f, false, 2);
+  // Two boxes across the lane, stacks along the sides, rows of them at the back; the
+  // upper one on the left stands open, above the men's heads.
+  int left = container(-8.0f, 0, 5.2f, false, 0, ContainerEnd::PlusX);
+  container(-8.0f, 2.59f, 5.2f, false, 1, ContainerEnd::PlusX, 1.1f);
+  int right = container(2.6f, 0, 6.5f, false, 2, ContainerEnd::MinusX);
   container(-9.5f, 0, 12, true, 3);
   container(-3.0f, 0, 16, false, 3);
   container(-3.0f, 2.59f, 16, false, 4);
-  container(5.5f, 0, 14, false, 1);
+  container(5.5f, 0, 14, false, 1, ContainerEnd::MinusX);
+  // A box truck waiting to be loaded, seen between the stacks.
+  BoxTruck(b, 4.2f, 22.6f, -1, Srgb(150, 30, 26), Srgb(190, 188, 180));
   for (int i = 0; i < 10; ++i) container(-30 + i * 6.3f, 0, 34, false, i);
   for (int i = 0; i < 10; ++i) container(-30 + i * 6.3f, 2.59f, 34, false, i + 3);
   int pole = b.Mat(tex::Flat(Srgb(90, 90, 95)), 0.3f);

@@ -123,14 +123,15 @@ Texture Windows(Color wall, Color lit, Color dark, float cell_w, float cell_h, u
   };
 }
 
-Texture Crate(Color wood, uint32_t seed) {
-  Texture planks = Planks(wood, 0.14f, seed);
+Texture Crate(Color wood, uint32_t seed, float frame, float plank, bool brace_down) {
+  Texture planks = Planks(wood, plank, seed);
   return [=](const Surf& s) {
     Color c = planks(s);
     // Frame boards around each face and one diagonal brace.
-    float fu = Frac(s.u / 1.2f), fv = Frac(s.v / 1.2f);
-    bool frame = fu < 0.07f || fu > 0.93f || fv < 0.07f || fv > 0.93f || std::fabs(fu - fv) < 0.05f;
-    if (frame) c = wood * 0.95f * (0.85f + 0.3f * Noise(s.u * 20, s.v * 20, seed + 8));
+    float fu = Frac(s.u / frame), fv = Frac(s.v / frame);
+    const float brace = brace_down ? 1 - fv : fv;
+    bool edge = fu < 0.07f || fu > 0.93f || fv < 0.07f || fv > 0.93f || std::fabs(fu - brace) < 0.05f;
+    if (edge) c = wood * 0.95f * (0.85f + 0.3f * Noise(s.u * 20, s.v * 20, seed + 8));
     return c;
   };
 }

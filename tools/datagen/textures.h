@@ -27,8 +27,9 @@ Texture Hazard(Color a, Color b, float width);
 Texture Grimy(const Texture& inner, uint32_t seed, float amount);
 /// A grid of lit and dark windows on a facade (for the far city).
 Texture Windows(Color wall, Color lit, Color dark, float cell_w, float cell_h, uint32_t seed);
-/// Wooden crate boards with a frame.
-Texture Crate(Color wood, uint32_t seed);
+/// Wooden crate boards with a frame board around every `frame` metres and a diagonal
+/// brace, rising or falling.
+Texture Crate(Color wood, uint32_t seed, float frame = 1.2f, float plank = 0.14f, bool brace_down = false);
 /// Painted stripes on a floor along one axis (parking bays, rail sleepers...).
 Texture Lines(const Texture& inner, Color paint, float period, float width, bool along_u);
 

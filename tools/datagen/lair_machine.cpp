@@ -69,8 +69,7 @@ void Reactor(Builder& b, const Camera& cam, int frame, int steel, int bolt) {
   for (int k = 0; k < 5; ++k) {
     const float a = turn + float(k) * 2 * kPi / 5;
     const Mat3 axes = AxisAngle({0, 0, 1}, a) * AxisAngle({1, 0, 0}, 0.45f);
-    fan.Add(c + Vec3{std::cos(a), std::sin(a), 0} * 0.28f + Vec3{0, 0, -0.14f}, {0.23f, 0.085f, 0.012f}, 0.008f,
-            axes);
+    fan.Add(c + Vec3{std::cos(a), std::sin(a), 0} * 0.28f + Vec3{0, 0, -0.14f}, {0.23f, 0.085f, 0.012f}, 0.008f, axes);
   }
   fan.Into(b);
   b.CylZ(c.x, c.y, 0.1f, kFront - 0.22f, kFront - 0.08f, steel);
@@ -170,7 +169,8 @@ ObjectRange AddLairMachine(Builder& b, int frame) {
 
   // The hatch housing on top: a drum whose rim the boss climbs over; its front stands
   // flush with the face.
-  const Vec3 left = Unproject(cam, kHatchLeft, kHatchTop, kFront), right = Unproject(cam, kHatchRight, kHatchTop, kFront);
+  const Vec3 left = Unproject(cam, kHatchLeft, kHatchTop, kFront),
+             right = Unproject(cam, kHatchRight, kHatchTop, kFront);
   const float hr = (right.x - left.x) / 2, hx = (left.x + right.x) / 2, hz = kFront + hr - 0.02f;
   const float rim = left.y;
   b.CylY(hx, hz, hr, hi.y - 0.1f, rim - 0.05f, steel);

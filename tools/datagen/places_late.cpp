@@ -1,7 +1,5 @@
 // The places of the second half of the raid: garage, yards, shed, site, boiler room
 // and the sewer.
-#include <optional>
-
 #include "tools/datagen/places_all.h"
 #include "tools/datagen/props.h"
 #include "tools/datagen/sign.h"
@@ -116,24 +114,27 @@ Place ContainerYard() {
   b.Backdrop({-60, -1, -5}, {60, 0, 120}, ground);
   const Color cols[] = {Srgb(170, 40, 30), Srgb(30, 80, 140), Srgb(40, 110, 60), Srgb(200, 140, 30),
                         Srgb(120, 120, 125)};
-  // A container, with its doors on the end the camera sees when it has them there.
-  auto container = [&](float x, float y, float z, bool along_z, int c, std::optional<ContainerEnd> doors = {},
-                       float ajar = 0) {
+  auto material = [&](int c) {
+    return b.Mat(tex::Grimy(tex::Corrugated(cols[c % 5], 1103 + c, 0.14f), 1110 + c, 0.5f), 0.2f);
+  };
+  auto container = [&](float x, float y, float z, bool along_z, int c) {
     float sx = along_z ? 2.44f : 6.06f, sz = along_z ? 6.06f : 2.44f;
-    int m = b.Mat(tex::Grimy(tex::Corrugated(cols[c % 5], 1103 + c, 0.14f), 1110 + c, 0.5f), 0.2f);
-    const int id = b.Box({x, y, z}, {x + sx, y + 2.59f, z + sz}, m);
-    if (doors) ContainerDoors(b, {x, y, z}, {x + sx, y + 2.59f, z + sz}, *doors, cols[c % 5] * 0.8f, ajar);
-    return id;
+    return b.Box({x, y, z}, {x + sx, y + 2.59f, z + sz}, material(c));
+  };
+  // One across the lane, with its doors on the end the camera sees.
+  auto with_doors = [&](float x, float y, float z, int c, ContainerEnd end, float ajar = 0) {
+    return ContainerWithDoors(b, {x, y, z}, {x + 6.06f, y + 2.59f, z + 2.44f}, material(c), end, cols[c % 5] * 0.8f,
+                              ajar);
   };
   // Two boxes across the lane, stacks along the sides, rows of them at the back; the
   // upper one on the left stands open, above the men's heads.
-  int left = container(-8.0f, 0, 5.2f, false, 0, ContainerEnd::PlusX);
-  container(-8.0f, 2.59f, 5.2f, false, 1, ContainerEnd::PlusX, 1.1f);
-  int right = container(2.6f, 0, 6.5f, false, 2, ContainerEnd::MinusX);
+  const ContainerParts left = with_doors(-8.0f, 0, 5.2f, 0, ContainerEnd::PlusX);
+  with_doors(-8.0f, 2.59f, 5.2f, 1, ContainerEnd::PlusX, 1.1f);
+  const ContainerParts right = with_doors(2.6f, 0, 6.5f, 2, ContainerEnd::MinusX);
   container(-9.5f, 0, 12, true, 3);
   container(-3.0f, 0, 16, false, 3);
   container(-3.0f, 2.59f, 16, false, 4);
-  container(5.5f, 0, 14, false, 1, ContainerEnd::MinusX);
+  container(5.5f, 0, 14, false, 1);
   // A box truck waiting to be loaded, seen between the stacks.
   BoxTruck(b, 4.2f, 22.6f, -1, Srgb(150, 30, 26), Srgb(190, 188, 180));
   for (int i = 0; i < 10; ++i) container(-30 + i * 6.3f, 0, 34, false, i);
@@ -152,9 +153,9 @@ Place ContainerYard() {
       1122, 0.5f));
   b.Box({-0.65f, 0, 4.55f}, {0.85f, 0.14f, 5.45f}, b.Mat(tex::Planks(Srgb(130, 100, 65), 0.1f, 1123)));
   int sacks = b.Box({-0.6f, 0.14f, 4.6f}, {0.8f, 1.1f, 5.4f}, sack);
-  b.Person({-1.4f, 0, 8.4f}, 0.65f, {left});
-  b.Person({2.1f, 0, 9.5f}, -0.65f, {right});
-  b.Person({4.0f, 2.59f, 7.7f}, 0.5f, {right}, true);
+  b.Person({-1.4f, 0, 8.4f}, 0.65f, {left.box, left.doors});
+  b.Person({2.1f, 0, 9.5f}, -0.65f, {right.box, right.doors});
+  b.Person({4.0f, 2.59f, 7.7f}, 0.5f, {right.box, right.doors}, true);
   b.Person({0.1f, 0, 6.0f}, 0.5f, {sacks}, true);
   p.overlay = [](cairo_t* cr, const Camera& cam) {
     WallSign(cr, cam, {0.0f, 2.2f, 15.95f}, 2.2f, 0.5f, "MSKU 447031", 0x000000, 0xD0D0D0, 0);

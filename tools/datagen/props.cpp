@@ -23,7 +23,7 @@ void Part(Mesh& m, const Frame3& f, float a0, float a1, float y0, float y1, floa
 
 }  // namespace
 
-void ContainerDoors(Builder& b, Vec3 lo, Vec3 hi, ContainerEnd end, Color paint, float ajar) {
+int ContainerDoors(Builder& b, Vec3 lo, Vec3 hi, ContainerEnd end, Color paint, float ajar) {
   const bool across_x = end == ContainerEnd::PlusX || end == ContainerEnd::MinusX;
   const float sign = end == ContainerEnd::PlusX || end == ContainerEnd::PlusZ ? 1.0f : -1.0f;
   Frame3 f;
@@ -37,21 +37,23 @@ void ContainerDoors(Builder& b, Vec3 lo, Vec3 hi, ContainerEnd end, Color paint,
   Mesh m;
   m.materials = {MeshMaterial{paint, -1, 0.2f, "paint"}, MeshMaterial{Srgb(60, 58, 55), -1, 0.35f, "bars"},
                  MeshMaterial{Srgb(5, 5, 5), -1, 0, "inside"}};
-  // The end frame: corner posts, the header and the sill, proud of the doors.
-  const float post = 0.11f, sill = 0.16f, header = 0.22f;
-  for (const float s : {-1.0f, 1.0f}) Part(m, f, s * half, s * (half - post), 0, height, 0, 0.06f, 0);
-  Part(m, f, -half, half, height - header, height, 0, 0.06f, 0);
-  Part(m, f, -half, half, 0, sill, 0, 0.06f, 0);
+  // The end frame: corner posts, the header and the sill, out to the container's end.
+  // Unbevelled, so that their corners are the box's.
+  const float post = 0.11f, sill = 0.16f, header = 0.22f, d = kDoorFrameDepth;
+  for (const float s : {-1.0f, 1.0f}) Part(m, f, s * half, s * (half - post), 0, height, -d, 0, 0, 0);
+  Part(m, f, -half, half, height - header, height, -d, 0, 0, 0);
+  Part(m, f, -half, half, 0, sill, -d, 0, 0, 0);
   const float inner = half - post, top = height - header;
   for (const int side : {-1, 1}) {
     const float s = float(side);
     // The leaf's own frame: its hinge line at the outer edge, swung open on the right.
+    // Shut, nothing of it stands out past the frame.
     const float swing = side > 0 ? ajar : 0;
     Frame3 leaf = f;
-    leaf.origin = f.At(s * inner, 0, 0.03f);
+    leaf.origin = f.At(s * inner, 0, -0.1f);
     leaf.across = f.across * std::cos(swing) - f.out * (s * std::sin(swing));
     leaf.out = f.out * std::cos(swing) + f.across * (s * std::sin(swing));
-    if (swing > 0) Part(m, f, 0, s * inner, sill, top, 0, 0.004f, 2);  // the dark inside
+    if (swing > 0) Part(m, f, 0, s * inner, sill, top, -d, -d + 0.004f, 2);  // the dark inside
     // Across the leaf runs from -inner (free edge on the left leaf) to 0 at the hinge.
     auto a = [&](float from_hinge) { return -s * from_hinge; };
     Part(m, leaf, a(0), a(inner - 0.01f), sill + 0.01f, top - 0.01f, -0.015f, 0.015f, 0, 0.01f);
@@ -70,11 +72,26 @@ void ContainerDoors(Builder& b, Vec3 lo, Vec3 hi, ContainerEnd end, Color paint,
     // Four hinges at the outer edge.
     for (int k = 0; k < 4; ++k) {
       const float y = sill + 0.3f + (top - sill - 0.6f) * float(k) / 3;
-      Part(m, leaf, a(-0.05f), a(0.1f), y - 0.05f, y + 0.05f, 0.0f, 0.05f, 1, 0.01f);
+      Part(m, leaf, a(-0.02f), a(0.1f), y - 0.05f, y + 0.05f, 0.0f, 0.05f, 1, 0.01f);
     }
   }
   m.positions.push_back(0);  // Embree's padding
-  b.AddMesh(std::move(m));
+  return b.AddMesh(std::move(m));
+}
+
+ContainerParts ContainerWithDoors(Builder& b, Vec3 lo, Vec3 hi, int material, ContainerEnd end, Color paint,
+                                  float ajar) {
+  Vec3 blo = lo, bhi = hi;
+  switch (end) {
+    case ContainerEnd::PlusX: bhi.x -= kDoorFrameDepth; break;
+    case ContainerEnd::MinusX: blo.x += kDoorFrameDepth; break;
+    case ContainerEnd::PlusZ: bhi.z -= kDoorFrameDepth; break;
+    case ContainerEnd::MinusZ: blo.z += kDoorFrameDepth; break;
+  }
+  ContainerParts parts;
+  parts.box = b.Box(blo, bhi, material);
+  parts.doors = ContainerDoors(b, lo, hi, end, paint, ajar);
+  return parts;
 }
 
 void BoxTruck(Builder& b, float nose_x, float near_z, int nose, Color cab, Color body) {
@@ -85,7 +102,8 @@ void BoxTruck(Builder& b, float nose_x, float near_z, int nose, Color cab, Color
     b.Box({std::min(x(b0), x(b1)), y0, z0}, {std::max(x(b0), x(b1)), y1, z1}, mat);
   };
   const int paint = b.Mat(tex::Grimy(tex::Flat(cab), 1401, 0.45f), 0.45f);
-  const int panels = b.Mat(tex::Grimy(tex::Lines(tex::Flat(body), body * 0.55f, 0.9f, 0.025f, false), 1402, 0.7f), 0.25f);
+  const int panels =
+      b.Mat(tex::Grimy(tex::Lines(tex::Flat(body), body * 0.55f, 0.9f, 0.025f, false), 1402, 0.7f), 0.25f);
   const int black = b.Mat(tex::Flat(Srgb(14, 14, 15)), 0.15f);
   const int glass = b.Mat(tex::Flat(Srgb(8, 10, 12)), 0.8f);
   const int chrome = b.Mat(tex::Flat(Srgb(160, 165, 170)), 0.7f);

@@ -10,11 +10,25 @@ namespace plink::art {
 /// +z or -z.
 enum class ContainerEnd { PlusX, MinusX, PlusZ, MinusZ };
 
-/// The two doors on one end of the container lo..hi: corrugated leaves in the container's
-/// `paint`, hinged at the outer edges, with two locking bars each, their handles and
-/// cams, and the end frame. `ajar` (radians) swings the right-hand leaf (as one faces the
-/// doors) open; 0 keeps both shut.
-void ContainerDoors(Builder& b, Vec3 lo, Vec3 hi, ContainerEnd end, Color paint, float ajar = 0);
+/// How far the doors' end frame stands out of a container's corrugated box: the box
+/// stops this much short of the container's end and the frame's corner posts reach it, so
+/// that the container's outline (what hides a man behind it) is the whole box's.
+constexpr float kDoorFrameDepth = 0.12f;
+
+/// The two doors on one end of the container lo..hi (its full size): corrugated leaves
+/// in the container's `paint`, hinged at the outer edges, with two locking bars each,
+/// their handles and cams, in the end frame whose corner posts, header and sill fill the
+/// last kDoorFrameDepth of the container. `ajar` (radians) swings the right-hand leaf (as
+/// one faces the doors) open; 0 keeps both shut. Returns the doors' object.
+int ContainerDoors(Builder& b, Vec3 lo, Vec3 hi, ContainerEnd end, Color paint, float ajar = 0);
+
+/// A container lo..hi in `material` with its doors on `end`: the box, shortened by
+/// kDoorFrameDepth at that end, and the doors.
+struct ContainerParts {
+  int box = -1, doors = -1;
+};
+ContainerParts ContainerWithDoors(Builder& b, Vec3 lo, Vec3 hi, int material, ContainerEnd end, Color paint,
+                                  float ajar = 0);
 
 /// A box truck standing on the ground with its length along x and its cab at the end
 /// `nose` points to (-1 towards -x, +1 towards +x): `nose_x` is the x of its front

@@ -45,7 +45,7 @@ int ContainerDoors(Builder& b, Vec3 lo, Vec3 hi, ContainerEnd end, Color paint, 
   Part(m, f, -half, half, 0, sill, -d, 0, 0, 0);
   const float inner = half - post, top = height - header;
   for (const int side : {-1, 1}) {
-    const float s = float(side);
+    const auto s = float(side);
     // The leaf's own frame: its hinge line at the outer edge, swung open on the right.
     // Shut, nothing of it stands out past the frame.
     const float swing = side > 0 ? ajar : 0;

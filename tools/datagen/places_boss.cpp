@@ -63,13 +63,14 @@ Place LairHall(bool destroyed, int frame = 0, ObjectRange* machine = nullptr) {
   b.CylZ(10, 8, 1.5f, 25.0f, 25.3f, red);
   for (float x : {-12.0f, 12.0f}) b.Box({x - 0.6f, 0, 6}, {x + 0.6f, 14, 7.2f}, steel);
   if (!destroyed) {
-    // Red-filtered floodlights from high up in front, aimed at the machine in the middle,
-    // red warning lamps around, and the flash.
-    const Vec3 aim{-0.5f, 1.2f, 5.5f};
-    for (const Vec3 at : {Vec3{-7, 9, 0.5f}, Vec3{7, 9, 1.5f}})
-      b.SpotLight(at, Normalize(aim - at), 0.85f, Srgb(255, 150, 130) * 4.5f, 12);
+    // Red-filtered floodlights aimed across the hall, red warning lamps around, a red
+    // spot low on the floor that lights the machine's face below the boss, and the flash.
+    b.SpotLight({-8, 10, 4}, Normalize({0.6f, -0.6f, 0.6f}), 0.85f, Srgb(255, 170, 150) * 6, 12);
+    b.SpotLight({8, 10, 4}, Normalize({-0.6f, -0.6f, 0.6f}), 0.85f, Srgb(255, 160, 140) * 5, 12);
     for (float x : {-10.0f, 0.0f, 10.0f}) b.Lamp({x, 12, 20}, Srgb(255, 40, 30) * 2.5f, 7, 0.25f);
-    b.Flash(0.5f);
+    const Vec3 low{-0.5f, 0.3f, 1.0f};
+    b.SpotLight(low, Normalize(Vec3{-0.5f, 0.5f, 4.6f} - low), 0.93f, Srgb(255, 90, 70) * 3.0f, 4);
+    b.Flash(0.35f);
     const ObjectRange parts = AddLairMachine(b, frame);
     if (machine) *machine = parts;
   } else {

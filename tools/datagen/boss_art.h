@@ -8,6 +8,7 @@
 
 #include "tools/datagen/output.h"
 #include "tools/datagen/people.h"
+#include "tools/datagen/person.h"
 #include "tools/datagen/render3d.h"
 
 namespace plink::art {
@@ -18,6 +19,8 @@ std::vector<std::function<void()>> BossTasks(const OutputDirs& out, const People
 /// Where the boss stands in the lair in his firing frame, at the depth his size puts him:
 /// the spot his light is taken at.
 Vec3 FiringBossFeet(const Camera& cam);
+/// The boss as he stands in his firing frame in the lair seen by `cam`.
+PlacedPerson FiringBoss(const People& people, const Camera& cam);
 
 /// Picture corners of the four code targets on the construction (top left of a 40 x 42
 /// target, relative to the construction's picture).

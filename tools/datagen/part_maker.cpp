@@ -181,9 +181,14 @@ PersonInScene AddPerson(Scene& scene, const PlacedPerson& person) {
     Object o{Shape::Sphere, *person.flash, *person.flash, 0.035f, scene.AddMaterial(burst)};
     o.casts_shadow = false;
     in.flash = scene.Add(o);
-    scene.lights.push_back(Light{*person.flash, person.flash_colour * 0.12f, 0.5f, {}, -2, false, false, 0});
+    scene.lights.push_back(*FlashLight(person));
   }
   return in;
+}
+
+std::optional<Light> FlashLight(const PlacedPerson& person) {
+  if (!person.flash) return {};
+  return Light{*person.flash, person.flash_colour * 0.12f, 0.5f, {}, -2, false, false, 0};
 }
 
 namespace {

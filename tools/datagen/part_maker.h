@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,8 @@ struct PersonInScene {
   BodyPart PartAt(int object, int triangle) const;
 };
 PersonInScene AddPerson(Scene& scene, const PlacedPerson& person);
+/// The light his muzzle flash throws on what is near it, when he fires.
+std::optional<Light> FlashLight(const PlacedPerson& person);
 
 /// Fits a rectangle inside the set pixels of a mask: starts from their bounding box and
 /// drops the emptiest edge row or column until `fill` of the rectangle is set. Empty when

@@ -30,8 +30,10 @@ struct DevelopedPlace {
 DevelopedPlace DevelopPlace(int number, const People* people = nullptr);
 
 /// Develops a piece of the place's picture as DevelopPlace develops the whole: `crop` is
-/// the render of the piece at `window`.
-std::vector<uint32_t> DevelopWindow(const DevelopedPlace& dp, const Render& crop, const Window& window);
+/// the render of the piece at `window`. The place's painted overlay leaves out the pixels
+/// `in_front` marks (a person standing before the wall it is painted on).
+std::vector<uint32_t> DevelopWindow(const DevelopedPlace& dp, const Render& crop, const Window& window,
+                                    const std::vector<uint8_t>* in_front = nullptr);
 
 /// What one scene part is made of.
 struct PartPlan {

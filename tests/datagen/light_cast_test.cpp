@@ -41,7 +41,7 @@ TEST(LightCast, ThePersonTakesTheLampsColourWhateverHeWears) {
     Color lamp, clothes;
   };
   const Case cases[] = {
-      {{1, 1, 1}, {0.15f, 0.2f, 0.6f}},       // white light on blue clothes
+      {{1, 1, 1}, {0.15f, 0.2f, 0.6f}},        // white light on blue clothes
       {{1, 0.3f, 0.2f}, {0.15f, 0.2f, 0.6f}},  // a red lamp on blue clothes
       {{0.4f, 0.6f, 1}, {0.6f, 0.35f, 0.2f}},  // a blue lamp on brown clothes
   };
@@ -56,8 +56,8 @@ TEST(LightCast, ThePersonTakesTheLampsColourWhateverHeWears) {
       EXPECT_NEAR(grey.blue, c.lamp.b / c.lamp.g, 0.15 * c.lamp.b / c.lamp.g);
     }
     // His clothes' own colour is divided out: the light on him is the card's.
-    EXPECT_LT(cast.Off(cast.card), 0.1) << "lamp " << c.lamp.r << " " << c.lamp.g << " " << c.lamp.b;
-    EXPECT_LT(cast.Off(cast.ball), 0.1);
+    EXPECT_LT(LightCast::Off(cast.person, cast.card), 0.1) << "lamp " << c.lamp.r << " " << c.lamp.g << " " << c.lamp.b;
+    EXPECT_LT(LightCast::Off(cast.person, cast.ball), 0.1);
   }
 }
 

@@ -16,9 +16,9 @@ struct LightCast {
   /// A grey ball at his chest: the card's light over every way his body faces the camera.
   Cast ball;
   int pixels = 0;  ///< of his body the person's cast was measured on
-  /// How far the person's cast is from a reference's: the larger of the red and blue
-  /// ratios' distances from 1.
-  double Off(const Cast& reference) const;
+  /// How far a cast of his is from a reference's: the larger of the red and blue ratios'
+  /// distances from 1.
+  static double Off(const Cast& his, const Cast& reference);
 };
 
 /// The cast of the light on `person` in `place` over the picture rectangle `box`, and on a

@@ -174,43 +174,41 @@ void Figures(const std::string& data, const std::string& g, const People& people
 
   // The light's cast on each person (his pixels lit by the place over the same pixels
   // under white light) against a grey ball at his chest, which faces every way his body
-  // faces the camera, and against a flat card there facing the camera; beside them, his
+  // faces the camera; beside it, against a flat card there facing the camera, and his
   // developed pixels' own colour (clothes and skin included) against the card.
-  int measured = 0, within = 0, card_within = 0, developed_within = 0;
-  std::vector<double> off, card_off, developed_off;
+  struct Tally {
+    explicit Tally(const char* w) : what(w) {}
+    const char* what;
+    int within = 0;
+    std::vector<double> off;
+    void Add(double o) {
+      within += o <= 0.25 ? 1 : 0;
+      off.push_back(o);
+    }
+  };
+  Tally counted{"the light on them against a grey ball at their chest"},
+      card{"  against a flat grey card there facing the camera"},
+      developed{"  their developed pixels' colour (clothes and skin included) against the card"};
   for (const CastRow& c : casts) {
-    const double dr = c.developed.red / c.light.card.red, db = c.developed.blue / c.light.card.blue;
-    const double d_off = std::max(std::fabs(dr - 1), std::fabs(db - 1));
-    developed_within += d_off <= 0.25 ? 1 : 0;
-    developed_off.push_back(d_off);
+    developed.Add(LightCast::Off(c.developed, c.light.card));
     if (!c.measured) {
       std::printf("cast %-10s not measured: no pixel of his body in his firing frame\n", c.name.c_str());
       continue;
     }
-    ++measured;
-    const bool ok = c.light.Off(c.light.ball) <= 0.25;
-    within += ok ? 1 : 0;
-    card_within += c.light.Off(c.light.card) <= 0.25 ? 1 : 0;
-    off.push_back(c.light.Off(c.light.ball));
-    card_off.push_back(c.light.Off(c.light.card));
-    if (!ok || c.name == "boss")
+    const LightCast& l = c.light;
+    counted.Add(LightCast::Off(l.person, l.ball));
+    card.Add(LightCast::Off(l.person, l.card));
+    if (counted.off.back() > 0.25 || c.name == "boss")
       std::printf(
           "cast %-10s light on him R/G %.2f B/G %.2f (%d px); grey ball R/G %.2f B/G %.2f (%.0f%% off); "
-          "card R/G %.2f B/G %.2f (%.0f%% off); developed pixels R/G %.2f B/G %.2f\n",
-          c.name.c_str(), c.light.person.red, c.light.person.blue, c.light.pixels, c.light.ball.red, c.light.ball.blue,
-          100 * c.light.Off(c.light.ball), c.light.card.red, c.light.card.blue, 100 * c.light.Off(c.light.card),
-          c.developed.red, c.developed.blue);
+          "card %.2f %.2f (%.0f%% off); developed pixels %.2f %.2f\n",
+          c.name.c_str(), l.person.red, l.person.blue, l.pixels, l.ball.red, l.ball.blue, 100 * counted.off.back(),
+          l.card.red, l.card.blue, 100 * card.off.back(), c.developed.red, c.developed.blue);
   }
-  std::printf(
-      "people whose light is within 25%% of a grey ball at their chest: %d of %d measured, %zu in all "
-      "(median off %.0f%%)\n",
-      within, measured, casts.size(), 100 * Median(off));
-  std::printf("  of a flat grey card there facing the camera: %d of %d (median off %.0f%%)\n", card_within, measured,
-              100 * Median(card_off));
-  std::printf(
-      "  for comparison, their developed pixels' colour (clothes and skin included) against the card: "
-      "%d of %zu (median off %.0f%%)\n\n",
-      developed_within, casts.size(), 100 * Median(developed_off));
+  std::printf("people within 25%% of the grey at their spot, of %zu:\n", casts.size());
+  for (const Tally* t : {&counted, &card, &developed})
+    std::printf("%-80s %3d of %zu (median off %.0f%%)\n", t->what, t->within, t->off.size(), 100 * Median(t->off));
+  std::printf("\n");
 }
 
 void Hats(const People& people) {

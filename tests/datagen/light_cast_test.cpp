@@ -9,7 +9,7 @@ namespace plink::art {
 namespace {
 
 // A post standing for a person, 5 m in front of the camera on a grey floor, lit by one
-// lamp of the given colour in front of him and above.
+// lamp of the given colour in front of him and above, seen through a bluish haze.
 struct Stage {
   Scene scene;
   PlacedPerson person;
@@ -17,9 +17,11 @@ struct Stage {
   Vec3 chest{0, 1.3f, 5};
 };
 
-Stage MakeStage(Color lamp, Color clothes) {
+Stage MakeStage(Color lamp, Color clothes, float haze) {
   Stage st;
   Scene& s = st.scene;
+  s.fog = {0.02f, 0.03f, 0.06f};
+  s.fog_density = haze;
   s.camera = Camera{{0, 1.6f, 0}, 0.0f, 520, 240, 340};
   s.samples = 6;
   Material floor;
@@ -39,14 +41,16 @@ Stage MakeStage(Color lamp, Color clothes) {
 TEST(LightCast, ThePersonTakesTheLampsColourWhateverHeWears) {
   struct Case {
     Color lamp, clothes;
+    float haze;
   };
   const Case cases[] = {
-      {{1, 1, 1}, {0.15f, 0.2f, 0.6f}},        // white light on blue clothes
-      {{1, 0.3f, 0.2f}, {0.15f, 0.2f, 0.6f}},  // a red lamp on blue clothes
-      {{0.4f, 0.6f, 1}, {0.6f, 0.35f, 0.2f}},  // a blue lamp on brown clothes
+      {{1, 1, 1}, {0.15f, 0.2f, 0.6f}, 0},           // white light on blue clothes
+      {{1, 0.3f, 0.2f}, {0.15f, 0.2f, 0.6f}, 0},     // a red lamp on blue clothes
+      {{0.4f, 0.6f, 1}, {0.6f, 0.35f, 0.2f}, 0},     // a blue lamp on brown clothes
+      {{1, 0.3f, 0.2f}, {0.3f, 0.3f, 0.3f}, 0.08f},  // the haze before him is no light on him
   };
   for (const Case& c : cases) {
-    const Stage st = MakeStage(c.lamp, c.clothes);
+    const Stage st = MakeStage(c.lamp, c.clothes, c.haze);
     const LightCast cast = LightCastOn(st.scene, st.person, st.box, st.chest);
     ASSERT_GT(cast.pixels, 500);
     // The card and the ball take the lamp's colour (the bounce off the grey floor does

@@ -39,9 +39,11 @@ Cast LightOnPixels(const Scene& place, const PlacedPerson& person, const FrameBo
 LightCast LightCastOn(const Scene& place, const PlacedPerson& person, const FrameBox& box, Vec3 chest,
                       const PreparedScene* base) {
   // Sharp, so that every sample of a pixel meets what its centre meets: the pixels
-  // measured show only him in both pictures.
+  // measured show only him in both pictures. Without the place's haze: it lies between
+  // him and the camera, as it would before a card held there, and is no light on him.
   Scene sharp = place;
   sharp.camera.aperture = 0;
+  sharp.fog_density = 0;
   Scene lit = sharp;
   const PersonInScene in = AddPerson(lit, person);
   const Render look = RenderRegion(lit, box.X, box.Y, box.W, box.H, false, 1, base);
@@ -61,7 +63,7 @@ LightCast LightCastOn(const Scene& place, const PlacedPerson& person, const Fram
   out.person = LightOnPixels(sharp, person, box, inner, base);
   // The card and the ball in front of his chest, lit by the place and by his flash as he
   // is; his body is left out, as it would stand behind them.
-  Scene card = place;
+  Scene card = sharp;
   if (const auto flash = FlashLight(person)) card.lights.push_back(*flash);
   Vec3 to_camera = place.camera.pos - chest;
   to_camera.y = 0;

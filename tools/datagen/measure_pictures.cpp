@@ -127,55 +127,33 @@ BackgroundFigures MeasureBackground(int n, const std::string& data, const std::s
   return out;
 }
 
-void Figures(const std::string& data, const std::string& g, const People& people) {
-  std::vector<BackgroundFigures> per(17);
-  {
-    // The sixteen backgrounds on both cores.
-    std::atomic<int> next{1};
-    auto work = [&] {
-      for (int n = next++; n <= 16; n = next++) per[size_t(n)] = MeasureBackground(n, data, g, people);
-    };
-    std::thread other(work);
-    work();
-    other.join();
-  }
-  std::vector<double> outside;
-  std::vector<CastRow> casts;
-  for (int n = 1; n <= 16; ++n) {
-    outside.insert(outside.end(), per[size_t(n)].gun_outside.begin(), per[size_t(n)].gun_outside.end());
-    casts.insert(casts.end(), per[size_t(n)].casts.begin(), per[size_t(n)].casts.end());
-  }
-  {
-    const ScenePart boss = ReadScenePart(data + data_names::PartFile(scenes::kBossArea, 2));
-    const GifPicture fire = ReadGif(data + data_names::Graphic(boss.frames[2]));
-    const double o = GunOutsideBody(boss.areas[2]);
-    if (o >= 0) outside.push_back(o);
-    // He rises from the construction, which the game shows over the lair.
-    GifPicture bg = ReadGif(g + data_names::Background(scenes::kBossArea));
-    const GifPicture con = ReadGif(g + data_names::PartFrame(scenes::kBossArea, 1, 1));
-    for (int y = 0; y < con.height; ++y)
-      for (int x = 0; x < con.width; ++x)
-        if (con.Opaque(x, y) && bg.Opaque(95 + x, 125 + y))
-          bg.argb[size_t(125 + y) * bg.width + 95 + x] = con.argb[size_t(y) * con.width + x];
-    // The boss is drawn at a depth of his own, not standing on the floor the frame ends at.
-    const Scene lair = MakePlace(scenes::kBossArea).scene;
-    CastRow row{"boss", {}, CastOf(PersonPixels(fire, bg, boss.x, boss.y))};
-    row.light = LightCastOn(lair, FiringBoss(people, lair.camera), {boss.x, boss.y, fire.width, fire.height},
-                            FiringBossFeet(lair.camera) + Vec3{0, 1.3f * 1.9f / 1.8f, 0});
-    row.measured = row.light.pixels > 0;
-    casts.push_back(row);
-  }
-  const int firing = int(outside.size());
-  const auto in_front = int(std::count(outside.begin(), outside.end(), 0.0));
-  std::printf(
-      "firing frames with a gun area: %d; gun centre within the body's width: %d (%.0f%%); "
-      "median distance outside: %.2f body widths\n\n",
-      firing, in_front, firing ? 100.0 * in_front / firing : 0.0, Median(outside));
+// The boss in the lair, where he fires from the construction.
+CastRow Boss(const std::string& data, const std::string& g, const People& people, std::vector<double>& outside) {
+  const ScenePart boss = ReadScenePart(data + data_names::PartFile(scenes::kBossArea, 2));
+  const GifPicture fire = ReadGif(data + data_names::Graphic(boss.frames[2]));
+  const double o = GunOutsideBody(boss.areas[2]);
+  if (o >= 0) outside.push_back(o);
+  // He rises from the construction, which the game shows over the lair.
+  GifPicture bg = ReadGif(g + data_names::Background(scenes::kBossArea));
+  const GifPicture con = ReadGif(g + data_names::PartFrame(scenes::kBossArea, 1, 1));
+  for (int y = 0; y < con.height; ++y)
+    for (int x = 0; x < con.width; ++x)
+      if (con.Opaque(x, y) && bg.Opaque(95 + x, 125 + y))
+        bg.argb[size_t(125 + y) * bg.width + 95 + x] = con.argb[size_t(y) * con.width + x];
+  // The boss is drawn at a depth of his own, not standing on the floor the frame ends at.
+  const Scene lair = MakePlace(scenes::kBossArea).scene;
+  CastRow row{"boss", {}, CastOf(PersonPixels(fire, bg, boss.x, boss.y))};
+  row.light = LightCastOn(lair, FiringBoss(people, lair.camera), {boss.x, boss.y, fire.width, fire.height},
+                          FiringBossFeet(lair.camera) + Vec3{0, 1.3f * 1.9f / 1.8f, 0});
+  row.measured = row.light.pixels > 0;
+  return row;
+}
 
-  // The light's cast on each person (his pixels lit by the place over the same pixels
-  // under white light) against a grey ball at his chest, which faces every way his body
-  // faces the camera; beside it, against a flat card there facing the camera, and his
-  // developed pixels' own colour (clothes and skin included) against the card.
+// The light's cast on each person (his pixels lit by the place over the same pixels
+// under white light) against a grey ball at his chest, which faces every way his body
+// faces the camera; beside it, against a flat card there facing the camera, and his
+// developed pixels' own colour (clothes and skin included) against the card.
+void PrintCasts(const std::vector<CastRow>& casts) {
   struct Tally {
     explicit Tally(const char* w) : what(w) {}
     const char* what;
@@ -209,6 +187,35 @@ void Figures(const std::string& data, const std::string& g, const People& people
   for (const Tally* t : {&counted, &card, &developed})
     std::printf("%-80s %3d of %zu (median off %.0f%%)\n", t->what, t->within, t->off.size(), 100 * Median(t->off));
   std::printf("\n");
+}
+
+void Figures(const std::string& data, const std::string& g, const People& people) {
+  std::vector<BackgroundFigures> per(17);
+  {
+    // The sixteen backgrounds on both cores.
+    std::atomic<int> next{1};
+    auto work = [&] {
+      for (int n = next++; n <= 16; n = next++) per[size_t(n)] = MeasureBackground(n, data, g, people);
+    };
+    std::thread other(work);
+    work();
+    other.join();
+  }
+  std::vector<double> outside;
+  std::vector<CastRow> casts;
+  for (int n = 1; n <= 16; ++n) {
+    outside.insert(outside.end(), per[size_t(n)].gun_outside.begin(), per[size_t(n)].gun_outside.end());
+    casts.insert(casts.end(), per[size_t(n)].casts.begin(), per[size_t(n)].casts.end());
+  }
+  casts.push_back(Boss(data, g, people, outside));
+  const int firing = int(outside.size());
+  const auto in_front = int(std::count(outside.begin(), outside.end(), 0.0));
+  std::printf(
+      "firing frames with a gun area: %d; gun centre within the body's width: %d (%.0f%%); "
+      "median distance outside: %.2f body widths\n\n",
+      firing, in_front, firing ? 100.0 * in_front / firing : 0.0, Median(outside));
+
+  PrintCasts(casts);
 }
 
 void Hats(const People& people) {

@@ -198,6 +198,13 @@ void Jail(const OutputDirs& out, const People& people) {
 
 Vec3 FiringBossFeet(const Camera& cam) { return FeetAt(cam, kBossFeetX, kBossRise[2], kBossScale); }
 
+PlacedPerson FiringBoss(const People& people, const Camera& cam) {
+  FigurePose pose;
+  pose.stance = Stance::Fire;
+  pose.facing = 1;
+  return PlacePerson(people, BossOutfit(people), pose, FiringBossFeet(cam), cam.pos);
+}
+
 std::vector<std::function<void()>> BossTasks(const OutputDirs& out, const PeopleSource& people) {
   return {[out, people] { Lair(out, people()); }, [out, people] { Destroyed(out, people()); },
           [out, people] { CutScene(out, people()); }, [out, people] { Jail(out, people()); }};

@@ -9,6 +9,7 @@
 #include "tools/datagen/lair_machine.h"
 #include "tools/datagen/output.h"
 #include "tools/datagen/people.h"
+#include "tools/datagen/person.h"
 #include "tools/datagen/render3d.h"
 
 namespace plink::art {
@@ -19,5 +20,7 @@ std::vector<std::function<void()>> BossTasks(const OutputDirs& out, const People
 /// Where the boss stands in the lair in his firing frame, at the depth his size puts him:
 /// the spot his light is taken at.
 Vec3 FiringBossFeet(const Camera& cam);
+/// The boss as he stands in his firing frame in the lair seen by `cam`.
+PlacedPerson FiringBoss(const People& people, const Camera& cam);
 
 }  // namespace plink::art

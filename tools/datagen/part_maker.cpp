@@ -56,7 +56,8 @@ std::vector<FramePlan> Frames(const Spot& spot, const PartPlan& plan, int facing
 
 }  // namespace
 
-std::vector<uint32_t> DevelopWindow(const DevelopedPlace& dp, const Render& crop, const Window& window) {
+std::vector<uint32_t> DevelopWindow(const DevelopedPlace& dp, const Render& crop, const Window& window,
+                                    const std::vector<uint8_t>* in_front) {
   const Place& place = dp.place;
   std::vector<uint32_t> pixels = Develop(crop, place.scene.exposure, 0, place.vignette, 0, window);
   if (place.overlay) {
@@ -66,7 +67,10 @@ std::vector<uint32_t> DevelopWindow(const DevelopedPlace& dp, const Render& crop
       cairo_translate(cr.get(), -window.x0, -window.y0);
       place.overlay(cr.get(), place.scene.camera);
     }
-    pixels = SurfacePixels(s);
+    // The overlay is painted on the place's walls: whoever stands in front hides it.
+    std::vector<uint32_t> painted = SurfacePixels(s);
+    for (size_t i = 0; i < painted.size(); ++i)
+      if (!in_front || !(*in_front)[i]) pixels[i] = painted[i];
   }
   ThroughTheLens(pixels, crop.width, crop.height, place.look, window);
   Print(pixels, crop.width, place.look, window);
@@ -181,9 +185,14 @@ PersonInScene AddPerson(Scene& scene, const PlacedPerson& person) {
     Object o{Shape::Sphere, *person.flash, *person.flash, 0.035f, scene.AddMaterial(burst)};
     o.casts_shadow = false;
     in.flash = scene.Add(o);
-    scene.lights.push_back(Light{*person.flash, person.flash_colour * 0.12f, 0.5f, {}, -2, false, false, 0});
+    scene.lights.push_back(*FlashLight(person));
   }
   return in;
+}
+
+std::optional<Light> FlashLight(const PlacedPerson& person) {
+  if (!person.flash) return {};
+  return Light{*person.flash, person.flash_colour * 0.12f, 0.5f, {}, -2, false, false, 0};
 }
 
 namespace {
@@ -550,7 +559,8 @@ PlannedPart PlanPart(const DevelopedPlace& dp, const PartPlan& plan) {
   return out;
 }
 
-std::vector<uint32_t> DevelopBox(const DevelopedPlace& dp, const FrameBox& box, const Render& box_render) {
+std::vector<uint32_t> DevelopBox(const DevelopedPlace& dp, const FrameBox& box, const Render& box_render,
+                                 const std::vector<uint8_t>* in_front) {
   // The piece of the picture developed with the box: the margin around it, from the
   // place's own render, gives the lens's blur and glow what lies beyond the box.
   const int cx0 = std::max(0, box.X - kDevelopMargin), cy0 = std::max(0, box.Y - kDevelopMargin);
@@ -561,14 +571,17 @@ std::vector<uint32_t> DevelopBox(const DevelopedPlace& dp, const FrameBox& box, 
   crop.width = cx1 - cx0;
   crop.height = cy1 - cy0;
   crop.color.resize(size_t(crop.width) * crop.height);
+  std::vector<uint8_t> him(crop.color.size(), 0);
   for (int y = 0; y < crop.height; ++y)
     for (int x = 0; x < crop.width; ++x) {
       const int sx = cx0 + x, sy = cy0 + y;
       const bool inside = sx >= box.X && sx < box.X + box.W && sy >= box.Y && sy < box.Y + box.H;
-      crop.color[size_t(y) * crop.width + x] = inside ? box_render.color[size_t(sy - box.Y) * box.W + (sx - box.X)]
-                                                      : dp.render.color[size_t(sy) * kSceneW + sx];
+      const size_t i = size_t(y) * crop.width + x;
+      const size_t b = inside ? size_t(sy - box.Y) * box.W + size_t(sx - box.X) : 0;
+      crop.color[i] = inside ? box_render.color[b] : dp.render.color[size_t(sy) * kSceneW + sx];
+      him[i] = inside && in_front && (*in_front)[b];
     }
-  const std::vector<uint32_t> developed = DevelopWindow(dp, crop, window);
+  const std::vector<uint32_t> developed = DevelopWindow(dp, crop, window, in_front ? &him : nullptr);
   std::vector<uint32_t> out(size_t(box.W) * box.H);
   for (int y = 0; y < box.H; ++y)
     for (int x = 0; x < box.W; ++x)
@@ -580,7 +593,7 @@ PersonFrame ShootFrame(const DevelopedPlace& dp, const FrameBox& box, const std:
                        const PlacedPerson& person, Vec3 feet, bool unseen) {
   Render box_render;
   const Seen seen = Look(dp, cover, box, person, feet, &box_render);
-  const std::vector<uint32_t> developed = DevelopBox(dp, box, box_render);
+  const std::vector<uint32_t> developed = DevelopBox(dp, box, box_render, unseen ? nullptr : &seen.him);
   PersonFrame out;
   out.part = seen.part;
   out.him = seen.him;

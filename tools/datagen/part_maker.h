@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,10 @@ struct DevelopedPlace {
 DevelopedPlace DevelopPlace(int number, const People* people = nullptr);
 
 /// Develops a piece of the place's picture as DevelopPlace develops the whole: `crop` is
-/// the render of the piece at `window`.
-std::vector<uint32_t> DevelopWindow(const DevelopedPlace& dp, const Render& crop, const Window& window);
+/// the render of the piece at `window`. The place's painted overlay leaves out the pixels
+/// `in_front` marks (a person standing before the wall it is painted on).
+std::vector<uint32_t> DevelopWindow(const DevelopedPlace& dp, const Render& crop, const Window& window,
+                                    const std::vector<uint8_t>* in_front = nullptr);
 
 /// What one scene part is made of.
 struct PartPlan {
@@ -92,8 +95,10 @@ struct FrameBox {
 };
 
 /// Develops a render of a box of the place's picture (`box_render`, box.W x box.H) as the
-/// whole picture is developed, with the same grain and lens: box.W x box.H pixels.
-std::vector<uint32_t> DevelopBox(const DevelopedPlace& dp, const FrameBox& box, const Render& box_render);
+/// whole picture is developed, with the same grain and lens: box.W x box.H pixels. The
+/// overlay leaves out the box's pixels `in_front` marks, as DevelopWindow does.
+std::vector<uint32_t> DevelopBox(const DevelopedPlace& dp, const FrameBox& box, const Render& box_render,
+                                 const std::vector<uint8_t>* in_front = nullptr);
 
 /// One frame of a person standing in a place, cut to a box of the picture.
 struct PersonFrame {
@@ -119,6 +124,8 @@ struct PersonInScene {
   BodyPart PartAt(int object, int triangle) const;
 };
 PersonInScene AddPerson(Scene& scene, const PlacedPerson& person);
+/// The light his muzzle flash throws on what is near it, when he fires.
+std::optional<Light> FlashLight(const PlacedPerson& person);
 
 /// Fits a rectangle inside the set pixels of a mask: starts from their bounding box and
 /// drops the emptiest edge row or column until `fill` of the rectangle is set. Empty when

@@ -224,7 +224,9 @@ Place Stairwell() {
   // On the landing: a concrete pier on the left, a parapet on the right, the door at the
   // back. Halfway up the flight a door on each side, set in the wall behind a pier.
   int pier = b.Box({-2.8f, 3.0f, 7.6f}, {-1.4f, 9, 8.1f}, wall);
-  int parapet = b.Box({0.4f, 3.0f, 7.95f}, {2.8f, 4.0f, 8.1f}, wall);
+  // The parapet comes up to a man's waist, so that a hostage behind it shows his raised
+  // hands and upper body from the foot of the stairs.
+  int parapet = b.Box({0.4f, 3.0f, 7.95f}, {2.8f, 3.8f, 8.1f}, wall);
   b.Box({-0.6f, 3.0f, 13.95f}, {0.6f, 5.2f, 14}, door);
   int left_jamb = b.Box({-2.8f, 0, 4.7f}, {-2.3f, 3.2f, 5.1f}, wall);
   int right_jamb = b.Box({2.3f, 0, 4.9f}, {2.8f, 3.2f, 5.3f}, wall);

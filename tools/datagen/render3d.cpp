@@ -395,6 +395,21 @@ Color LightAt(const Scene& s, Vec3 p, Vec3 n) {
   return Irradiance(tr, p, Normalize(n), rng);
 }
 
+Color LightOnBall(const Scene& s, Vec3 centre, float radius, Vec3 toward_camera) {
+  const Tracer tr(s);
+  Rng rng(uint64_t(s.seed) * 983 + 11);
+  const Vec3 view = Normalize(toward_camera);
+  // Directions over the half the camera sees, as many towards each as the picture shows
+  // of it: denser towards the camera, as a ball's face is seen square on there.
+  const int kDirections = 48;
+  Color sum;
+  for (int i = 0; i < kDirections; ++i) {
+    const Vec3 n = CosineDir(view, (float(i) + rng.Uniform()) / kDirections, rng.Uniform());
+    sum += Irradiance(tr, centre + n * radius, n, rng);
+  }
+  return sum * (1.0f / kDirections);
+}
+
 Render RenderRegion(const Scene& s, int x0, int y0, int w, int h, bool colour, int threads, const PreparedScene* base,
                     const std::vector<uint8_t>* only) {
   const Tracer tr(s, base);

@@ -155,6 +155,10 @@ Vec3 FloorPoint(const Camera& cam, float sx, float sy, float floor_y = 0);
 /// with their shadows and from one bounce off the place around it: what a grey card held
 /// there would show. Used to light the people so that they match the place they stand in.
 Color LightAt(const Scene& scene, Vec3 p, Vec3 n);
+/// The light on a grey ball of `radius` metres at `centre`, as the camera in the
+/// direction `toward_camera` sees it: a grey card's light averaged over the half of the
+/// ball in view, each way it faces counted by how much of the picture it takes.
+Color LightOnBall(const Scene& scene, Vec3 centre, float radius, Vec3 toward_camera);
 
 /// The exposure, at most `exposure`, at which the developed picture's median brightness is
 /// at most `median` (0..1): the camera's meter, set for a night photograph.

@@ -54,16 +54,86 @@
   Module.print = function (text) { console.log(text); };
   Module.printErr = function (text) { console.warn(text); };
 
-  // --- the picture fitted to the page ---
-  // The canvas keeps the game's 794 x 538 pixels, never fewer: the page only scales how it
-  // is shown, and a larger screen has the browser scale it up to its own pixels.
+  // --- the picture: fitted to the page, at the screen's own pixels ---
+  // SDL keeps the game's 794 x 538 pixels in a canvas of their own (its frame) and hands
+  // over each rectangle it changed. The page's canvas holds as many pixels as the screen
+  // shows it with, never fewer than the game's: the frame is scaled onto it here, in one
+  // step, rather than shown at 794 x 538 and stretched by the browser, which on a phone
+  // held three screen pixels a side in one canvas pixel. The pointer is not affected: SDL
+  // maps it from the canvas's shown size to the game's.
+  var view = canvas.getContext('2d', { alpha: false });
+  var frame = null;
+  // Each screen pixel reads the frame pixels around where it falls, through a cubic filter
+  // where the browser has one ("high"), a linear one elsewhere: either keeps text's strokes
+  // even where nearest-pixel scaling would make some one screen pixel wider than others at
+  // a scale such as 2.2, and the cubic one keeps edges and small text sharper than the
+  // browser's own stretching did. The filter reads at most two frame pixels either side.
+  var reach = 2;
+  function paint(x, y, w, h) {
+    if (!frame) return;
+    var sx = canvas.width / frame.width, sy = canvas.height / frame.height;
+    var x0 = Math.max(0, Math.floor((x - reach) * sx)), y0 = Math.max(0, Math.floor((y - reach) * sy));
+    var x1 = Math.min(canvas.width, Math.ceil((x + w + reach) * sx));
+    var y1 = Math.min(canvas.height, Math.ceil((y + h + reach) * sy));
+    if (x1 <= x0 || y1 <= y0) return;
+    view.imageSmoothingEnabled = true;
+    view.imageSmoothingQuality = 'high';
+    // The whole frame is drawn through a clip: each pixel inside comes out as drawing it all
+    // would make it, so the parts drawn one after another never show a seam.
+    view.save();
+    view.beginPath();
+    view.rect(x0, y0, x1 - x0, y1 - y0);
+    view.clip();
+    view.drawImage(frame, 0, 0, canvas.width, canvas.height);
+    view.restore();
+  }
+  Module.plinkShow = function (source, x, y, w, h) {
+    if (source !== frame) {
+      frame = source;
+      x = 0; y = 0; w = frame.width; h = frame.height;
+    }
+    paint(x, y, w, h);
+  };
+  // The page's test draws the whole frame afresh into a canvas of the same size, to compare.
+  window.plinkPaintWhole = function (into) {
+    var saved = view;
+    view = into.getContext('2d', { alpha: false });
+    try { paint(0, 0, frame.width, frame.height); } finally { view = saved; }
+  };
+
+  // The canvas's shown size fits the stage with the game's shape; its pixels are that size
+  // times the screen's pixels per CSS pixel, or the game's 794 x 538 where that is more.
   function fit() {
     var stage = $('stage');
     var scale = Math.min(stage.clientWidth / 794, stage.clientHeight / 538);
-    canvas.style.width = Math.floor(794 * scale) + 'px';
-    canvas.style.height = Math.floor(538 * scale) + 'px';
+    var shownWidth = Math.floor(794 * scale), shownHeight = Math.floor(538 * scale);
+    canvas.style.width = shownWidth + 'px';
+    canvas.style.height = shownHeight + 'px';
+    var density = window.devicePixelRatio || 1;
+    var k = Math.max(1, (shownWidth * density) / 794, (shownHeight * density) / 538);
+    var width = Math.round(794 * k), height = Math.round(538 * k);
+    // A new size empties the canvas: it is drawn again whole (and only then).
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+      if (frame) paint(0, 0, frame.width, frame.height);
+    }
   }
-  window.addEventListener('resize', function () { if (started) fit(); });
+  // The stage changes with the window, a phone turned, full screen, and the note under the
+  // picture coming or going; the pixels per CSS pixel with the zoom (which also resizes) and
+  // when the window moves to another screen.
+  if (window.ResizeObserver) {
+    new ResizeObserver(function () { if (started) fit(); }).observe($('stage'));
+  } else {
+    window.addEventListener('resize', function () { if (started) fit(); });
+  }
+  (function followDensity() {
+    if (!window.matchMedia) return;
+    matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)').addEventListener('change', function () {
+      if (started) fit();
+      followDensity();
+    }, { once: true });
+  })();
 
   // --- started and ended ---
   Module.plinkStarted = function () {

@@ -218,8 +218,8 @@ async function main() {
     const problems = canvasProblems(played);
     problems.forEach(fail);
     if (!problems.length) {
-      console.log(`after the replay the canvas (${played.width} x ${played.height}) is the game's frame drawn whole, ` +
-                  'pixel for pixel');
+      console.log(`after the replay the canvas (${played.width} x ${played.height}) is the game's frame drawn whole ` +
+                  'onto it, within two levels a pixel');
     }
     writePng(path.join(outDir, 'canvas-paused.png'), await replayPage.evaluate(() => {
       const c = document.getElementById('canvas');

@@ -57,17 +57,19 @@
   // --- the picture: fitted to the page, at the screen's own pixels ---
   // SDL keeps the game's 794 x 538 pixels in a canvas of their own (its frame) and hands
   // over each rectangle it changed. The page's canvas holds as many pixels as the screen
-  // shows it with, never fewer than the game's: the frame is scaled onto it here, in one
-  // step, rather than shown at 794 x 538 and stretched by the browser, which on a phone
-  // held three screen pixels a side in one canvas pixel. The pointer is not affected: SDL
+  // shows it with, never fewer than the game's, and the frame is scaled onto it here, in one
+  // step and with the filter chosen below, rather than left to the browser to stretch (three
+  // screen pixels a side for each canvas pixel on a phone). The pointer is not affected: SDL
   // maps it from the canvas's shown size to the game's.
   var view = canvas.getContext('2d', { alpha: false });
   var frame = null;
-  // Each screen pixel reads the frame pixels around where it falls, through a cubic filter
-  // where the browser has one ("high"), a linear one elsewhere: either keeps text's strokes
-  // even where nearest-pixel scaling would make some one screen pixel wider than others at
-  // a scale such as 2.2, and the cubic one keeps edges and small text sharper than the
-  // browser's own stretching did. The filter reads at most two frame pixels either side.
+  // Each screen pixel mixes the frame's pixels around where it falls: the browser's linear
+  // filter ("low"), as its own stretching of a small canvas did, so nothing is blurrier than
+  // it was, and text keeps even strokes where the nearest pixel would make some of them a
+  // screen pixel wider than others at a scale such as 2.2. The cubic filter ("high") is a
+  // little sharper (some 2% more contrast between neighbouring pixels on a phone) but cost
+  // 0.1% of a core more at rest, for the title's blinking prompt alone: the page's whole
+  // allowance. The linear filter reads one frame pixel either side; `reach` leaves room.
   var reach = 2;
   function paint(x, y, w, h) {
     if (!frame) return;
@@ -77,7 +79,7 @@
     var y1 = Math.min(canvas.height, Math.ceil((y + h + reach) * sy));
     if (x1 <= x0 || y1 <= y0) return;
     view.imageSmoothingEnabled = true;
-    view.imageSmoothingQuality = 'high';
+    view.imageSmoothingQuality = 'low';
     // The whole frame is drawn through a clip: each pixel inside comes out as drawing it all
     // would make it, so the parts drawn one after another never show a seam.
     view.save();

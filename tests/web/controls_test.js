@@ -7,7 +7,7 @@
 //    screen's pixels and at least the game's 794 x 538, portrait asks to turn the phone, the
 //    note says scores are not kept, one tap per screen leads into a game (one on the Normal
 //    door); turned sideways the canvas follows and is as sharp as the browser's stretching of
-//    794 x 538 pixels or sharper; the downloaded save loads in. (The desktop's canvas is
+//    794 x 538 pixels (within 1%); the downloaded save loads in. (The desktop's canvas is
 //    checked in 1, at one screen pixel a CSS pixel.)
 // 4. Where IndexedDB is there but refuses, the game starts and says so too.
 // 5. The licences page has a licence text for the game and each LIBRARY built into the page.
@@ -163,7 +163,7 @@ async function phone(taken) {
     const turned = checkCanvas(await canvasState(page), 'phone, turned sideways');
     await page.keyboard.press('p');
     await page.waitForTimeout(500);
-    // As sharp as the browser stretching the game's 794 x 538 pixels made it, or sharper.
+    // As sharp as the browser stretching the game's 794 x 538 pixels made it (within 1%).
     const area = [turned.left, turned.top, turned.cssWidth, turned.cssHeight].map((v) => Math.floor(v * turned.density));
     const sideways = await page.screenshot({ path: path.join(outDir, 'phone-sideways.png') });
     await page.evaluate(() => {
@@ -174,7 +174,7 @@ async function phone(taken) {
     });
     const stretched = await page.screenshot({ path: path.join(outDir, 'phone-sideways-stretched.png') });
     const sharp = sharpness(readPng(sideways), ...area), soft = sharpness(readPng(stretched), ...area);
-    check(sharp >= soft, `sideways, the picture is as sharp as the browser's stretching or sharper (${sharp.toFixed(2)} ` +
+    check(sharp >= 0.99 * soft, `sideways, the picture is as sharp as the browser's stretching (${sharp.toFixed(2)} ` +
                          `against ${soft.toFixed(2)} grey levels between neighbours)`,
           `sideways, the picture is blurred: ${sharp.toFixed(2)} grey levels between neighbours, the browser's ` +
           `stretching ${soft.toFixed(2)}`);

@@ -1,9 +1,9 @@
 // Drives the page in headless Chromium (scripts/web_test.sh starts the server and runs this):
 //   node page_test.js URL NATIVE_SHOTS_DIR NATIVE_SAVE OUT_DIR
 // 1. Opens the page and times it to the title, then measures the CPU of the title at rest
-//    beside a floor: an empty page whose canvas changes once a second (floor.html), in turns,
-//    every process of the browser counted. Fails when the title costs more than 0.1% of a
-//    core above the floor.
+//    beside a floor: an empty page whose canvas, sized as the game's, changes once a second
+//    (floor.html), in turns, every process of the browser counted. Fails when the title costs
+//    more than 0.1% of a core above the floor.
 // 2. Plays the input file (URL?replay=replay.txt) and compares the game's frame at each shot with
 //    the native program's picture of the same moment, pixel for pixel; then the canvas, at the
 //    screen's pixels, with the frame drawn whole onto it.

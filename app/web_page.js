@@ -64,12 +64,15 @@
   var view = canvas.getContext('2d', { alpha: false });
   var frame = null;
   // Each screen pixel mixes the frame's pixels around where it falls: the browser's linear
-  // filter ("low"), as its own stretching of a small canvas did, so nothing is blurrier than
-  // it was, and text keeps even strokes where the nearest pixel would make some of them a
-  // screen pixel wider than others at a scale such as 2.2. The cubic filter ("high") is a
-  // little sharper (some 2% more contrast between neighbouring pixels on a phone) but cost
-  // 0.1% of a core more at rest, for the title's blinking prompt alone: the page's whole
-  // allowance. The linear filter reads one frame pixel either side; `reach` leaves room.
+  // filter, as its own stretching of a small canvas did, so nothing is blurrier than it
+  // was, and text keeps even strokes where the nearest pixel would make some of them a
+  // screen pixel wider than others at a scale such as 2.2. Asked for as "medium": Chromium's
+  // "low" draws the same filter but, at some sizes, a part drawn through a clip comes out up
+  // to 16 levels away from the same pixels drawn whole, a seam at the part's edge. The cubic
+  // filter ("high") is a little sharper (some 2% more contrast between neighbouring pixels
+  // on a phone) but cost 0.1% of a core more at rest, for the title's blinking prompt alone:
+  // the page's whole allowance. The linear filter reads one frame pixel either side;
+  // `reach` leaves room.
   var reach = 2;
   function paint(x, y, w, h) {
     if (!frame) return;
@@ -79,7 +82,7 @@
     var y1 = Math.min(canvas.height, Math.ceil((y + h + reach) * sy));
     if (x1 <= x0 || y1 <= y0) return;
     view.imageSmoothingEnabled = true;
-    view.imageSmoothingQuality = 'low';
+    view.imageSmoothingQuality = 'medium';
     // The whole frame is drawn through a clip: each pixel inside comes out as drawing it all
     // would make it, so the parts drawn one after another never show a seam.
     view.save();
@@ -103,8 +106,9 @@
     try { paint(0, 0, frame.width, frame.height); } finally { view = saved; }
   };
 
-  // The canvas's shown size fits the stage with the game's shape; its pixels are that size
-  // times the screen's pixels per CSS pixel, or the game's 794 x 538 where that is more.
+  // The canvas's shown size fits the stage with the game's shape; its pixels are the screen
+  // pixels it covers, one for one (any other count and the browser would scale the picture a
+  // second time, blurring it), or the game's 794 x 538 where the screen has fewer.
   function fit() {
     var stage = $('stage');
     var scale = Math.min(stage.clientWidth / 794, stage.clientHeight / 538);
@@ -112,8 +116,11 @@
     canvas.style.width = shownWidth + 'px';
     canvas.style.height = shownHeight + 'px';
     var density = window.devicePixelRatio || 1;
-    var k = Math.max(1, (shownWidth * density) / 794, (shownHeight * density) / 538);
-    var width = Math.round(794 * k), height = Math.round(538 * k);
+    var width = Math.round(shownWidth * density), height = Math.round(shownHeight * density);
+    if (width < 794 || height < 538) {
+      width = 794;
+      height = 538;
+    }
     // A new size empties the canvas: it is drawn again whole (and only then).
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;

@@ -30,14 +30,15 @@ function canvasState(page) {
 
 /// What is wrong with the canvas in `state` (none: an empty list). Its pixels are never fewer
 /// than the game's 794 x 538, nor than the screen pixels it is shown on; no more than those
-/// where they are more (a pixel of rounding); the game's shape; in step with the frame.
+/// where they are more (a pixel of rounding: more would have the browser scale the picture
+/// again); the game's shape; in step with the frame.
 function canvasProblems(state) {
   const problems = [];
   const screenWidth = state.cssWidth * state.density, screenHeight = state.cssHeight * state.density;
   const size = `${state.width} x ${state.height} pixels shown on ${screenWidth} x ${screenHeight} screen pixels`;
   if (state.width < 794 || state.height < 538) problems.push(`the canvas has fewer than 794 x 538 pixels: ${size}`);
   if (state.width < screenWidth - 1 || state.height < screenHeight - 1) problems.push(`the canvas has fewer pixels than the screen shows it with: ${size}`);
-  if ((screenWidth > 794 && state.width > screenWidth + 2) || (screenHeight > 538 && state.height > screenHeight + 2)) {
+  if ((screenWidth > 794 && state.width > screenWidth + 1) || (screenHeight > 538 && state.height > screenHeight + 1)) {
     problems.push(`the canvas has more pixels than the screen shows: ${size}`);
   }
   if (Math.abs(state.width / state.height - 794 / 538) > 0.005) problems.push(`the canvas lost the game's shape: ${size}`);

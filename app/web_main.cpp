@@ -175,8 +175,9 @@ int main(int argc, char** argv) {
     // The page's files put the Data folder and the built-in pictures at the root.
     host.folders = plink::FindGameFolders({options.dataFolder, "", "/"});
     host.folders.save = std::string(kSaveFolder) + "/" + std::string(plink::save_codes::kFileName);
-    // The canvas keeps the game's own pixels and the page scales it (index.html): on a
-    // high-density screen SDL would make the canvas larger than the frame it puts there.
+    // The window keeps the game's own 794 x 538 pixels and the page scales them onto its
+    // canvas at the screen's pixels (web_page.js): on a high-density screen SDL would make
+    // the window larger than the frame the game draws.
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "1");
     std::unique_ptr<plink::InputFile> replay;
     if (!options.replayFile.empty()) {

@@ -54,16 +54,95 @@
   Module.print = function (text) { console.log(text); };
   Module.printErr = function (text) { console.warn(text); };
 
-  // --- the picture fitted to the page ---
-  // The canvas keeps the game's 794 x 538 pixels, never fewer: the page only scales how it
-  // is shown, and a larger screen has the browser scale it up to its own pixels.
+  // --- the picture: fitted to the page, at the screen's own pixels ---
+  // SDL keeps the game's 794 x 538 pixels in a canvas of their own (its frame) and hands
+  // over each rectangle it changed. The page's canvas holds as many pixels as the screen
+  // shows it with, never fewer than the game's, and the frame is scaled onto it here, in one
+  // step and with the filter chosen below, rather than left to the browser to stretch (three
+  // screen pixels a side for each canvas pixel on a phone). The pointer is not affected: SDL
+  // maps it from the canvas's shown size to the game's.
+  var view = canvas.getContext('2d', { alpha: false });
+  var frame = null;
+  // Each screen pixel mixes the frame's pixels around where it falls: the browser's linear
+  // filter, as its own stretching of a small canvas did, so nothing is blurrier than it
+  // was, and text keeps even strokes where the nearest pixel would make some of them a
+  // screen pixel wider than others at a scale such as 2.2. Asked for as "medium": Chromium's
+  // "low" draws the same filter but, at some sizes, a part drawn through a clip comes out up
+  // to 16 levels away from the same pixels drawn whole, a seam at the part's edge. The cubic
+  // filter ("high") is a little sharper (some 2% more contrast between neighbouring pixels
+  // on a phone) but cost 0.1% of a core more at rest, for the title's blinking prompt alone:
+  // the page's whole allowance. The linear filter reads one frame pixel either side;
+  // `reach` leaves room.
+  var reach = 2;
+  function paint(x, y, w, h) {
+    if (!frame) return;
+    var sx = canvas.width / frame.width, sy = canvas.height / frame.height;
+    var x0 = Math.max(0, Math.floor((x - reach) * sx)), y0 = Math.max(0, Math.floor((y - reach) * sy));
+    var x1 = Math.min(canvas.width, Math.ceil((x + w + reach) * sx));
+    var y1 = Math.min(canvas.height, Math.ceil((y + h + reach) * sy));
+    if (x1 <= x0 || y1 <= y0) return;
+    view.imageSmoothingEnabled = true;
+    view.imageSmoothingQuality = 'medium';
+    // The whole frame is drawn through a clip: each pixel inside comes out as drawing it all
+    // would make it, so the parts drawn one after another never show a seam.
+    view.save();
+    view.beginPath();
+    view.rect(x0, y0, x1 - x0, y1 - y0);
+    view.clip();
+    view.drawImage(frame, 0, 0, canvas.width, canvas.height);
+    view.restore();
+  }
+  Module.plinkShow = function (source, x, y, w, h) {
+    if (source !== frame) {
+      frame = source;
+      x = 0; y = 0; w = frame.width; h = frame.height;
+    }
+    paint(x, y, w, h);
+  };
+  // The page's test draws the whole frame afresh into a canvas of the same size, to compare.
+  window.plinkPaintWhole = function (into) {
+    var saved = view;
+    view = into.getContext('2d', { alpha: false });
+    try { paint(0, 0, frame.width, frame.height); } finally { view = saved; }
+  };
+
+  // The canvas's shown size fits the stage with the game's shape; its pixels are the screen
+  // pixels it covers, one for one (any other count and the browser would scale the picture a
+  // second time, blurring it), or the game's 794 x 538 where the screen has fewer.
   function fit() {
     var stage = $('stage');
     var scale = Math.min(stage.clientWidth / 794, stage.clientHeight / 538);
-    canvas.style.width = Math.floor(794 * scale) + 'px';
-    canvas.style.height = Math.floor(538 * scale) + 'px';
+    var shownWidth = Math.floor(794 * scale), shownHeight = Math.floor(538 * scale);
+    canvas.style.width = shownWidth + 'px';
+    canvas.style.height = shownHeight + 'px';
+    var density = window.devicePixelRatio || 1;
+    var width = Math.round(shownWidth * density), height = Math.round(shownHeight * density);
+    if (width < 794 || height < 538) {
+      width = 794;
+      height = 538;
+    }
+    // A new size empties the canvas: it is drawn again whole (and only then).
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+      if (frame) paint(0, 0, frame.width, frame.height);
+    }
   }
-  window.addEventListener('resize', function () { if (started) fit(); });
+  // The stage changes with the window, a phone turned, full screen, and the note under the
+  // picture coming or going; the pixels per CSS pixel with the zoom (which also resizes) and
+  // when the window moves to another screen.
+  if (window.ResizeObserver) {
+    new ResizeObserver(function () { if (started) fit(); }).observe($('stage'));
+  } else {
+    window.addEventListener('resize', function () { if (started) fit(); });
+  }
+  (function followDensity() {
+    if (!window.matchMedia) return;
+    matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)').addEventListener('change', function () {
+      if (started) fit();
+      followDensity();
+    }, { once: true });
+  })();
 
   // --- started and ended ---
   Module.plinkStarted = function () {

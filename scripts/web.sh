@@ -31,7 +31,12 @@ mark_built() { touch "$deps/.built-$1"; }
 # --- SDL2 ---
 # Compiled file by file with SDL's own emscripten configuration, less OpenGL (the game draws
 # into the window's pixels) and the disk audio driver: SDL's CMake checks take many minutes
-# under emscripten and would find the same.
+# under emscripten and would find the same. Built again, from a fresh copy of the source,
+# when its patches change (the marker holds their checksum).
+sdl_patches=$(cat scripts/web_sdl_blend.patch scripts/web_sdl_canvas.patch | sha256sum | cut -c1-16)
+if built sdl2 && [ "$(cat "$deps/.built-sdl2")" != "$sdl_patches" ]; then
+  rm -rf "$deps/.built-sdl2" "$src"/libsdl2-2.*/
+fi
 if ! built sdl2; then
   dir=$(fetch_source libsdl2 'libsdl2-2.*')
   # web_sdl_blend.patch: text and other pixel-alpha drawing rounded as SDL rounds on x86,
@@ -61,7 +66,7 @@ if ! built sdl2; then
        -I"$3" -I"$4/src" -c "$2" -o "$o"' _ "$obj" {} "$deps/include/SDL2" "$dir"
   rm -f "$deps/lib/libSDL2.a"
   emar rcs "$deps/lib/libSDL2.a" "$obj"/*.o
-  mark_built sdl2
+  echo "$sdl_patches" >"$deps/.built-sdl2"
 fi
 
 # --- FreeType, configured as Debian configures it (no HarfBuzz, no bzip2, no PNG, no Brotli) ---

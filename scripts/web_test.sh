@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Tests the page in a real headless browser: builds it (scripts/web.sh), serves it on
 # 127.0.0.1, opens it in Chromium, plays tests/web/replay.txt into the mode select and into a
-# game, and compares the canvas at its two shots with the native program's headless shots of
-# the same moments, pixel for pixel. Also prints the page's size and its time to the title,
-# and measures the title at rest beside an empty page whose canvas changes once a second
-# (tests/web/floor.html), every process of the browser counted: it fails when the title
-# costs more than 0.1% of a core above that floor. PORT picks the port (default 8731);
+# game, and compares the game's picture at its two shots with the native program's headless
+# shots of the same moments, pixel for pixel. Also prints the page's size and its time to the
+# title, and measures the title at rest beside an empty page whose canvas, sized as the
+# game's, changes once a second (tests/web/floor.html), every process of the browser
+# counted: it fails when the title costs more than 0.1% of a core above that floor. PORT
+# picks the port (default 8731);
 # REST_SECONDS the length of each measurement (default 20), REST_ROUNDS how many of each,
 # in turns (default 3; the medians count).
 set -euo pipefail

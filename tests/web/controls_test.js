@@ -3,9 +3,12 @@
 // 1. The loading bar reaches 100% of the data package's DATA_SIZE bytes; the favicon is there.
 // 2. After the replay, "Download the save file" gives the native run's bytes; a damaged file
 //    is refused with the game's own message and the save stays as it was.
-// 3. On a 390 x 844 phone with no IndexedDB: the canvas holds at least the game's 794 x 538
-//    pixels, portrait asks to turn the phone, the note says scores are not kept, one tap per
-//    screen leads into a game (one on the Normal door), and the downloaded save loads in.
+// 3. On a 390 x 844 phone (3 screen pixels a CSS pixel) with no IndexedDB: the canvas holds the
+//    screen's pixels and at least the game's 794 x 538, portrait asks to turn the phone, the
+//    note says scores are not kept, one tap per screen leads into a game (one on the Normal
+//    door); turned sideways the canvas follows and is as sharp as the browser's stretching of
+//    794 x 538 pixels (within 1%); the downloaded save loads in. (The desktop's canvas is
+//    checked in 1, at one screen pixel a CSS pixel.)
 // 4. Where IndexedDB is there but refuses, the game starts and says so too.
 // 5. The licences page has a licence text for the game and each LIBRARY built into the page.
 'use strict';
@@ -13,6 +16,8 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { chromium } = require('playwright-core');
+const { readPng } = require('./png');
+const { canvasState, canvasProblems, sharpness } = require('./canvas_check');
 
 const [url, dataSize, nativeSave, outDir, ...libraries] = process.argv.slice(2);
 const browserArgs = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -30,6 +35,16 @@ async function launch(options) {
     executablePath: '/usr/bin/chromium', headless: true, args: browserArgs, acceptDownloads: true, ...options,
   });
   return { context, close: async () => { await context.close(); fs.rmSync(userData, { recursive: true, force: true }); } };
+}
+
+/// The canvas against the screen it is shown on (canvas_check.js), reported as `where`.
+function checkCanvas(state, where) {
+  const problems = canvasProblems(state);
+  check(problems.length === 0,
+        `${where}: the canvas has ${state.width} x ${state.height} pixels, shown at ${state.cssWidth} x ` +
+        `${state.cssHeight} CSS pixels of ${state.density} screen pixels each, in step with the game's frame`,
+        `${where}: ${problems.join('; ')}`);
+  return state;
 }
 
 async function open(context, address) {
@@ -73,6 +88,7 @@ async function desktop(native) {
       return [image.naturalWidth, image.naturalHeight];
     });
     check(icon[0] === 32 && icon[1] === 32, 'the favicon is the 32-pixel icon', 'the favicon is ' + icon.join(' x '));
+    checkCanvas(await canvasState(page), 'desktop');
     await page.close();
 
     // 2. The save after the replay, taken home and checked on the way in.
@@ -111,15 +127,11 @@ async function phone(taken) {
       Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true });
     });
     const page = await open(context, url);
-    const shown = await page.evaluate(() => {
-      const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
-      return { width: c.width, height: c.height, left: r.left, top: r.top, cssWidth: r.width, cssHeight: r.height,
-               turn: getComputedStyle(document.getElementById('turn')).display !== 'none',
-               note: document.getElementById('note').textContent };
-    });
-    console.log(`phone: canvas ${shown.width} x ${shown.height}, shown at ${shown.cssWidth} x ${shown.cssHeight}`);
-    check(shown.width >= 794 && shown.height >= 538, 'the phone\'s canvas holds at least the game\'s 794 x 538 pixels',
-          `the phone's canvas is ${shown.width} x ${shown.height}`);
+    const shown = {
+      ...checkCanvas(await canvasState(page), 'phone, portrait'),
+      ...(await page.evaluate(() => ({ turn: getComputedStyle(document.getElementById('turn')).display !== 'none',
+                                       note: document.getElementById('note').textContent }))),
+    };
     check(shown.turn, 'in portrait the page asks to turn the phone', 'no hint to turn the phone in portrait');
     check(shown.note.includes('scores will not be kept'), 'without IndexedDB the game starts and the note says so',
           `without IndexedDB the note says "${shown.note}"`);
@@ -142,6 +154,33 @@ async function phone(taken) {
           'the taps did not lead into a Normal game');
     await page.waitForTimeout(2500);
     await page.screenshot({ path: path.join(outDir, 'phone-game.png') });
+    checkCanvas(await canvasState(page), 'phone, in a game');
+
+    // Turned sideways: the canvas follows, with the screen's pixels again, drawn afresh. The
+    // game is paused (P) so that the two pictures below show the same moment.
+    await page.setViewportSize({ width: 844, height: 390 });
+    await page.waitForTimeout(500);
+    const turned = checkCanvas(await canvasState(page), 'phone, turned sideways');
+    await page.keyboard.press('p');
+    await page.waitForTimeout(500);
+    // As sharp as the browser stretching the game's 794 x 538 pixels made it (within 1%).
+    const area = [turned.left, turned.top, turned.cssWidth, turned.cssHeight].map((v) => Math.floor(v * turned.density));
+    const sideways = await page.screenshot({ path: path.join(outDir, 'phone-sideways.png') });
+    await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      c.width = 794;
+      c.height = 538;
+      window.plinkPaintWhole(c);
+    });
+    const stretched = await page.screenshot({ path: path.join(outDir, 'phone-sideways-stretched.png') });
+    const sharp = sharpness(readPng(sideways), ...area), soft = sharpness(readPng(stretched), ...area);
+    check(sharp >= 0.99 * soft, `sideways, the picture is as sharp as the browser's stretching (${sharp.toFixed(2)} ` +
+                         `against ${soft.toFixed(2)} grey levels between neighbours)`,
+          `sideways, the picture is blurred: ${sharp.toFixed(2)} grey levels between neighbours, the browser's ` +
+          `stretching ${soft.toFixed(2)}`);
+    await page.keyboard.press('p');
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.waitForTimeout(500);
 
     // The save taken home comes back in.
     const loaded = await loadFile(page, taken);

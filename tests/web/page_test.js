@@ -1,17 +1,19 @@
 // Drives the page in headless Chromium (scripts/web_test.sh starts the server and runs this):
 //   node page_test.js URL NATIVE_SHOTS_DIR NATIVE_SAVE OUT_DIR
 // 1. Opens the page and times it to the title, then measures the CPU of the title at rest
-//    beside a floor: an empty page whose canvas changes once a second (floor.html), in turns,
-//    every process of the browser counted. Fails when the title costs more than 0.1% of a
-//    core above the floor.
-// 2. Plays the input file (URL?replay=replay.txt) and compares the canvas at each shot with the
-//    native program's picture of the same moment, pixel for pixel.
+//    beside a floor: an empty page whose canvas, sized as the game's, changes once a second
+//    (floor.html), in turns, every process of the browser counted. Fails when the title costs
+//    more than 0.1% of a core above the floor.
+// 2. Plays the input file (URL?replay=replay.txt) and compares the game's frame at each shot with
+//    the native program's picture of the same moment, pixel for pixel; then the canvas, at the
+//    screen's pixels, with the frame drawn whole onto it.
 // 3. Reloads and checks the save file came back from IndexedDB as the native run wrote it.
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const zlib = require('zlib');
 const { chromium } = require('playwright-core');
+const { readPng, writePng } = require('./png');
+const { canvasState, canvasProblems } = require('./canvas_check');
 
 const [url, nativeShots, nativeSave, outDir] = process.argv.slice(2);
 const shotNames = ['mode.png', 'game.png'];
@@ -19,72 +21,6 @@ const restSeconds = Number(process.env.REST_SECONDS || 20);
 const restRounds = Number(process.env.REST_ROUNDS || 3);
 /// How much more than the floor the title at rest may cost, in % of a core.
 const restAllowance = 0.1;
-
-/// Decodes an 8-bit RGB or RGBA PNG (what the game writes) into RGBA pixels.
-function readPng(file) {
-  const buf = fs.readFileSync(file);
-  let pos = 8, width = 0, height = 0, colorType = 0, depth = 0;
-  const idat = [];
-  while (pos < buf.length) {
-    const len = buf.readUInt32BE(pos), type = buf.toString('latin1', pos + 4, pos + 8);
-    const body = buf.subarray(pos + 8, pos + 8 + len);
-    if (type === 'IHDR') {
-      width = body.readUInt32BE(0); height = body.readUInt32BE(4); depth = body[8]; colorType = body[9];
-      if (body[12] !== 0) throw new Error(file + ': interlaced PNG');
-    } else if (type === 'IDAT') {
-      idat.push(body);
-    }
-    pos += 12 + len;
-  }
-  if (depth !== 8 || (colorType !== 2 && colorType !== 6)) throw new Error(file + ': not 8-bit RGB(A)');
-  const channels = colorType === 6 ? 4 : 3, stride = width * channels;
-  const raw = zlib.inflateSync(Buffer.concat(idat));
-  const rows = Buffer.alloc(stride * height);
-  for (let y = 0; y < height; ++y) {
-    const filter = raw[y * (stride + 1)], line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
-    for (let x = 0; x < stride; ++x) {
-      const a = x >= channels ? rows[y * stride + x - channels] : 0;
-      const b = y > 0 ? rows[(y - 1) * stride + x] : 0;
-      const c = x >= channels && y > 0 ? rows[(y - 1) * stride + x - channels] : 0;
-      let v = line[x];
-      if (filter === 1) v += a;
-      else if (filter === 2) v += b;
-      else if (filter === 3) v += (a + b) >> 1;
-      else if (filter === 4) {
-        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
-        v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
-      }
-      rows[y * stride + x] = v & 255;
-    }
-  }
-  const rgba = Buffer.alloc(width * height * 4);
-  for (let i = 0; i < width * height; ++i) {
-    for (let k = 0; k < 3; ++k) rgba[i * 4 + k] = rows[i * channels + k];
-    rgba[i * 4 + 3] = channels === 4 ? rows[i * channels + 3] : 255;
-  }
-  return { width, height, data: rgba };
-}
-
-/// Writes RGBA pixels as a PNG, to look at what the canvas showed.
-function writePng(file, { width, height, data }) {
-  const crcTable = Array.from({ length: 256 }, (_, n) => {
-    let c = n;
-    for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-    return c >>> 0;
-  });
-  const crc = (b) => { let c = 0xffffffff; for (const x of b) c = crcTable[(c ^ x) & 255] ^ (c >>> 8); return (c ^ 0xffffffff) >>> 0; };
-  const chunk = (type, body) => {
-    const head = Buffer.alloc(8); head.writeUInt32BE(body.length, 0); head.write(type, 4, 'latin1');
-    const tail = Buffer.alloc(4); tail.writeUInt32BE(crc(Buffer.concat([head.subarray(4), body])), 0);
-    return Buffer.concat([head, body, tail]);
-  };
-  const ihdr = Buffer.alloc(13);
-  ihdr.writeUInt32BE(width, 0); ihdr.writeUInt32BE(height, 4); ihdr[8] = 8; ihdr[9] = 6;
-  const raw = Buffer.alloc((width * 4 + 1) * height);
-  for (let y = 0; y < height; ++y) Buffer.from(data.buffer, data.byteOffset + y * width * 4, width * 4).copy(raw, y * (width * 4 + 1) + 1);
-  fs.writeFileSync(file, Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', ihdr),
-                                        chunk('IDAT', zlib.deflateSync(raw)), chunk('IEND', Buffer.alloc(0))]));
-}
 
 /// The browser's process and every process under it (renderers, the GPU process, the
 /// network, storage and audio services, ...), each with what its command line says it is.
@@ -175,7 +111,7 @@ async function main() {
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
            '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required'],
     viewport: { width: 1000, height: 700 },
-    deviceScaleFactor: 2,  // a high-density screen: the canvas still holds the game's own pixels
+    deviceScaleFactor: 2,  // a high-density screen: the canvas holds its pixels, the frame the game's own
   });
   let failures = 0;
   const fail = (what) => { console.log('FAIL: ' + what); ++failures; };
@@ -189,13 +125,10 @@ async function main() {
     await page.waitForFunction(() => window.plinkRunning === true, null, { timeout: 30000 });
     const startup = await page.evaluate(() => window.plinkStartedAt);
     console.log(`time from opening the page to the title: ${Math.round(startup)} ms`);
-    const shown = await page.evaluate(() => {
-      const c = document.getElementById('canvas');
-      return { width: c.width, height: c.height, cssWidth: c.clientWidth, cssHeight: c.clientHeight };
-    });
-    console.log(`canvas ${shown.width} x ${shown.height}, shown at ${shown.cssWidth} x ${shown.cssHeight}`);
-    if (shown.width !== 794 || shown.height !== 538) fail('the canvas is not 794 x 538');
-    if (Math.abs(shown.cssWidth / shown.cssHeight - 794 / 538) > 0.01) fail('the shown canvas lost its shape');
+    const shown = await canvasState(page);
+    console.log(`canvas ${shown.width} x ${shown.height}, shown at ${shown.cssWidth} x ${shown.cssHeight} ` +
+                `CSS pixels, ${shown.density} screen pixels each`);
+    canvasProblems(shown).forEach(fail);
 
     if (errors.length) fail('page errors: ' + errors.splice(0).join('; '));
     await page.close();
@@ -279,6 +212,14 @@ async function main() {
       console.log('a hidden page pauses the game, which stays paused when the page is shown again');
     } else {
       fail(`hidden: paused ${pausedHidden}; shown again: paused ${pausedShown}`);
+    }
+    // After the replay's many small changes the canvas is still the frame, scaled.
+    const played = await canvasState(replayPage);
+    const problems = canvasProblems(played);
+    problems.forEach(fail);
+    if (!problems.length) {
+      console.log(`after the replay the canvas (${played.width} x ${played.height}) is the game's frame drawn whole ` +
+                  'onto it, within two levels a pixel');
     }
     writePng(path.join(outDir, 'canvas-paused.png'), await replayPage.evaluate(() => {
       const c = document.getElementById('canvas');

@@ -105,7 +105,7 @@ TEST_F(RealGame, TheAutoPlayerPlaysThroughTheBossToTheHighScoresInNormalAndRemix
 /// --gtest_filter='*RecordTheRegressionGame*').
 TEST_F(RealGame, DISABLED_RecordTheRegressionGame) {
   Play(1);
-  ASSERT_EQ(title().HighScore1Name, "Autoplayer");
+  ASSERT_EQ(title().State().HighScore1Name, "Autoplayer");
   test::WriteRecording("normal_game.txt",
                        "# A Normal game played by the test autoplayer from the start of the program through the\n"
                        "# sixteen backgrounds, the boss, the ending and the credits to the high-score table.\n",

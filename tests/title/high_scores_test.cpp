@@ -59,7 +59,7 @@ TEST_F(HighScoreTest, TheHeadlineNamesThePlaceAndTheScoreGoesBelowAnEqualOne) {
     SCOPED_TRACE(c.score);
     ComeBackWith(c.score);
     TitleScreen& t = *title_;
-    ASSERT_EQ(t.TitleStage, 3);
+    ASSERT_EQ(t.State().TitleStage, 3);
     EXPECT_EQ(t.lblNewHighScore.Caption, c.headline);
     EXPECT_EQ(t.lblNewHighScore2.Caption, std::to_string(c.score));
     EXPECT_EQ(t.lblNewHighScore3.Caption, std::to_string(c.score));
@@ -77,11 +77,11 @@ TEST_F(HighScoreTest, TheHeadlineNamesThePlaceAndTheScoreGoesBelowAnEqualOne) {
 
     Type("Bob");
     Click(t.cmdNewHighScore);
-    EXPECT_EQ(t.TitleStage, 3);
+    EXPECT_EQ(t.State().TitleStage, 3);
     EXPECT_FALSE(t.txtNewHighScore.Visible);
     EXPECT_FALSE(t.lblNewHighScore.Visible);
-    EXPECT_EQ(t.LastScore, 0);
-    EXPECT_EQ(t.EnteredName, "");
+    EXPECT_EQ(t.State().LastScore, 0);
+    EXPECT_EQ(t.State().EnteredName, "");
     ExpectTable(c.table);
     EXPECT_EQ(Line(22), "0");
     EXPECT_TRUE(Messages().empty());
@@ -91,7 +91,7 @@ TEST_F(HighScoreTest, TheHeadlineNamesThePlaceAndTheScoreGoesBelowAnEqualOne) {
 TEST_F(HighScoreTest, AScoreThatBeatsNoEntryLeavesTheModeSelectUp) {
   ComeBackWith(2500);
   TitleScreen& t = *title_;
-  EXPECT_EQ(t.TitleStage, 2);
+  EXPECT_EQ(t.State().TitleStage, 2);
   EXPECT_EQ(t.lblNewHighScore.Caption, "");
   EXPECT_FALSE(t.txtNewHighScore.Visible);
   EXPECT_TRUE(t.imgModeSelect[4].Visible);
@@ -103,7 +103,7 @@ TEST_F(HighScoreTest, TheNameKeepsTheFileReadableAndReturnConfirmsIt) {
   Type("Al, \"Q\" the Great Gunslinger");
   EXPECT_EQ(t.txtNewHighScore.Text, "Al Q the Gre");
   PressKey('\r');
-  EXPECT_EQ(t.TitleStage, 3);
+  EXPECT_EQ(t.State().TitleStage, 3);
   EXPECT_FALSE(t.txtNewHighScore.Visible);
   EXPECT_EQ(t.lblHighScores2Name.Caption, "Al Q the Gre");
   // Read back by the next screen without a complaint.
@@ -124,9 +124,9 @@ TEST_F(HighScoreTest, LeavingTheNameEntryLeavesTheScorePendingForTheNextWrite) {
   TitleScreen& t = *title_;
   Type("Zed");
   Click(t.imgClick2Return);
-  EXPECT_EQ(t.TitleStage, 2);
+  EXPECT_EQ(t.State().TitleStage, 2);
   EXPECT_FALSE(t.txtNewHighScore.Visible);
-  EXPECT_EQ(t.LastScore, 6000);
+  EXPECT_EQ(t.State().LastScore, 6000);
   ChooseButton(4);  // a button click writes the file, and the score with it
   ExpectTable({{{10000, "Sonic"}, {6000, ""}, {5000, "Tails"}}});
 }
@@ -151,7 +151,7 @@ TEST_F(HighScoreTest, TheTableIsReadFromTheFileAndADamagedOneIsReported) {
   }
   ChooseButton(4);
   EXPECT_EQ(Messages(), (std::vector<std::string>{"High Score Error - Click to reset"}));
-  EXPECT_EQ(t.TitleStage, 3);
+  EXPECT_EQ(t.State().TitleStage, 3);
   EXPECT_EQ(t.lblHighScores1Name.Caption, "Sonic");
   EXPECT_EQ(t.lblHighScores1Score.Caption, "10000");
   EXPECT_EQ(Line(4), "10000");
@@ -162,10 +162,10 @@ TEST_F(HighScoreTest, AStaleShortFileAtLoadIsReportedAndReplaced) {
   std::ofstream(SavePath(), std::ios::binary) << "Plinkerton Scores - Built In Anti Cheating System\r\n0\r\n";
   Open();
   EXPECT_EQ(Messages(), (std::vector<std::string>{"High Score Error - Click to reset"}));
-  EXPECT_EQ(title_->HighScore1, 10000);
+  EXPECT_EQ(title_->State().HighScore1, 10000);
   EXPECT_EQ(Line(5), "Sonic");
   RunUntil(9000);
-  EXPECT_EQ(title_->TitleStage, 1) << "the intro runs as usual";
+  EXPECT_EQ(title_->State().TitleStage, 1) << "the intro runs as usual";
 }
 
 TEST_F(HighScoreTest, TheDumpHoldsTheWindowsVariablesByName) {

@@ -21,13 +21,13 @@ TEST_F(TitleTest, AButtonOpensUnderThePointerAndClosesOnTheBackground) {
   PictureBox& normal = t.imgModeSelect[1];
 
   Move(normal);
-  EXPECT_EQ(t.ModeButtonState, (States{1, 2, 1, 1, 1}));
+  EXPECT_EQ(t.State().ModeButtonState, (States{1, 2, 1, 1, 1}));
   EXPECT_EQ(SoundCount(Sounds(), "menuup.wav"), 1);
   Ticks(1);
   EXPECT_EQ(normal.Tag, "1");
   EXPECT_EQ(normal.Picture.name(), "graphics/modeselect1.gif");
   // The others were sent to close from frame 0: they are back to still at frame 0.
-  EXPECT_EQ(t.ModeButtonState, (States{0, 2, 0, 0, 0}));
+  EXPECT_EQ(t.State().ModeButtonState, (States{0, 2, 0, 0, 0}));
   for (int i : {0, 2, 3, 4}) EXPECT_EQ(t.imgModeSelect[i].Tag, "0") << i;
   EXPECT_EQ(t.imgModeSelect[0].Picture.name(), "graphics/modeselect0.gif");
   EXPECT_EQ(t.imgModeSelect[2].Picture.name(), "graphics/modeselect.gif");
@@ -35,7 +35,7 @@ TEST_F(TitleTest, AButtonOpensUnderThePointerAndClosesOnTheBackground) {
   Ticks(10);
   EXPECT_EQ(normal.Tag, "11");
   EXPECT_EQ(normal.Picture.name(), "graphics/modeselect11.gif");
-  EXPECT_EQ(t.ModeButtonState[1], 0);
+  EXPECT_EQ(t.State().ModeButtonState[1], 0);
   Ticks(3);
   EXPECT_EQ(normal.Tag, "11");
 
@@ -45,7 +45,7 @@ TEST_F(TitleTest, AButtonOpensUnderThePointerAndClosesOnTheBackground) {
   MoveOntoBackground();
   MoveOntoBackground();
   EXPECT_EQ(SoundCount(Sounds(), "menudown.wav"), 1);
-  EXPECT_EQ(t.ModeButtonState[1], 1);
+  EXPECT_EQ(t.State().ModeButtonState[1], 1);
   for (int frame = 10; frame >= 0; --frame) {
     const int64_t before = Now();
     Ticks(1);
@@ -53,7 +53,7 @@ TEST_F(TitleTest, AButtonOpensUnderThePointerAndClosesOnTheBackground) {
     EXPECT_EQ(normal.Tag, std::to_string(frame));
   }
   EXPECT_EQ(normal.Picture.name(), "graphics/modeselect0.gif");
-  EXPECT_EQ(t.ModeButtonState[1], 0);
+  EXPECT_EQ(t.State().ModeButtonState[1], 0);
 }
 
 TEST_F(TitleTest, EnteringAnotherButtonClosesTheOpenOneWithoutASound) {
@@ -61,19 +61,19 @@ TEST_F(TitleTest, EnteringAnotherButtonClosesTheOpenOneWithoutASound) {
   TitleScreen& t = *title_;
   OpenButton(1);
   Move(t.imgModeSelect[0]);
-  EXPECT_EQ(t.ModeButtonState, (States{2, 1, 1, 1, 1}));
+  EXPECT_EQ(t.State().ModeButtonState, (States{2, 1, 1, 1, 1}));
   EXPECT_EQ(SoundCount(Sounds(), "menuup.wav"), 2);
   EXPECT_EQ(SoundCount(Sounds(), "menudown.wav"), 0);
   Ticks(1);
   // A closing button must shut before it opens again.
   Move(t.imgModeSelect[1]);
-  EXPECT_EQ(t.ModeButtonState[1], 1);
+  EXPECT_EQ(t.State().ModeButtonState[1], 1);
   EXPECT_EQ(SoundCount(Sounds(), "menuup.wav"), 2);
   Ticks(10);
   EXPECT_EQ(t.imgModeSelect[0].Tag, "11");
   EXPECT_EQ(t.imgModeSelect[1].Tag, "0");
   Move(t.imgModeSelect[1]);
-  EXPECT_EQ(t.ModeButtonState[1], 2);
+  EXPECT_EQ(t.State().ModeButtonState[1], 2);
 }
 
 TEST_F(TitleTest, OnlyAButtonOpenedToFrameEightTakesAClick) {
@@ -82,10 +82,10 @@ TEST_F(TitleTest, OnlyAButtonOpenedToFrameEightTakesAClick) {
   Move(t.imgModeSelect[4]);
   Ticks(7);
   Click(t.imgModeSelect[4]);
-  EXPECT_EQ(t.TitleStage, 2);
+  EXPECT_EQ(t.State().TitleStage, 2);
   Ticks(1);
   Click(t.imgModeSelect[4]);
-  EXPECT_EQ(t.TitleStage, 3);
+  EXPECT_EQ(t.State().TitleStage, 3);
   EXPECT_TRUE(t.lblHighScores1Name.Visible);
 }
 
@@ -146,14 +146,14 @@ TEST_F(TitleTest, TheLaunchPicksTheModeAndRemixStaysForLaterChallenges) {
   EXPECT_EQ(play_->received.ChallengeNumber, 1);
   EXPECT_EQ(play_->received.RemixMode, 0);
   back(3);
-  ASSERT_EQ(t.TitleStage, 4);
+  ASSERT_EQ(t.State().TitleStage, 4);
 
   ChooseButton(2);  // Remix, from the settings screen
   FinishLaunch();
   EXPECT_EQ(Line(20), "Remix");
   EXPECT_EQ(play_->received.RemixMode, 1);
   EXPECT_EQ(play_->received.ChallengeNumber, 0);
-  EXPECT_EQ(t.ChallengeInRemix, 1);
+  EXPECT_EQ(t.State().ChallengeInRemix, 1);
   back(1);
 
   OpenSettings();
@@ -175,19 +175,19 @@ TEST_F(TitleTest, SettingsLastForOneLaunchAndTheNextClickPutsTheDefaultsBack) {
   TitleScreen& t = *title_;
   OpenSettings();
   Click(t.imgClick2Return);  // still on screen since the load, but not this screen's prompt
-  ASSERT_EQ(t.TitleStage, 4);
+  ASSERT_EQ(t.State().TitleStage, 4);
   Click(t.imgSettingsBox[4]);
-  ASSERT_EQ(t.GodModeSetting, "On");
+  ASSERT_EQ(t.State().GodModeSetting, "On");
   EXPECT_EQ(Line(17), "On");
 
   // Leaving by the cancel prompt and coming back keeps the choice.
   Click(t.imgClick2Cancel);
-  EXPECT_EQ(t.TitleStage, 2);
+  EXPECT_EQ(t.State().TitleStage, 2);
   EXPECT_EQ(t.imgModeSelect[1].Left, 196);
   EXPECT_EQ(t.imgMode[2].Left, 348);
   EXPECT_EQ(t.imgModeSelect[2].Top, 330);
   OpenSettings();
-  EXPECT_EQ(t.GodModeSetting, "On");
+  EXPECT_EQ(t.State().GodModeSetting, "On");
 
   ChooseButton(1);  // Normal, beside the boxes
   EXPECT_EQ(Line(17), "On");
@@ -197,7 +197,7 @@ TEST_F(TitleTest, SettingsLastForOneLaunchAndTheNextClickPutsTheDefaultsBack) {
   play_->ReturnToTitle({.returnAction = 1});
 
   ChooseButton(4);  // any button click now restores the defaults
-  EXPECT_EQ(t.GodModeSetting, "Off");
+  EXPECT_EQ(t.State().GodModeSetting, "Off");
   EXPECT_EQ(Line(17), "Off");
   EXPECT_EQ(Line(13), "Off");
   EXPECT_EQ(Line(15), "2");
@@ -208,7 +208,7 @@ TEST_F(TitleTest, TheReturnAndCancelPromptsBlinkAndLeadBackToTheButtons) {
   OpenModeSelect();
   TitleScreen& t = *title_;
   ChooseButton(4);
-  ASSERT_EQ(t.TitleStage, 3);
+  ASSERT_EQ(t.State().TitleStage, 3);
   EXPECT_EQ(t.imgTitleBG.Picture.name(), "graphics/highscoresbg.gif");
   EXPECT_EQ(t.tmrTitleScreen.Interval, 1000);
   // A prompt starts empty, then shows its picture and nothing in turn, once a second.
@@ -222,7 +222,7 @@ TEST_F(TitleTest, TheReturnAndCancelPromptsBlinkAndLeadBackToTheButtons) {
   expectBlinks(t.imgClick2Return, "graphics/click2return.gif");
 
   Click(t.imgClick2Return);
-  EXPECT_EQ(t.TitleStage, 2);
+  EXPECT_EQ(t.State().TitleStage, 2);
   EXPECT_FALSE(t.imgClick2Return.Visible);
   EXPECT_FALSE(t.lblHighScores1Name.Visible);
   EXPECT_FALSE(t.lblDivedor[0].Visible);
@@ -242,7 +242,7 @@ TEST_F(TitleTest, TheReturnAndCancelPromptsBlinkAndLeadBackToTheButtons) {
   EXPECT_FALSE(t.imgMode[4].Visible);
   expectBlinks(t.imgClick2Cancel, "graphics/click2cancel.gif");
   Click(t.imgClick2Cancel);
-  EXPECT_EQ(t.TitleStage, 2);
+  EXPECT_EQ(t.State().TitleStage, 2);
   EXPECT_FALSE(t.imgClick2Cancel.Visible);
   EXPECT_FALSE(t.tmrClick2Cancel.Enabled);
   EXPECT_FALSE(t.imgSettingsBox[0].Visible);

@@ -56,7 +56,7 @@ TEST_F(TitleTest, TheIntroFlashesTheSloganWordsThenShowsTheLogoAndTheTitleBackgr
   EXPECT_EQ(t.BackColor, kBlack);
   EXPECT_FALSE(t.imgTitleBG.Visible);
   RunUntil(8251);
-  EXPECT_EQ(t.TitleStage, 1);
+  EXPECT_EQ(t.State().TitleStage, 1);
   EXPECT_TRUE(t.imgTitleBG.Visible);
   EXPECT_EQ(t.imgTitleBG.Picture.name(), "graphics/titlebg.gif");
   EXPECT_FALSE(t.tmrSlogan.Enabled);
@@ -75,7 +75,7 @@ TEST_F(TitleTest, TheIntroFlashesTheSloganWordsThenShowsTheLogoAndTheTitleBackgr
   EXPECT_FALSE(t.imgClick2Start.Picture.empty());
 
   Click(t.imgClick2Start);
-  EXPECT_EQ(t.TitleStage, 2);
+  EXPECT_EQ(t.State().TitleStage, 2);
   EXPECT_FALSE(t.imgClick2Start.Visible);
   EXPECT_EQ(LastSound(), "Shoot.wav");
   for (int i = 0; i < 5; ++i) {
@@ -96,7 +96,7 @@ TEST_F(TitleTest, AClickOnTheSloganOrTheLogoSkipsTheRestOfTheIntro) {
     TitleScreen& t = *title_;
     RunUntil(c.at);
     Click(c.onLogo ? static_cast<Element&>(t.imgLogo) : t.lblSlogan);
-    EXPECT_EQ(t.TitleStage, 1) << c.at;
+    EXPECT_EQ(t.State().TitleStage, 1) << c.at;
     EXPECT_TRUE(t.imgTitleBG.Visible) << c.at;
     EXPECT_FALSE(t.lblSlogan.Visible) << c.at;
     EXPECT_FALSE(t.imgLogo.Visible) << c.at;
@@ -105,7 +105,7 @@ TEST_F(TitleTest, AClickOnTheSloganOrTheLogoSkipsTheRestOfTheIntro) {
     RunUntil(12000);
     EXPECT_EQ(t.lblSlogan.Tag, step) << "the intro went on after the skip at " << c.at;
     EXPECT_EQ(t.BackColor, kBlack) << c.at;
-    EXPECT_EQ(t.TitleStage, 1) << c.at;
+    EXPECT_EQ(t.State().TitleStage, 1) << c.at;
   }
 }
 
@@ -129,15 +129,15 @@ TEST_F(TitleTest, ReturningFromAGameSkipsTheIntroAndActsOnTheResult) {
     v.ReturnAction = c.returnAction;
     v.Score = c.returnAction == 2 ? 6000 : 100;
     Seed(v);
-    title_->ChallengeNumber = 4;  // left from the challenge launch
+    title_->flow().State().ChallengeNumber = 4;  // left from the challenge launch
     Open();
     TitleScreen& t = *title_;
     SCOPED_TRACE(c.returnAction);
-    EXPECT_EQ(t.TitleStage, c.expectStage);
+    EXPECT_EQ(t.State().TitleStage, c.expectStage);
     EXPECT_FALSE(t.tmrSlogan.Enabled);
     EXPECT_FALSE(t.lblSlogan.Visible);
-    EXPECT_EQ(t.ReturnAction, 0);
-    EXPECT_EQ(t.ChallengeNumber, c.returnAction == 1 ? 4 : 0);
+    EXPECT_EQ(t.State().ReturnAction, 0);
+    EXPECT_EQ(t.State().ChallengeNumber, c.returnAction == 1 ? 4 : 0);
     EXPECT_EQ(Line(21), c.line21After);
     EXPECT_EQ(t.txtNewHighScore.Visible, c.nameEntry);
     EXPECT_EQ(t.imgSettingsBox[0].Visible, c.settings);
@@ -156,7 +156,7 @@ TEST_F(TitleTest, ATrainingScoreStaysOutOfTheTable) {
   Open();
   EXPECT_EQ(Line(7), "5000");
   EXPECT_EQ(Line(8), "Tails");
-  EXPECT_EQ(title_->HighScore2, 5000);
+  EXPECT_EQ(title_->State().HighScore2, 5000);
 }
 
 TEST_F(TitleTest, TheLaunchHandsOverThroughTheFileAndTheGameHandsBackToTheModeSelect) {
@@ -193,12 +193,12 @@ TEST_F(TitleTest, TheLaunchHandsOverThroughTheFileAndTheGameHandsBackToTheModeSe
   EXPECT_FALSE(play_->IsLoaded());
   EXPECT_EQ(t.ScreenLeft(), 40);
   EXPECT_EQ(t.ScreenTop(), 60);
-  EXPECT_EQ(t.TitleStage, 2);
+  EXPECT_EQ(t.State().TitleStage, 2);
   EXPECT_EQ(t.lblSlogan.Caption, "") << "elements are made afresh";
   EXPECT_EQ(t.imgTitleBG.Picture.name(), "graphics/titlebg.gif");
   EXPECT_EQ(Line(21), "0");
   EXPECT_EQ(Line(22), "0");
-  EXPECT_EQ(t.HighScore3, 2500) << "a score below the table is not entered";
+  EXPECT_EQ(t.State().HighScore3, 2500) << "a score below the table is not entered";
 }
 
 }  // namespace

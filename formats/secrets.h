@@ -50,14 +50,16 @@ struct Secret {
 inline constexpr std::array<Secret, 7> kSecrets = {{
     {1, 4817, "Secret Groin Shot Mode", "GroinShotSetting", &SecretSettings::GroinShotSetting, "GroinShotMode",
      &SecretFlags::GroinShotMode},
-    {2, 2953, "Auto Reload", "AutoReloadSetting", &SecretSettings::AutoReloadSetting, "AutoReload", &SecretFlags::AutoReload},
+    {2, 2953, "Auto Reload", "AutoReloadSetting", &SecretSettings::AutoReloadSetting, "AutoReload",
+     &SecretFlags::AutoReload},
     {3, 7361, "Credit Select", "CreditSetting", nullptr, "", nullptr},
     {4, 1598, "Shoot Hostages Mode", "ShootHostagesSetting", &SecretSettings::ShootHostagesSetting, "ShootHostagesMode",
      &SecretFlags::ShootHostagesMode},
     {5, 6024, "God Mode", "GodModeSetting", &SecretSettings::GodModeSetting, "GodMode", &SecretFlags::GodMode},
     {6, 3745, "Bullet Proof Guys", "BulletProofSetting", &SecretSettings::BulletProofSetting, "BulletProofGuys",
      &SecretFlags::BulletProofGuys},
-    {7, 8190, "Debug Mode", "DebugModeSetting", &SecretSettings::DebugModeSetting, "DebugMode", &SecretFlags::DebugMode},
+    {7, 8190, "Debug Mode", "DebugModeSetting", &SecretSettings::DebugModeSetting, "DebugMode",
+     &SecretFlags::DebugMode},
 }};
 
 /// The credits a new player has.

@@ -692,8 +692,8 @@ TEST_F(SaveFileTest, HeldWritesEndInTheSameFileReachTheDiskInTimeAndLoseNoOtherC
     EXPECT_EQ(after.HighScore2, 11000);
     EXPECT_EQ(after.HighScore2Name, "Other");
     EXPECT_EQ(after.HighScore1, 12000);
-    EXPECT_EQ(after.ModesUnlocked, run.title().State().ModesUnlocked) << "and this run's last code too";
-    EXPECT_EQ(after.SecretsUnlocked, run.title().State().SecretsUnlocked);
+    EXPECT_EQ(after.ModesUnlocked, run.title().ModesUnlocked) << "and this run's last code too";
+    EXPECT_EQ(after.SecretsUnlocked, run.title().SecretsUnlocked);
   }
   EXPECT_TRUE(messages_.empty());
 

@@ -108,7 +108,8 @@ void TitleScreen::RefreshHighScores() {
 
 void TitleScreen::RefreshTimers() {
   const TitleTimers& timers = flow_.State().Timers;
-  for (size_t i = 0; i < timers_.size(); ++i) FollowTimer(*timers_[i], timers.*TitleTimers::kAll[i], shownTimerPeriods_[i]);
+  for (size_t i = 0; i < timers_.size(); ++i)
+    FollowTimer(*timers_[i], timers.*TitleTimers::kAll[i], shownTimerPeriods_[i]);
 }
 
 }  // namespace plink

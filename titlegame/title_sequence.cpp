@@ -39,9 +39,7 @@ TitleFlow::TitleFlow(TitlePorts& ports) : ports_(ports) {
   DefaultSettings();
 }
 
-std::string TitleFlow::GraphicPath(std::string_view picture) const {
-  return DataFolder + data_names::Graphic(picture);
-}
+std::string TitleFlow::GraphicPath(std::string_view picture) const { return DataFolder + data_names::Graphic(picture); }
 
 void TitleFlow::PlayWav(const std::string& name) { ports_.PlaySound(DataFolder + name); }
 
@@ -197,7 +195,8 @@ void TitleFlow::AnimateModeButton(int i) {
   if (state == 1) --frame;
   if (state == 2) ++frame;
   // A locked button keeps its locked picture whatever it is told.
-  if (frame > -1 && state > 0 && ModeButtonUnlocked(i)) button.Picture = GraphicPath(data_names::ModeSelectFrame(frame));
+  if (frame > -1 && state > 0 && ModeButtonUnlocked(i))
+    button.Picture = GraphicPath(data_names::ModeSelectFrame(frame));
   if (frame < 1) {
     state = 0;
     frame = 0;

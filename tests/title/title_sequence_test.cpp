@@ -1,4 +1,6 @@
-// The intro, its skip, the title background's blinking prompt and the return from a game.
+// The intro in the window at its timers' pace, its skip by a click, the title background's
+// blinking prompt, and the hand-over to the play window and back. The return from a game is
+// tested without a window (tests/titlegame/title_sequence_test.cpp).
 #include <array>
 
 #include "tests/title/title_fixture.h"
@@ -107,56 +109,6 @@ TEST_F(TitleTest, AClickOnTheSloganOrTheLogoSkipsTheRestOfTheIntro) {
     EXPECT_EQ(t.BackColor, kBlack) << c.at;
     EXPECT_EQ(t.State().TitleStage, 1) << c.at;
   }
-}
-
-TEST_F(TitleTest, ReturningFromAGameSkipsTheIntroAndActsOnTheResult) {
-  struct Case {
-    int16_t returnAction;
-    int expectStage;
-    const char* line21After;  // "0" when the load wrote the file
-    bool nameEntry;
-    bool settings;
-  };
-  const Case cases[] = {
-      {1, 2, "0", false, false},
-      {2, 3, "2", true, false},
-      {3, 4, "0", false, true},
-  };
-  for (const Case& c : cases) {
-    Restart();
-    PlaySaveVariables v = DefaultSave();
-    v.ModesUnlocked = 2;
-    v.ReturnAction = c.returnAction;
-    v.Score = c.returnAction == 2 ? 6000 : 100;
-    Seed(v);
-    title_->flow().State().ChallengeNumber = 4;  // left from the challenge launch
-    Open();
-    TitleScreen& t = *title_;
-    SCOPED_TRACE(c.returnAction);
-    EXPECT_EQ(t.State().TitleStage, c.expectStage);
-    EXPECT_FALSE(t.tmrSlogan.Enabled);
-    EXPECT_FALSE(t.lblSlogan.Visible);
-    EXPECT_EQ(t.State().ReturnAction, 0);
-    EXPECT_EQ(t.State().ChallengeNumber, c.returnAction == 1 ? 4 : 0);
-    EXPECT_EQ(Line(21), c.line21After);
-    EXPECT_EQ(t.txtNewHighScore.Visible, c.nameEntry);
-    EXPECT_EQ(t.imgSettingsBox[0].Visible, c.settings);
-    EXPECT_EQ(t.imgModeSelect[4].Visible, !c.nameEntry && !c.settings);
-    EXPECT_TRUE(Sounds().empty()) << "the start prompt's shot is for the player's own click";
-    RunUntil(9000);
-    EXPECT_EQ(t.lblSlogan.Tag, "0") << "the intro ran";
-  }
-}
-
-TEST_F(TitleTest, ATrainingScoreStaysOutOfTheTable) {
-  PlaySaveVariables v = DefaultSave();
-  v.ReturnAction = 1;  // how every training game ends, whatever it scored
-  v.Score = 9999;
-  Seed(v);
-  Open();
-  EXPECT_EQ(Line(7), "5000");
-  EXPECT_EQ(Line(8), "Tails");
-  EXPECT_EQ(title_->State().HighScore2, 5000);
 }
 
 TEST_F(TitleTest, TheLaunchHandsOverThroughTheFileAndTheGameHandsBackToTheModeSelect) {

@@ -221,6 +221,12 @@ class TitleFlowTest : public testing::Test {
     ChooseButton(3);
     ASSERT_EQ(s().TitleStage, 4);
   }
+  void Hover(int i) {
+    Run([&] { flow().HoverModeButton(i); });
+  }
+  void ClickButton(int i) {
+    Run([&] { flow().ClickModeButton(i, false); });
+  }
   void HoverBox(int k) {
     Run([&] { flow().HoverSettingsBox(k); });
   }
@@ -229,6 +235,21 @@ class TitleFlowTest : public testing::Test {
   }
   void HoverBackground() {
     Run([this] { flow().HoverBackground(); });
+  }
+  /// What the play window reads from the file when it loads.
+  PlaySaveVariables Received() const {
+    PlaySaveVariables v;
+    ReadSaveFile(v, SavePath(), [](const std::string& text) { FAIL() << text; });
+    return v;
+  }
+  /// The game ends as the play window ends it: the file written with `returnAction`, and the
+  /// title window loaded again.
+  void HandBack(int16_t returnAction) {
+    PlaySaveVariables v = Received();
+    v.ReturnAction = returnAction;
+    WriteSaveFile(v, SavePath(), [](const std::string& text) { FAIL() << text; });
+    ports_->launches = 0;
+    Open();
   }
   /// Lets the launch timer hand over to the game.
   void FinishLaunch() {

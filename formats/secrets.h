@@ -47,7 +47,7 @@ struct Secret {
 
 /// In the save file's order (lines 13 to 19), which is the order the challenges unlock them
 /// and the order of the boxes on the settings screen.
-inline constexpr std::array<Secret, 7> kSecrets = {{
+inline constexpr auto kSecrets = std::to_array<Secret>({
     {1, 4817, "Secret Groin Shot Mode", "GroinShotSetting", &SecretSettings::GroinShotSetting, "GroinShotMode",
      &SecretFlags::GroinShotMode},
     {2, 2953, "Auto Reload", "AutoReloadSetting", &SecretSettings::AutoReloadSetting, "AutoReload",
@@ -60,7 +60,7 @@ inline constexpr std::array<Secret, 7> kSecrets = {{
      &SecretFlags::BulletProofGuys},
     {7, 8190, "Debug Mode", "DebugModeSetting", &SecretSettings::DebugModeSetting, "DebugMode",
      &SecretFlags::DebugMode},
-}};
+});
 
 /// The credits a new player has.
 inline constexpr int16_t kDefaultCredits = 2;

@@ -16,13 +16,19 @@ TEST_F(TitleTest, TheSettingsScreenShowsABoxPerSecretInARow) {
   TitleScreen& t = *title_;
   ASSERT_EQ(t.imgSettingsBox.Count(), static_cast<int>(kSecrets.size()));
   ASSERT_EQ(t.lblSettingsBox.Count(), static_cast<int>(kSecrets.size()));
-  for (int k = 0; k < 7; ++k) {
+  // A row centred on the window, 100 pixels apart: today's seven from 63 to 663, where they
+  // have always stood.
+  const int n = t.imgSettingsBox.Count();
+  const int first = 397 - 34 - 50 * (n - 1);
+  if (n == 7) {
+    EXPECT_EQ(first, 63);
+  }
+  for (int k = 0; k < n; ++k) {
     SCOPED_TRACE(k);
     EXPECT_TRUE(t.imgSettingsBox[k].Visible);
     EXPECT_TRUE(t.lblSettingsBox[k].Visible);
-    // Where the boxes have always stood: 100 pixels apart from 63.
-    EXPECT_EQ(t.imgSettingsBox[k].Bounds(), (Rect{63 + 100 * k, 192, 68, 68}));
-    EXPECT_EQ(t.lblSettingsBox[k].Bounds(), (Rect{73 + 100 * k, 201, 49, 49}));
+    EXPECT_EQ(t.imgSettingsBox[k].Bounds(), (Rect{first + 100 * k, 192, 68, 68}));
+    EXPECT_EQ(t.lblSettingsBox[k].Bounds(), (Rect{first + 10 + 100 * k, 201, 49, 49}));
     EXPECT_EQ(t.lblSettingsBox[k].Caption, k < 3 ? std::to_string(k + 1) : "?");
   }
   Move(t.imgSettingsBox[3]);  // through the question mark to the box
@@ -46,7 +52,7 @@ TEST_F(TitleTest, TheNumberTheRimAndTheBoxAllReachTheBox) {
   Click(t.lblSettingsBox[0]);  // the question mark and the box are one
   EXPECT_EQ(t.State().GroinShotSetting, "On");
   EXPECT_EQ(t.lblSettingsStatus.Caption, "Status: On");
-  EXPECT_EQ(Line(13), "On");
+  EXPECT_EQ(Line(save_lines::Setting(0)), "On");
   Click(Point{t.imgSettingsBox[1].Left + 2, t.imgSettingsBox[1].Top + 2});  // the box's rim
   EXPECT_EQ(t.State().AutoReloadSetting, "On");
   Click(t.imgSettingsBox[2]);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "formats/save_file.h"
+#include "tests/save_lines.h"
 #include "tests/test_support.h"
 #include "title/title_screen.h"
 

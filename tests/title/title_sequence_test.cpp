@@ -135,8 +135,9 @@ TEST_F(TitleTest, TheLaunchHandsOverThroughTheFileAndTheGameHandsBackToTheModeSe
   EXPECT_EQ(play_->received.ChallengeNumber, 0);
   EXPECT_EQ(play_->received.GodModeSetting, "Off");
   EXPECT_EQ(play_->received.CreditSetting, 2);
-  EXPECT_EQ(Line(20), "Normal");
-  for (int line = 21; line <= 25; ++line) EXPECT_EQ(Line(line), "0") << line;
+  EXPECT_EQ(Line(save_lines::kGameMode), "Normal");
+  for (int line = save_lines::kReturnAction; line <= save_lines::kLastMisses; ++line)
+    EXPECT_EQ(Line(line), "0") << line;
 
   // The variables outlive the unload: the player comes back to the mode select.
   play_->Place(40, 60);
@@ -148,8 +149,8 @@ TEST_F(TitleTest, TheLaunchHandsOverThroughTheFileAndTheGameHandsBackToTheModeSe
   EXPECT_EQ(t.State().TitleStage, 2);
   EXPECT_EQ(t.lblSlogan.Caption, "") << "elements are made afresh";
   EXPECT_EQ(t.imgTitleBG.Picture.name(), "graphics/titlebg.gif");
-  EXPECT_EQ(Line(21), "0");
-  EXPECT_EQ(Line(22), "0");
+  EXPECT_EQ(Line(save_lines::kReturnAction), "0");
+  EXPECT_EQ(Line(save_lines::kLastScore), "0");
   EXPECT_EQ(t.State().HighScore3, 2500) << "a score below the table is not entered";
 }
 

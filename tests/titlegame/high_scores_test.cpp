@@ -69,7 +69,8 @@ TEST_F(HighScoreFlowTest, TheHeadlineNamesThePlaceAndTheScoreGoesBelowAnEqualOne
     EXPECT_TRUE(screen().NameEntryVisible);
     EXPECT_FALSE(screen().ModeButtons[1].Visible);
     EXPECT_FALSE(screen().TableVisible);
-    EXPECT_EQ(Line(22), std::to_string(c.score)) << "the score waits in the file until the name comes";
+    EXPECT_EQ(Line(save_lines::kLastScore), std::to_string(c.score))
+        << "the score waits in the file until the name comes";
 
     Confirm("Bob");
     EXPECT_EQ(s().TitleStage, 3);
@@ -77,7 +78,7 @@ TEST_F(HighScoreFlowTest, TheHeadlineNamesThePlaceAndTheScoreGoesBelowAnEqualOne
     EXPECT_EQ(s().LastScore, 0);
     EXPECT_EQ(s().EnteredName, "");
     ExpectTable(c.table);
-    EXPECT_EQ(Line(22), "0");
+    EXPECT_EQ(Line(save_lines::kLastScore), "0");
     EXPECT_TRUE(ports().messages.empty());
   }
 }

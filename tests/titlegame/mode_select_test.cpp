@@ -97,14 +97,14 @@ TEST_F(TitleFlowTest, TheLaunchPicksTheModeAndRemixStaysForLaterChallenges) {
 
   ChooseButton(0);
   FinishLaunch();
-  EXPECT_EQ(Line(20), "Training");
+  EXPECT_EQ(Line(save_lines::kGameMode), "Training");
   EXPECT_EQ(Received().TrainingStep, 1);
   HandBack(1);
 
   OpenSettings();
   ClickBox(0);  // challenge 1, never played in Remix so far
   FinishLaunch();
-  EXPECT_EQ(Line(20), "Normal");
+  EXPECT_EQ(Line(save_lines::kGameMode), "Normal");
   EXPECT_EQ(Received().ChallengeNumber, 1);
   EXPECT_EQ(Received().RemixMode, 0);
   HandBack(3);
@@ -112,7 +112,7 @@ TEST_F(TitleFlowTest, TheLaunchPicksTheModeAndRemixStaysForLaterChallenges) {
 
   ChooseButton(2);  // Remix, from the settings screen
   FinishLaunch();
-  EXPECT_EQ(Line(20), "Remix");
+  EXPECT_EQ(Line(save_lines::kGameMode), "Remix");
   EXPECT_EQ(Received().RemixMode, 1);
   EXPECT_EQ(Received().ChallengeNumber, 0);
   EXPECT_EQ(s().ChallengeInRemix, 1);
@@ -121,25 +121,25 @@ TEST_F(TitleFlowTest, TheLaunchPicksTheModeAndRemixStaysForLaterChallenges) {
   OpenSettings();
   ClickBox(0);
   FinishLaunch();
-  EXPECT_EQ(Line(20), "Remix");
+  EXPECT_EQ(Line(save_lines::kGameMode), "Remix");
   EXPECT_EQ(Received().RemixMode, 1);
   EXPECT_EQ(Received().ChallengeNumber, 1);
   HandBack(3);
 
   ChooseButton(1);
   FinishLaunch();
-  EXPECT_EQ(Line(20), "Normal") << "the Normal button always plays Normal";
+  EXPECT_EQ(Line(save_lines::kGameMode), "Normal") << "the Normal button always plays Normal";
 }
 
 TEST_F(TitleFlowTest, SettingsLastForOneLaunchAndTheNextClickPutsTheDefaultsBack) {
-  SeedLevels(2, 7);
+  SeedLevels(2, static_cast<int>(kSecrets.size()));
   OpenModeSelect();
   OpenSettings();
   Run([this] { flow().ClickReturn(); });  // still on screen since the load, but not this screen's prompt
   ASSERT_EQ(s().TitleStage, 4);
   ClickBox(4);
   ASSERT_EQ(s().GodModeSetting, "On");
-  EXPECT_EQ(Line(17), "On");
+  EXPECT_EQ(Line(save_lines::Setting(4)), "On");
 
   // Leaving by the cancel prompt and coming back keeps the choice.
   Run([this] { flow().ClickCancel(); });
@@ -152,7 +152,7 @@ TEST_F(TitleFlowTest, SettingsLastForOneLaunchAndTheNextClickPutsTheDefaultsBack
   EXPECT_EQ(s().GodModeSetting, "On");
 
   ChooseButton(1);  // Normal, beside the boxes
-  EXPECT_EQ(Line(17), "On");
+  EXPECT_EQ(Line(save_lines::Setting(4)), "On");
   FinishLaunch();
   EXPECT_EQ(Received().GodModeSetting, "On");
   EXPECT_EQ(Received().CreditSetting, 2);
@@ -160,9 +160,9 @@ TEST_F(TitleFlowTest, SettingsLastForOneLaunchAndTheNextClickPutsTheDefaultsBack
 
   ChooseButton(4);  // any button click now restores the defaults
   EXPECT_EQ(s().GodModeSetting, "Off");
-  EXPECT_EQ(Line(17), "Off");
-  EXPECT_EQ(Line(13), "Off");
-  EXPECT_EQ(Line(15), "2");
+  EXPECT_EQ(Line(save_lines::Setting(4)), "Off");
+  EXPECT_EQ(Line(save_lines::Setting(0)), "Off");
+  EXPECT_EQ(Line(save_lines::Setting(2)), "2");
 }
 
 }  // namespace

@@ -68,13 +68,16 @@ TEST_F(TitleFlowTest, TheBoxesFollowTheSecretsLevel) {
       EXPECT_EQ(Text(screen().SettingsHelp), "");
     }
     // Boxes beyond the next one do nothing at all.
-    const std::string file = Line(2) + Line(3) + Line(13) + Line(26);
+    const std::string file = Line(save_lines::kModes) + Line(save_lines::kSecretsLevel) + Line(save_lines::Setting(0)) +
+                             Line(save_lines::kChallengeNumber);
     const int writes = ports().writes;
-    for (int k = c.secrets + 1; k < 7; ++k) {
+    for (int k = c.secrets + 1; k < static_cast<int>(kSecrets.size()); ++k) {
       ClickBox(k);
       EXPECT_EQ(s().TitleStage, 4) << k;
     }
-    EXPECT_EQ(Line(2) + Line(3) + Line(13) + Line(26), file);
+    EXPECT_EQ(Line(save_lines::kModes) + Line(save_lines::kSecretsLevel) + Line(save_lines::Setting(0)) +
+                  Line(save_lines::kChallengeNumber),
+              file);
     EXPECT_EQ(ports().writes, writes);
   }
 }
@@ -87,13 +90,13 @@ TEST_F(TitleFlowTest, UnlockedBoxesSwitchTheirSettingAndTheNextStartsItsChalleng
   ClickBox(0);
   EXPECT_EQ(s().GroinShotSetting, "On");
   EXPECT_EQ(Text(screen().SettingsStatus), "Status: On");
-  EXPECT_EQ(Line(13), "On");
+  EXPECT_EQ(Line(save_lines::Setting(0)), "On");
   ClickBox(1);
   EXPECT_EQ(s().AutoReloadSetting, "On");
-  EXPECT_EQ(Line(14), "On");
+  EXPECT_EQ(Line(save_lines::Setting(1)), "On");
   ClickBox(0);
   EXPECT_EQ(s().GroinShotSetting, "Off");
-  EXPECT_EQ(Line(13), "Off");
+  EXPECT_EQ(Line(save_lines::Setting(0)), "Off");
 
   ClickBox(3);
   EXPECT_EQ(s().ChallengeNumber, 4);
@@ -114,7 +117,7 @@ TEST_F(TitleFlowTest, TheCreditBoxCountsUpToNineAndStartsAgainAtZero) {
     ClickBox(2);
     EXPECT_EQ(s().CreditSetting, credits);
     EXPECT_EQ(Text(screen().SettingsStatus), "Credits: " + std::to_string(credits));
-    EXPECT_EQ(Line(15), std::to_string(credits));
+    EXPECT_EQ(Line(save_lines::Setting(2)), std::to_string(credits));
   }
 }
 
@@ -134,10 +137,10 @@ TEST_F(TitleFlowTest, StartingAChallengeWritesTheFileTwice) {
 
     ClickBox(c.secrets);
     // First write: the settings as they were, and the challenge.
-    EXPECT_EQ(Line(26), std::to_string(c.secrets + 1));
-    EXPECT_EQ(Line(17), "On");
-    EXPECT_EQ(Line(15), "3");
-    EXPECT_EQ(Line(20), "Normal");
+    EXPECT_EQ(Line(save_lines::kChallengeNumber), std::to_string(c.secrets + 1));
+    EXPECT_EQ(Line(save_lines::Setting(4)), "On");
+    EXPECT_EQ(Line(save_lines::Setting(2)), "3");
+    EXPECT_EQ(Line(save_lines::kGameMode), "Normal");
     EXPECT_EQ(Text(screen().SloganCaption), "Get Ready!");
     EXPECT_EQ(screen().SloganColor, title_colors::kYellow);
     EXPECT_FALSE(screen().BackgroundVisible);
@@ -148,10 +151,10 @@ TEST_F(TitleFlowTest, StartingAChallengeWritesTheFileTwice) {
 
     // Second write, at the launch: the defaults and the mode.
     FinishLaunch();
-    EXPECT_EQ(Line(26), std::to_string(c.secrets + 1));
-    EXPECT_EQ(Line(17), "Off");
-    EXPECT_EQ(Line(15), "2");
-    EXPECT_EQ(Line(20), c.mode);
+    EXPECT_EQ(Line(save_lines::kChallengeNumber), std::to_string(c.secrets + 1));
+    EXPECT_EQ(Line(save_lines::Setting(4)), "Off");
+    EXPECT_EQ(Line(save_lines::Setting(2)), "2");
+    EXPECT_EQ(Line(save_lines::kGameMode), c.mode);
     EXPECT_EQ(s().ChallengeNumber, c.secrets + 1);
     EXPECT_EQ(s().GodModeSetting, "Off");
   }
@@ -185,7 +188,7 @@ TEST_F(TitleFlowTest, TheCodeKeyOpensCompletesAndResetsInTurnOnTheModeSelectOnly
   ASSERT_EQ(messages.size(), 1U);
   EXPECT_EQ(messages.back(), "All Modes Open");
   EXPECT_EQ(s().ModesUnlocked, 2);
-  EXPECT_EQ(Line(2), ModesMarker(2));
+  EXPECT_EQ(Line(save_lines::kModes), ModesMarker(2));
   EXPECT_EQ(s().CodeKeyCount, 0);
   EXPECT_EQ(screen().ModeButtons[2].ToolTip, "Bad Guys Can Appear In Different Orders");
   EXPECT_EQ(screen().ModeButtons[3].ToolTip, "Complete Challenges To Unlock Secrets");
@@ -197,16 +200,16 @@ TEST_F(TitleFlowTest, TheCodeKeyOpensCompletesAndResetsInTurnOnTheModeSelectOnly
   press(10);
   ASSERT_EQ(messages.size(), 2U);
   EXPECT_EQ(messages.back(), "All Challenges Complete");
-  EXPECT_EQ(s().SecretsUnlocked, 7);
-  EXPECT_EQ(Line(3), SecretsCode(7));
+  EXPECT_EQ(s().SecretsUnlocked, static_cast<int>(kSecrets.size()));
+  EXPECT_EQ(Line(save_lines::kSecretsLevel), SecretsCode(static_cast<int>(kSecrets.size())));
 
   press(10);
   ASSERT_EQ(messages.size(), 3U);
   EXPECT_EQ(messages.back(), "Game Save File Reset");
   EXPECT_EQ(s().ModesUnlocked, 0);
   EXPECT_EQ(s().SecretsUnlocked, 0);
-  EXPECT_EQ(Line(2), ModesMarker(0));
-  EXPECT_EQ(Line(3), "0");
+  EXPECT_EQ(Line(save_lines::kModes), ModesMarker(0));
+  EXPECT_EQ(Line(save_lines::kSecretsLevel), "0");
   EXPECT_EQ(Line(4), "20000") << "the reset leaves the table alone";
   EXPECT_EQ(Line(5), "Ann");
   EXPECT_EQ(screen().ModeButtons[2].ToolTip, "Complete Normal Mode First");
@@ -225,7 +228,7 @@ TEST_F(TitleFlowTest, TheCodeKeyOpensCompletesAndResetsInTurnOnTheModeSelectOnly
 }
 
 TEST_F(TitleFlowTest, WithEverythingUnlockedTheTenthPressResets) {
-  SeedLevels(2, 7);
+  SeedLevels(2, static_cast<int>(kSecrets.size()));
   OpenModeSelect();
   for (int i = 0; i < 10; ++i) PressKey(TitleFlow::kCodeKey);
   EXPECT_EQ(ports().messages, (std::vector<std::string>{"Game Save File Reset"}));

@@ -77,7 +77,7 @@ TEST_F(TitleFlowTest, ReturningFromAGameSkipsTheIntroAndActsOnTheResult) {
     EXPECT_FALSE(screen().SloganVisible);
     EXPECT_EQ(s().ReturnAction, 0);
     EXPECT_EQ(s().ChallengeNumber, c.returnAction == 1 ? 4 : 0);
-    EXPECT_EQ(Line(21), c.line21After);
+    EXPECT_EQ(Line(save_lines::kReturnAction), c.line21After);
     EXPECT_EQ(screen().NameEntryVisible, c.nameEntry);
     EXPECT_EQ(screen().SettingsVisible, c.settings);
     EXPECT_EQ(screen().ModeButtons[4].Visible, !c.nameEntry && !c.settings);

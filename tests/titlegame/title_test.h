@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "formats/save_file.h"
+#include "tests/save_lines.h"
 #include "titlegame/title_flow.h"
 
 namespace plink::test {

@@ -32,7 +32,7 @@ constexpr LayoutRow SettingsBox(std::string_view name, double left) {
 /// while they fit, closer when they would not. Seven boxes stand at 63, 163, ... 663.
 constexpr double kWindowMiddle = 397, kBoxWidth = 68, kBoxPitch = 100, kBoxRowSpan = 700;
 double SettingsBoxLeft(size_t k) {
-  const double n = static_cast<double>(kSecrets.size());
+  const auto n = static_cast<double>(kSecrets.size());
   const double pitch = n > 1 ? std::min(kBoxPitch, kBoxRowSpan / (n - 1)) : kBoxPitch;
   return kWindowMiddle - kBoxWidth / 2 + (static_cast<double>(k) - (n - 1) / 2) * pitch;
 }

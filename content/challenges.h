@@ -35,7 +35,7 @@ struct Challenge {
 };
 
 /// Challenges 1 to 7, in the order they are unlocked; one for every secret.
-inline constexpr std::array<Challenge, 7> kChallenges = {{
+inline constexpr auto kChallenges = std::to_array<Challenge>({
     {"You must score 25 head shots with just 1 life.", Counts::HeadShots, 25, 0, 1, 0, -1, "Shots:", false, false,
      false},
     {"Beat 200,000 points in Normal mode.", Counts::Nothing, 0, 200000, -1, -1, -1, nullptr, false, false, false},
@@ -45,7 +45,7 @@ inline constexpr std::array<Challenge, 7> kChallenges = {{
      false},
     {"You must score 50 gun shots with just 1 life.", Counts::GunShots, 50, 0, 1, 0, -1, "Shots:", false, false, false},
     {"Complete Remix mode (no boss) with only 5 lives.", Counts::Nothing, 0, 0, 5, 1, -1, nullptr, false, true, true},
-}};
+});
 
 static_assert(kChallenges.size() == kSecrets.size());
 

@@ -26,8 +26,8 @@ std::string CheckValue(int entry, int64_t score) {
 std::string_view ModesMarker(int level) { return kModesMarkers[static_cast<size_t>(std::clamp(level, 0, 2))]; }
 
 std::string SecretsCode(int level) {
-  level = std::clamp(level, 0, 7);
-  return level == 0 ? "0" : std::to_string(kSecretsCodes[static_cast<size_t>(level - 1)]);
+  level = std::clamp(level, 0, static_cast<int>(kSecrets.size()));
+  return level == 0 ? "0" : std::to_string(kSecrets[static_cast<size_t>(level - 1)].code);
 }
 
 std::string NameAsEntered(std::string_view name) {
@@ -69,8 +69,8 @@ StoredTable MergeTables(const StoredTable& mine, const StoredTable& base, const 
 }
 
 int16_t SecretsLevelOf(int64_t code) {
-  for (size_t i = 0; i < kSecretsCodes.size(); ++i) {
-    if (kSecretsCodes[i] == code) return static_cast<int16_t>(i + 1);
+  for (size_t i = 0; i < kSecrets.size(); ++i) {
+    if (kSecrets[i].code == code) return static_cast<int16_t>(i + 1);
   }
   return 0;
 }

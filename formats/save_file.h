@@ -37,9 +37,6 @@ inline constexpr std::array<CheckConstants, 3> kCheck = {{
 /// The modes level (0, 1, 2) is stored as one of these markers.
 inline constexpr std::array<std::string_view, 3> kModesMarkers = {"QX7L-PLNK-0R", "MZ4T-PLNK-1V", "JW9C-PLNK-2K"};
 
-/// The secrets levels 1..7 are stored as these code numbers; level 0 as "0".
-inline constexpr std::array<int16_t, 7> kSecretsCodes = {4817, 2953, 7361, 1598, 6024, 3745, 8190};
-
 /// Default table: score and name of entries 1..3.
 inline constexpr std::array<int64_t, 3> kDefaultScores = {10000, 5000, 2500};
 inline constexpr std::array<std::string_view, 3> kDefaultNames = {"Sonic", "Tails", "Knuckles"};
@@ -49,7 +46,8 @@ inline constexpr std::array<std::string_view, 3> kDefaultNames = {"Sonic", "Tail
 std::string CheckValue(int entry, int64_t score);
 /// The line that stores a modes level (clamped to 0..2).
 std::string_view ModesMarker(int level);
-/// The line that stores a secrets level (clamped to 0..7).
+/// The line that stores a secrets level (clamped to 0..kSecrets.size()): "0", or the code of
+/// the level's last secret (kSecrets).
 std::string SecretsCode(int level);
 /// The secrets level a stored code number stands for; 0 for any other number.
 int16_t SecretsLevelOf(int64_t code);

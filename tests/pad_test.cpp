@@ -180,8 +180,8 @@ TEST_F(PadSession, TheNameEntryTheTableAndTheChallengesScreenWithThePad) {
   EXPECT_EQ(t.txtNewHighScore.Text, "BAB");
   EXPECT_EQ(d().Pointer(), (Point{0, 0})) << "the d-pad edits the name, it does not move the pointer";
   pad.Fire();
-  EXPECT_EQ(t.HighScore1Name, "BAB");
-  EXPECT_EQ(t.HighScore1, 20000);
+  EXPECT_EQ(t.State().HighScore1Name, "BAB");
+  EXPECT_EQ(t.State().HighScore1, 20000);
   EXPECT_FALSE(t.txtNewHighScore.Visible);
   EXPECT_FALSE(d().session().Typing());
 
@@ -190,12 +190,12 @@ TEST_F(PadSession, TheNameEntryTheTableAndTheChallengesScreenWithThePad) {
   d().Advance(1200);
   ASSERT_TRUE(pad.Aim(Middle(d(), "imgClick2Return")));
   pad.Fire();
-  ASSERT_EQ(t.TitleStage, 2);
+  ASSERT_EQ(t.State().TitleStage, 2);
   d().Advance(300);
   ASSERT_TRUE(pad.Aim({42 + 152 * 3 + 50, 380}));
   d().Advance(700);
   pad.Fire();
-  ASSERT_EQ(t.TitleStage, 4);
+  ASSERT_EQ(t.State().TitleStage, 4);
   d().Advance(900);
   ASSERT_TRUE(pad.Aim(Middle(d(), "imgSettingsBox(0)")));
   d().Advance(500);
@@ -261,17 +261,17 @@ TEST_F(PadSession, OneTapOnEachScreenLeadsIntoAGameThroughADoorThatHasNotOpenedY
   d().Advance(100);
   tap({400, 260});  // past the intro
   tap(Middle(d(), "imgClick2Start"));
-  ASSERT_EQ(t.TitleStage, 2);
+  ASSERT_EQ(t.State().TitleStage, 2);
   // Remix is locked on a first game: a tap neither opens it nor goes through.
   tap(door(2));
-  EXPECT_EQ(t.TitleStage, 2);
+  EXPECT_EQ(t.State().TitleStage, 2);
   EXPECT_EQ(t.imgModeSelect[2].Tag, "0");
   // Normal: the finger is lifted while the door is still at its first frames.
   d().TouchDown(door(1).x, door(1).y);
   d().Advance(80);
   ASSERT_LT(std::stoi(t.imgModeSelect[1].Tag), 8);
   d().TouchUp(door(1).x, door(1).y);
-  EXPECT_EQ(t.Launch, LaunchChoice::Normal);
+  EXPECT_EQ(t.State().Launch, LaunchChoice::Normal);
   d().Advance(500);
   EXPECT_TRUE(d().session().program().frmMainWindow().IsVisible());
   EXPECT_FALSE(d().session().env().tapping);

@@ -30,7 +30,7 @@ TEST_F(WholeGame, AGoodPlayerPlaysThroughTheBossAndTheCreditsInNormalAndRemix) {
     EXPECT_EQ(w().game().State().Lives, 5) << "no code entered wrong, no shot taken from the boss";
     EXPECT_EQ(w().game().State().ReturnAction, 2);
     EXPECT_TRUE(title().IsVisible());
-    EXPECT_EQ(title().ModesUnlocked, 1);
+    EXPECT_EQ(title().State().ModesUnlocked, 1);
     EXPECT_TRUE(title().txtNewHighScore.Visible) << "the score asks for a name";
   }
 }

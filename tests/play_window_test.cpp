@@ -116,8 +116,8 @@ TEST_F(PlayWindow, TheTitleWindowTakesOverWhereThePlayWindowStood) {
     EXPECT_TRUE(title().IsVisible());
     EXPECT_EQ(title().ScreenLeft(), w().ScreenLeft());
     if (c.expect == 2) {  // the name entry shows what the play window wrote
-      EXPECT_EQ(title().LastScore, c.score);
-      EXPECT_EQ(title().LastHits, 12);
+      EXPECT_EQ(title().State().LastScore, c.score);
+      EXPECT_EQ(title().State().LastHits, 12);
     }
     TitleSaveVariables t;
     ReadSaveFile(t, folders_.data + "/l1hs.dat", [](const std::string&) {});
@@ -138,8 +138,8 @@ TEST_F(PlayWindow, AFinishedGameEndsInTheNameEntry) {
   d().Advance(1000);
   EXPECT_FALSE(w().IsLoaded());  // handed back to the title window
   EXPECT_TRUE(title().IsVisible());
-  EXPECT_EQ(title().TitleStage, 3);  // a new high score: the name entry
-  EXPECT_EQ(title().LastScore, 3000);
+  EXPECT_EQ(title().State().TitleStage, 3);  // a new high score: the name entry
+  EXPECT_EQ(title().State().LastScore, 3000);
 }
 
 class PlayWindowBoss : public PlayTest {
@@ -190,7 +190,7 @@ TEST_F(PlayWindowBoss, ChallengeThreeIsTenCodesWithoutTheBoss) {
   EXPECT_EQ(player.codes.size(), 10u);
   for (const auto& code : player.codes) EXPECT_EQ(code.size(), 5u);
   EXPECT_TRUE(title().IsVisible());
-  EXPECT_EQ(title().SecretsUnlocked, 3);
+  EXPECT_EQ(title().State().SecretsUnlocked, 3);
 }
 
 }  // namespace

@@ -90,9 +90,9 @@ TEST_F(RealGame, TheAutoPlayerPlaysThroughTheBossToTheHighScoresInNormalAndRemix
     EXPECT_GE(m.game().State().Lives + 5 * m.game().State().Credits, 5) << "the autoplayer should not lose much";
     TitleScreen& t = title();
     EXPECT_TRUE(t.IsVisible());
-    EXPECT_EQ(t.ModesUnlocked, 2) << "playing to the jail opens the next mode";
-    EXPECT_EQ(t.HighScore1Name, "Autoplayer");
-    EXPECT_EQ(t.HighScore1, m.game().State().Score);
+    EXPECT_EQ(t.State().ModesUnlocked, 2) << "playing to the jail opens the next mode";
+    EXPECT_EQ(t.State().HighScore1Name, "Autoplayer");
+    EXPECT_EQ(t.State().HighScore1, m.game().State().Score);
     RecordProperty(std::string(c.mode) + "Score",
                    std::to_string(m.game().State().Score) + " hits " + std::to_string(m.game().State().Hits) +
                        " misses " + std::to_string(m.game().State().Misses) + " lives " +
@@ -105,7 +105,7 @@ TEST_F(RealGame, TheAutoPlayerPlaysThroughTheBossToTheHighScoresInNormalAndRemix
 /// --gtest_filter='*RecordTheRegressionGame*').
 TEST_F(RealGame, DISABLED_RecordTheRegressionGame) {
   Play(1);
-  ASSERT_EQ(title().HighScore1Name, "Autoplayer");
+  ASSERT_EQ(title().State().HighScore1Name, "Autoplayer");
   test::WriteRecording("normal_game.txt",
                        "# A Normal game played by the test autoplayer from the start of the program through the\n"
                        "# sixteen backgrounds, the boss, the ending and the credits to the high-score table.\n",
@@ -140,20 +140,20 @@ TEST_F(RealGame, DISABLED_RecordTheTitleRoundTrip) {
   d.Advance(700);
   d.Type("Ace");
   d.Key("Return");
-  ASSERT_EQ(t.HighScore1Name, "Ace");
+  ASSERT_EQ(t.State().HighScore1Name, "Ace");
   d.Advance(1200);
   d.ClickOn("imgClick2Return");
-  ASSERT_EQ(t.TitleStage, 2);
+  ASSERT_EQ(t.State().TitleStage, 2);
   for (int press = 0; press < 10; ++press) {
     d.Advance(150);
     d.Key("J");
   }
-  ASSERT_EQ(t.ModesUnlocked, 2);
+  ASSERT_EQ(t.State().ModesUnlocked, 2);
   d.Advance(300);
   d.Move(42 + 152 * 3 + 50, 380);
   d.Advance(700);
   d.ClickOn("imgModeSelect(3)");
-  ASSERT_EQ(t.TitleStage, 4);
+  ASSERT_EQ(t.State().TitleStage, 4);
   d.Advance(900);
   d.Move(97, 226);
   d.Advance(500);

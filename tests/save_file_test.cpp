@@ -99,8 +99,14 @@ TEST_F(SaveFileTest, CodesAreDistinctAndCheckValuesAreWholeNumbers) {
   EXPECT_NE(ModesMarker(0), ModesMarker(1));
   EXPECT_NE(ModesMarker(1), ModesMarker(2));
   EXPECT_NE(ModesMarker(0), ModesMarker(2));
-  for (int level = 0; level <= 7; ++level) EXPECT_EQ(SecretsLevelOf(std::stoll(SecretsCode(level))), level);
+  for (int level = 0; level <= static_cast<int>(kSecrets.size()); ++level) {
+    EXPECT_EQ(SecretsLevelOf(std::stoll(SecretsCode(level))), level);
+  }
   EXPECT_EQ(SecretsCode(0), "0");
+  // Players' files hold these: the levels of today's seven secrets keep their codes.
+  const std::array<const char*, 7> stored = {"4817", "2953", "7361", "1598", "6024", "3745", "8190"};
+  for (size_t level = 1; level <= stored.size(); ++level)
+    EXPECT_EQ(SecretsCode(static_cast<int>(level)), stored[level - 1]);
   EXPECT_EQ(SecretsLevelOf(1234), 0);  // a number in no entry
   for (int entry = 0; entry < 3; ++entry) {
     const auto& k = save_codes::kCheck[static_cast<size_t>(entry)];

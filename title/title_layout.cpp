@@ -1,6 +1,11 @@
 #include "title/title_layout.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
+
+#include "formats/secrets.h"
 
 namespace plink {
 
@@ -22,6 +27,20 @@ constexpr LayoutRow SettingsBox(std::string_view name, double left) {
   return {.name = name, .kind = ElementKind::Picture, .left = left, .top = 192, .width = 68, .height = 68, .visible = false,
           .picture = "settingsbox.gif"};
 }
+
+/// The settings boxes, one per secret, in a row centred on the window: 100 pixels apart
+/// while they fit, closer when they would not. Seven boxes stand at 63, 163, ... 663.
+constexpr double kWindowMiddle = 397, kBoxWidth = 68, kBoxPitch = 100, kBoxRowSpan = 700;
+double SettingsBoxLeft(size_t k) {
+  const auto n = static_cast<double>(kSecrets.size());
+  const double pitch = n > 1 ? std::min(kBoxPitch, kBoxRowSpan / (n - 1)) : kBoxPitch;
+  return kWindowMiddle - kBoxWidth / 2 + (static_cast<double>(k) - (n - 1) / 2) * pitch;
+}
+/// The "?" sits this far into its box.
+constexpr double kBoxLabelInset = 10;
+/// The order the window has always stacked its first seven boxes in (the dumps list the
+/// elements in it); later boxes go behind them in turn.
+constexpr std::array<size_t, 7> kBoxStacking = {5, 6, 0, 4, 2, 1, 3};
 
 constexpr LayoutRow StatsLabel(std::string_view name, double left, int width, std::string_view caption) {
   return {.name = name, .kind = ElementKind::Label, .left = left, .top = 384, .width = width, .height = 17, .caption = caption,
@@ -51,7 +70,7 @@ constexpr LayoutRow Mode(std::string_view name, double left, std::string_view pi
           .picture = picture};
 }
 
-constexpr std::array<LayoutRow, 52> kRows = {{
+constexpr std::array<LayoutRow, 5> kRowsInFront = {{
     {.name = "cmdNewHighScore", .kind = ElementKind::Button, .left = 488, .top = 328, .width = 49, .height = 33,
      .caption = "&Ok", .font = "Arial", .fontSize = 9.75, .bold = true},
     {.name = "txtNewHighScore", .kind = ElementKind::TextBox, .left = 336, .top = 328, .width = 129, .height = 33,
@@ -64,20 +83,9 @@ constexpr std::array<LayoutRow, 52> kRows = {{
     {.name = "lblSettingsHelp", .kind = ElementKind::Label, .left = 296, .top = 360, .width = 209, .height = 33,
      .caption = "How To Use This Setting", .foreColor = kWhite, .font = "Arial", .fontSize = 9.75, .italic = true,
      .align = Align::Center},
-    SettingsBoxLabel("lblSettingsBox(6)", 673),
-    SettingsBoxLabel("lblSettingsBox(5)", 573),
-    SettingsBoxLabel("lblSettingsBox(4)", 473),
-    SettingsBoxLabel("lblSettingsBox(3)", 373),
-    SettingsBoxLabel("lblSettingsBox(2)", 273),
-    SettingsBoxLabel("lblSettingsBox(1)", 173),
-    SettingsBoxLabel("lblSettingsBox(0)", 73),
-    SettingsBox("imgSettingsBox(5)", 563),
-    SettingsBox("imgSettingsBox(6)", 663),
-    SettingsBox("imgSettingsBox(0)", 63),
-    SettingsBox("imgSettingsBox(4)", 463),
-    SettingsBox("imgSettingsBox(2)", 263),
-    SettingsBox("imgSettingsBox(1)", 163),
-    SettingsBox("imgSettingsBox(3)", 363),
+}};
+
+constexpr std::array<LayoutRow, 33> kRowsBehind = {{
     StatsLabel("lblStats2", 328, 145, "Hostages Shot:"),
     StatsLabel("lblStats3", 480, 89, "Misses:"),
     StatsLabel("lblStats1", 224, 89, "Hits: 92"),
@@ -134,19 +142,44 @@ constexpr std::array<TimerRow, 4> kTimers = {{
     {.name = "tmrSlogan", .interval = 800, .enabled = false},
 }};
 
-// Labels without a font of their own take the classic dialog face.
-constexpr FormDefinition kTitleScreen = {
-    .caption = "Plinkerton",
-    .backColor = kBlack,
-    .icon = "icon32.png",
-    .font = "MS Sans Serif",
-    .fontSize = 8.25,
-    .rows = kRows,
-    .timers = kTimers,
+/// The rows of the window, the settings boxes laid out from the secrets' table.
+struct TitleRows {
+  std::array<std::string, kSecrets.size()> labelNames;
+  std::array<std::string, kSecrets.size()> boxNames;
+  std::vector<LayoutRow> rows;
+
+  TitleRows() {
+    for (size_t k = 0; k < kSecrets.size(); ++k) {
+      labelNames[k] = "lblSettingsBox(" + std::to_string(k) + ")";
+      boxNames[k] = "imgSettingsBox(" + std::to_string(k) + ")";
+    }
+    rows.assign(kRowsInFront.begin(), kRowsInFront.end());
+    for (size_t k = kSecrets.size(); k-- > 0;) {
+      rows.push_back(SettingsBoxLabel(labelNames[k], SettingsBoxLeft(k) + kBoxLabelInset));
+    }
+    for (const size_t k : kBoxStacking) {
+      if (k < kSecrets.size()) rows.push_back(SettingsBox(boxNames[k], SettingsBoxLeft(k)));
+    }
+    for (size_t k = kBoxStacking.size(); k < kSecrets.size(); ++k) rows.push_back(SettingsBox(boxNames[k], SettingsBoxLeft(k)));
+    rows.insert(rows.end(), kRowsBehind.begin(), kRowsBehind.end());
+  }
 };
 
 }  // namespace
 
-const FormDefinition& TitleScreenDefinition() { return kTitleScreen; }
+const FormDefinition& TitleScreenDefinition() {
+  static const TitleRows kRows;
+  // Labels without a font of their own take the classic dialog face.
+  static const FormDefinition kTitleScreen = {
+      .caption = "Plinkerton",
+      .backColor = kBlack,
+      .icon = "icon32.png",
+      .font = "MS Sans Serif",
+      .fontSize = 8.25,
+      .rows = kRows.rows,
+      .timers = kTimers,
+  };
+  return kTitleScreen;
+}
 
 }  // namespace plink

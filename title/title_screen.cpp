@@ -1,5 +1,7 @@
 #include "title/title_screen.h"
 
+#include <stdexcept>
+
 #include "formats/json_writer.h"
 #include "title/title_layout.h"
 
@@ -7,63 +9,78 @@ namespace plink {
 
 TitleScreen::TitleScreen(Environment& env, Form& frmMainWindow)
     : Form(env, "frmTitleScreen", TitleScreenDefinition()), frmMainWindow_(frmMainWindow) {
-  // The settings start the run at their defaults; a load does not touch them.
-  DefaultSettings();
+  tmrSlogan.OnTimer = [this] { Play([this] { flow_.SloganTick(); }); };
+  tmrTitleScreen.OnTimer = [this] { Play([this] { flow_.FrameTick(); }); };
+  tmrUnloading.OnTimer = [this] { Play([this] { flow_.LaunchTick(); }); };
+  tmrClick2Cancel.OnTimer = [this] { Play([this] { flow_.CancelPromptTick(); }); };
 
-  tmrSlogan.OnTimer = [this] { tmrSlogan_Timer(); };
-  tmrTitleScreen.OnTimer = [this] { tmrTitleScreen_Timer(); };
-  tmrUnloading.OnTimer = [this] { tmrUnloading_Timer(); };
-  tmrClick2Cancel.OnTimer = [this] { tmrClick2Cancel_Timer(); };
+  lblSlogan.Click = [this] { Play([this] { flow_.SkipIntro(); }); };
+  imgLogo.Click = [this] { Play([this] { flow_.SkipIntro(); }); };
+  imgClick2Start.Click = [this] { Play([this] { flow_.ClickStart(); }); };
+  imgClick2Return.Click = [this] { Play([this] { flow_.ClickReturn(); }); };
+  imgClick2Cancel.Click = [this] { Play([this] { flow_.ClickCancel(); }); };
+  imgTitleBG.MouseMove = [this](int, int, int, int) { Play([this] { flow_.HoverBackground(); }); };
+  imgModeSelect.OnMouseMove([this](int i, int, int, int, int) { Play([&] { flow_.HoverModeButton(i); }); });
+  imgModeSelect.OnClick([this](int i) { Play([&] { flow_.ClickModeButton(i, Env().tapping); }); });
+  imgSettingsBox.OnMouseMove([this](int k, int, int, int, int) { Play([&] { flow_.HoverSettingsBox(k); }); });
+  imgSettingsBox.OnClick([this](int k) { Play([&] { flow_.ClickSettingsBox(k); }); });
+  lblSettingsBox.OnClick([this](int k) { Play([&] { flow_.ClickSettingsBox(k); }); });
+  cmdNewHighScore.Click = [this] { Play([this] { flow_.ConfirmName(txtNewHighScore.Text); }); };
 
-  lblSlogan.Click = [this] { ShowTitleBackground(); };
-  imgLogo.Click = [this] { ShowTitleBackground(); };
-  imgClick2Start.Click = [this] { imgClick2Start_Click(); };
-  imgClick2Return.Click = [this] { imgClick2Return_Click(); };
-  imgClick2Cancel.Click = [this] { imgClick2Cancel_Click(); };
-  imgTitleBG.MouseMove = [this](int, int, int, int) { imgTitleBG_MouseMove(); };
-  imgModeSelect.OnMouseMove([this](int i, int, int, int, int) { imgModeSelect_MouseMove(i); });
-  imgModeSelect.OnClick([this](int i) { imgModeSelect_Click(i); });
-  imgSettingsBox.OnMouseMove([this](int k, int, int, int, int) { imgSettingsBox_MouseMove(k); });
-  imgSettingsBox.OnClick([this](int k) { SettingsBox_Click(k); });
-  lblSettingsBox.OnClick([this](int k) { SettingsBox_Click(k); });
-  cmdNewHighScore.Click = [this] { cmdNewHighScore_Click(); };
+  for (size_t i = 0; i < timers_.size(); ++i) {
+    timers_[i] = FindTimer((TitleTimers().*TitleTimers::kAll[i]).Name());
+    if (timers_[i] == nullptr) throw std::logic_error("frmTitleScreen has no timer for one of the title's");
+  }
 }
 
-void TitleScreen::PlayWav(const std::string& name) { sndPlaySound(DataFolder + name, 3); }
+// ---- the window's own events ----
 
+void TitleScreen::Form_Load() {
+  shownTimerPeriods_.fill(0);  // the timers are made afresh, and so are the title's
+  Play([this] { flow_.Load(); });
+}
+
+void TitleScreen::Form_KeyDown(int keyCode, int /*shift*/) {
+  Play([&] { flow_.KeyDown(keyCode); });
+}
+
+void TitleScreen::Form_KeyPress(int& character) {
+  Play([&] { character = flow_.KeyPress(character, txtNewHighScore.Text); });
+}
+
+void TitleScreen::LaunchGame() {
+  Refresh();  // the window as the title leaves it, before the play window takes over
+  frmMainWindow_.Left = Left;
+  frmMainWindow_.Top = Top;
+  Visible = false;
+  frmMainWindow_.Visible = true;
+  Unload();
+}
+
+void TitleScreen::DumpVariables(JsonWriter& out) const { DumpTitleState(out, flow_.State()); }
+
+// ---- the game's procedures ----
+
+void TitleScreen::PlayWav(const std::string& name) {
+  Play([&] { flow_.PlayWav(name); });
+}
+void TitleScreen::ShowTitleBackground() {
+  Play([this] { flow_.ShowTitleBackground(); });
+}
+void TitleScreen::ShowSettings() {
+  Play([this] { flow_.ShowSettings(); });
+}
+void TitleScreen::ShowNewHighScore() {
+  Play([this] { flow_.ShowNewHighScore(); });
+}
+void TitleScreen::ShowHighScores() {
+  Play([this] { flow_.ShowHighScores(); });
+}
 void TitleScreen::ReadSaveFile() {
-  plink::ReadSaveFile(*this, SaveFilePath, [this](const std::string& text) { Env().SaveFileMessage(text); });
+  Play([this] { flow_.ReadSaveFile(); });
 }
-
-void TitleScreen::ResetSaveFile() {
-  plink::ResetSaveFile(*this, SaveFilePath, [this](const std::string& text) { Env().SaveFileMessage(text); });
-}
-
 void TitleScreen::WriteSaveFile() {
-  plink::WriteSaveFile(*this, SaveFilePath, [this](const std::string& text) { Env().SaveFileMessage(text); });
-}
-
-void TitleScreen::DumpVariables(JsonWriter& out) const {
-  out.Field("DataFolder", DataFolder);
-  out.Field("SaveFilePath", SaveFilePath);
-  out.Field("TitleStage", TitleStage);
-  out.Key("ModeButtonState");
-  out.BeginArray();
-  for (const int16_t state : ModeButtonState) out.Value(state);
-  out.EndArray();
-  plink::DumpVariables(out, static_cast<const HighScoreTable&>(*this));
-  out.Field("ReturnAction", ReturnAction);
-  out.Field("ChallengeNumber", ChallengeNumber);
-  out.Field("ChallengeInRemix", ChallengeInRemix);
-  out.Field("GameMode", GameMode);
-  out.Field("SettingsShown", SettingsShown);
-  out.Field("CodeKeyCount", CodeKeyCount);
-  out.Field("LastScore", LastScore);
-  out.Field("LastHits", LastHits);
-  out.Field("LastHostagesShot", LastHostagesShot);
-  out.Field("LastMisses", LastMisses);
-  out.Field("EnteredName", EnteredName);
-  plink::DumpVariables(out, static_cast<const SecretSettings&>(*this));
+  Play([this] { flow_.WriteSaveFile(); });
 }
 
 }  // namespace plink

@@ -1,7 +1,7 @@
-// frmTitleScreen: the window the program opens on. It plays the intro, shows the title
-// background, the mode select, the settings and secrets screen and the high-score table,
-// and launches the play window through the save file. The play window is only ever
-// touched as a Form: placed at this window's position and shown.
+// frmTitleScreen: the window the program opens on, a view of the title (titlegame/). It
+// owns the title's flow, hands it the player's input and its timers' ticks, answers its ports
+// with the program's services (launching the play window, which it only ever touches as a
+// Form), and shows the title's state in its elements.
 #pragma once
 
 #include <array>
@@ -9,18 +9,26 @@
 #include <string>
 
 #include "foundation/form.h"
-#include "title/title_state.h"
+#include "title/title_window_ports.h"
+#include "titlegame/title_flow.h"
 
 namespace plink {
 
-/// The window inherits its state, as the play window does: the procedures keep the game's
-/// variable names, and the state stays a plain type.
-class TitleScreen : public Form, public TitleState {
+class TitleScreen : public Form {
  public:
   TitleScreen(Environment& env, Form& frmMainWindow);
 
   /// The key that drives the hidden codes of the mode select: ten presses fire one.
-  static constexpr int kCodeKey = 'J';
+  static constexpr int kCodeKey = TitleFlow::kCodeKey;
+
+  TitleFlow& flow() { return flow_; }
+  const TitleState& State() const { return flow_.State(); }
+
+  /// Shows the title's state in the elements and runs the timers as the title runs its own.
+  /// Every handler ends with it.
+  void Refresh();
+  /// Shows the play window where this one stands and unloads this one.
+  void LaunchGame();
 
   // --- elements, front-most first ---
   Button cmdNewHighScore{*this, "cmdNewHighScore"};
@@ -28,8 +36,8 @@ class TitleScreen : public Form, public TitleState {
   Label lblSettingsStatus{*this, "lblSettingsStatus"};
   Label lblSettingsTitle{*this, "lblSettingsTitle"};
   Label lblSettingsHelp{*this, "lblSettingsHelp"};
-  ElementArray<Label> lblSettingsBox{*this, "lblSettingsBox", 7};
-  ElementArray<PictureBox> imgSettingsBox{*this, "imgSettingsBox", 7};
+  ElementArray<Label> lblSettingsBox{*this, "lblSettingsBox", static_cast<int>(kSecrets.size())};
+  ElementArray<PictureBox> imgSettingsBox{*this, "imgSettingsBox", static_cast<int>(kSecrets.size())};
   Label lblStats2{*this, "lblStats2"};
   Label lblStats3{*this, "lblStats3"};
   Label lblStats1{*this, "lblStats1"};
@@ -59,14 +67,13 @@ class TitleScreen : public Form, public TitleState {
   Timer tmrTitleScreen{*this, "tmrTitleScreen"};
   Timer tmrSlogan{*this, "tmrSlogan"};
 
-  // --- procedures ---
+  // --- the game's procedures, each run by the title and then shown ---
   void PlayWav(const std::string& name);
   void ShowTitleBackground();
   void ShowSettings();
   void ShowNewHighScore();
   void ShowHighScores();
   void ReadSaveFile();
-  void ResetSaveFile();
   void WriteSaveFile();
 
  protected:
@@ -76,46 +83,35 @@ class TitleScreen : public Form, public TitleState {
   void DumpVariables(JsonWriter& out) const override;
 
  private:
-  // title sequence
-  void tmrSlogan_Timer();
-  void tmrTitleScreen_Timer();
-  void AnimateModeButton(int i);
-  void BlinkPrompt(PictureBox& prompt, const char* picture);
-  void ShowSloganAlone(int fontSize);
+  /// Runs one of the title's operations and shows what it changed.
+  template <typename Operation>
+  void Play(Operation&& operation) {
+    operation();
+    Refresh();
+  }
 
-  // mode select and launch
-  void imgClick2Start_Click();
-  void imgModeSelect_MouseMove(int index);
-  void imgTitleBG_MouseMove();
-  void imgModeSelect_Click(int index);
-  void tmrUnloading_Timer();
-  void imgClick2Return_Click();
-  void imgClick2Cancel_Click();
-  void tmrClick2Cancel_Timer();
-  bool ModeButtonUnlocked(int index) const;
-  void ShowLockedModeButtons();
-  void ResetModeButtons();
-  void HideHighScoreElements();
-  void ShowSettingsElements(bool show);
-  void ShowClosedModeButtons();
-  void ClearSettingsTexts();
-  void ClearPrompt(PictureBox& prompt);
-  void ShowGetReady();
-  /// Sets what the launch starts and keeps tmrUnloading's Tag, which shows it in the dump, in step.
-  void SetLaunch(LaunchChoice launch);
+  // The views, each showing one part of the title's state.
+  /// The intro, the background and the prompts.
+  void RefreshSequence();
+  /// The five doors.
+  void RefreshModeButtons();
+  /// The settings boxes and their texts.
+  void RefreshSettings();
+  /// The high-score table and the name entry.
+  void RefreshHighScores();
+  /// The window's timers follow the title's.
+  void RefreshTimers();
+  /// Shows a picture file the title names in `box`; none set leaves the box's own.
+  void ShowPicture(PictureBox& box, const ScreenPicture& picture);
 
-  // settings and secrets
-  void imgSettingsBox_MouseMove(int k);
-  void SettingsBox_Click(int k);
-  void StartChallenge(int k);
-  void DefaultSettings();
-  void RunCode();
-
-  // high scores
-  void ShowHighScoreScreen();
-  void cmdNewHighScore_Click();
+  /// The window's timers, in the order of the title's (TitleTimers::kAll).
+  std::array<Timer*, TitleTimers::kAll.size()> timers_{};
+  /// The periods each of the title's timers had begun when the window last started its own.
+  std::array<uint32_t, TitleTimers::kAll.size()> shownTimerPeriods_{};
 
   Form& frmMainWindow_;
+  TitleWindowPorts ports_{*this};
+  TitleFlow flow_{ports_};
 };
 
 }  // namespace plink

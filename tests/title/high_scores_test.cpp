@@ -1,4 +1,6 @@
-// The placement headline, the name entry and the table.
+// The name entry and the table in the window: what the title says shown in the labels, the
+// typed name and its button reaching the title, and the dump. The rules of the placement and
+// the table are tested without a window (tests/titlegame/high_scores_test.cpp).
 #include <array>
 #include <string>
 
@@ -41,60 +43,32 @@ class HighScoreTest : public TitleTest {
   }
 };
 
-TEST_F(HighScoreTest, TheHeadlineNamesThePlaceAndTheScoreGoesBelowAnEqualOne) {
-  struct Case {
-    int64_t score;
-    const char* headline;
-    std::array<Entry, 3> table;
-  };
-  const Case cases[] = {
-      {7000, "New High Score - 2nd", {{{10000, "Sonic"}, {7000, "Bob"}, {5000, "Tails"}}}},
-      {10000, "New High Score - 2nd", {{{10000, "Sonic"}, {10000, "Bob"}, {5000, "Tails"}}}},
-      {10001, "New High Score - 1st", {{{10001, "Bob"}, {10000, "Sonic"}, {5000, "Tails"}}}},
-      {5000, "New High Score - 3rd", {{{10000, "Sonic"}, {5000, "Tails"}, {5000, "Bob"}}}},
-      {2501, "New High Score - 3rd", {{{10000, "Sonic"}, {5000, "Tails"}, {2501, "Bob"}}}},
-  };
-  for (const Case& c : cases) {
-    Restart();
-    SCOPED_TRACE(c.score);
-    ComeBackWith(c.score);
-    TitleScreen& t = *title_;
-    ASSERT_EQ(t.TitleStage, 3);
-    EXPECT_EQ(t.lblNewHighScore.Caption, c.headline);
-    EXPECT_EQ(t.lblNewHighScore2.Caption, std::to_string(c.score));
-    EXPECT_EQ(t.lblNewHighScore3.Caption, std::to_string(c.score));
-    EXPECT_EQ(t.lblStats1.Caption, "Hits: 42");
-    EXPECT_EQ(t.lblStats2.Caption, "Hostagse Shot: 1");
-    EXPECT_EQ(t.lblStats3.Caption, "Misses: 7");
-    EXPECT_EQ(t.imgTitleBG.Picture.name(), "graphics/highscoresbg.gif");
-    for (const Element* e : std::initializer_list<const Element*>{
-             &t.lblNewHighScore, &t.lblNewHighScore4, &t.txtNewHighScore, &t.cmdNewHighScore, &t.lblStats3}) {
-      EXPECT_TRUE(e->Visible) << e->Name();
-    }
-    EXPECT_FALSE(t.imgModeSelect[1].Visible);
-    EXPECT_FALSE(t.lblHighScores1Name.Visible);
-    EXPECT_EQ(Line(22), std::to_string(c.score)) << "the score waits in the file until the name comes";
-
-    Type("Bob");
-    Click(t.cmdNewHighScore);
-    EXPECT_EQ(t.TitleStage, 3);
-    EXPECT_FALSE(t.txtNewHighScore.Visible);
-    EXPECT_FALSE(t.lblNewHighScore.Visible);
-    EXPECT_EQ(t.LastScore, 0);
-    EXPECT_EQ(t.EnteredName, "");
-    ExpectTable(c.table);
-    EXPECT_EQ(Line(22), "0");
-    EXPECT_TRUE(Messages().empty());
-  }
-}
-
-TEST_F(HighScoreTest, AScoreThatBeatsNoEntryLeavesTheModeSelectUp) {
-  ComeBackWith(2500);
+TEST_F(HighScoreTest, TheNameEntryIsShownAndItsButtonEntersTheName) {
+  ComeBackWith(7000);
   TitleScreen& t = *title_;
-  EXPECT_EQ(t.TitleStage, 2);
-  EXPECT_EQ(t.lblNewHighScore.Caption, "");
+  ASSERT_EQ(t.State().TitleStage, 3);
+  EXPECT_EQ(t.lblNewHighScore.Caption, "New High Score - 2nd");
+  EXPECT_EQ(t.lblNewHighScore2.Caption, "7000");
+  EXPECT_EQ(t.lblNewHighScore3.Caption, "7000");
+  EXPECT_EQ(t.lblStats1.Caption, "Hits: 42");
+  EXPECT_EQ(t.lblStats2.Caption, "Hostagse Shot: 1");
+  EXPECT_EQ(t.lblStats3.Caption, "Misses: 7");
+  EXPECT_EQ(t.imgTitleBG.Picture.name(), "graphics/highscoresbg.gif");
+  for (const Element* e : std::initializer_list<const Element*>{
+           &t.lblNewHighScore, &t.lblNewHighScore2, &t.lblNewHighScore3, &t.lblNewHighScore4, &t.txtNewHighScore,
+           &t.cmdNewHighScore, &t.lblStats1, &t.lblStats2, &t.lblStats3}) {
+    EXPECT_TRUE(e->Visible) << e->Name();
+  }
+  EXPECT_FALSE(t.imgModeSelect[1].Visible);
+  EXPECT_FALSE(t.lblHighScores1Name.Visible);
+
+  Type("Bob");
+  Click(t.cmdNewHighScore);
   EXPECT_FALSE(t.txtNewHighScore.Visible);
-  EXPECT_TRUE(t.imgModeSelect[4].Visible);
+  EXPECT_FALSE(t.lblNewHighScore.Visible);
+  ExpectTable({{{10000, "Sonic"}, {7000, "Bob"}, {5000, "Tails"}}});
+  EXPECT_TRUE(t.lblDivedor[2].Visible);
+  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(HighScoreTest, TheNameKeepsTheFileReadableAndReturnConfirmsIt) {
@@ -103,7 +77,7 @@ TEST_F(HighScoreTest, TheNameKeepsTheFileReadableAndReturnConfirmsIt) {
   Type("Al, \"Q\" the Great Gunslinger");
   EXPECT_EQ(t.txtNewHighScore.Text, "Al Q the Gre");
   PressKey('\r');
-  EXPECT_EQ(t.TitleStage, 3);
+  EXPECT_EQ(t.State().TitleStage, 3);
   EXPECT_FALSE(t.txtNewHighScore.Visible);
   EXPECT_EQ(t.lblHighScores2Name.Caption, "Al Q the Gre");
   // Read back by the next screen without a complaint.
@@ -111,61 +85,6 @@ TEST_F(HighScoreTest, TheNameKeepsTheFileReadableAndReturnConfirmsIt) {
   ChooseButton(4);
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(t.lblHighScores2Name.Caption, "Al Q the Gre");
-}
-
-TEST_F(HighScoreTest, AnEmptyNameIsEnteredAsItIs) {
-  ComeBackWith(6000);
-  Click(title_->cmdNewHighScore);
-  ExpectTable({{{10000, "Sonic"}, {6000, ""}, {5000, "Tails"}}});
-}
-
-TEST_F(HighScoreTest, LeavingTheNameEntryLeavesTheScorePendingForTheNextWrite) {
-  ComeBackWith(6000);
-  TitleScreen& t = *title_;
-  Type("Zed");
-  Click(t.imgClick2Return);
-  EXPECT_EQ(t.TitleStage, 2);
-  EXPECT_FALSE(t.txtNewHighScore.Visible);
-  EXPECT_EQ(t.LastScore, 6000);
-  ChooseButton(4);  // a button click writes the file, and the score with it
-  ExpectTable({{{10000, "Sonic"}, {6000, ""}, {5000, "Tails"}}});
-}
-
-TEST_F(HighScoreTest, TheTableIsReadFromTheFileAndADamagedOneIsReported) {
-  PlaySaveVariables v = DefaultSave();
-  v.ModesUnlocked = 2;
-  v.HighScore1 = 30000;
-  v.HighScore1Name = "Ann";
-  Seed(v);
-  OpenModeSelect();
-  TitleScreen& t = *title_;
-  // Through the settings screen, so that the next button click does not write the file.
-  OpenSettings();
-  Click(t.imgClick2Cancel);
-  {
-    // A score changed by hand, its check value left as it was.
-    std::ifstream in(SavePath(), std::ios::binary);
-    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    all.replace(all.find("30000"), 5, "90000");
-    std::ofstream(SavePath(), std::ios::binary) << all;
-  }
-  ChooseButton(4);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"High Score Error - Click to reset"}));
-  EXPECT_EQ(t.TitleStage, 3);
-  EXPECT_EQ(t.lblHighScores1Name.Caption, "Sonic");
-  EXPECT_EQ(t.lblHighScores1Score.Caption, "10000");
-  EXPECT_EQ(Line(4), "10000");
-}
-
-TEST_F(HighScoreTest, AStaleShortFileAtLoadIsReportedAndReplaced) {
-  std::filesystem::create_directories(root_ / "Data");
-  std::ofstream(SavePath(), std::ios::binary) << "Plinkerton Scores - Built In Anti Cheating System\r\n0\r\n";
-  Open();
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"High Score Error - Click to reset"}));
-  EXPECT_EQ(title_->HighScore1, 10000);
-  EXPECT_EQ(Line(5), "Sonic");
-  RunUntil(9000);
-  EXPECT_EQ(title_->TitleStage, 1) << "the intro runs as usual";
 }
 
 TEST_F(HighScoreTest, TheDumpHoldsTheWindowsVariablesByName) {

@@ -81,9 +81,10 @@ TEST_F(ScreensTest, Settings) {
   Move(title_->imgSettingsBox[2]);
   RunUntil(Now() + 1000);  // the cancel prompt shows
   auto px = Shot("settings_credit");
-  EXPECT_EQ(PixelAt(px, 65, 194), 0x4060A0U) << "box 0";
+  const Rect box0 = title_->imgSettingsBox[0].Bounds();
+  EXPECT_EQ(PixelAt(px, box0.x + 2, box0.y + 2), 0x4060A0U) << "box 0";
   EXPECT_EQ(PixelAt(px, 5, 5), 0x303010U);
-  EXPECT_TRUE(Shows(px, {73, 201, 49, 49}, 0xFFFF00)) << "the secret's number";
+  EXPECT_TRUE(Shows(px, title_->lblSettingsBox[0].Bounds(), 0xFFFF00)) << "the secret's number";
   EXPECT_TRUE(Shows(px, {296, 332, 209, 25}, 0xFF8000)) << "the title";
   EXPECT_TRUE(Shows(px, {296, 384, 209, 17}, 0xFFFFFF)) << "the status";
   EXPECT_EQ(PixelAt(px, 275, 428), 0xE08000U) << "the cancel prompt";

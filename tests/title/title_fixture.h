@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "formats/save_file.h"
+#include "tests/save_lines.h"
 #include "tests/test_support.h"
 #include "title/title_screen.h"
 
@@ -169,7 +170,7 @@ class TitleTest : public testing::Test {
     RunUntil(100);
     Click(title_->lblSlogan);
     Click(title_->imgClick2Start);
-    ASSERT_EQ(title_->TitleStage, 2);
+    ASSERT_EQ(title_->State().TitleStage, 2);
   }
   /// Opens mode button i all the way.
   void OpenButton(int i) {
@@ -184,7 +185,7 @@ class TitleTest : public testing::Test {
   /// From the mode select to the settings screen.
   void OpenSettings() {
     ChooseButton(3);
-    ASSERT_EQ(title_->TitleStage, 4);
+    ASSERT_EQ(title_->State().TitleStage, 4);
   }
   /// Lets the launch timer hand over to the play window.
   void FinishLaunch() {

@@ -1,4 +1,6 @@
-// The intro, its skip, the title background's blinking prompt and the return from a game.
+// The intro in the window at its timers' pace, its skip by a click, the title background's
+// blinking prompt, and the hand-over to the play window and back. The return from a game is
+// tested without a window (tests/titlegame/title_sequence_test.cpp).
 #include <array>
 
 #include "tests/title/title_fixture.h"
@@ -56,7 +58,7 @@ TEST_F(TitleTest, TheIntroFlashesTheSloganWordsThenShowsTheLogoAndTheTitleBackgr
   EXPECT_EQ(t.BackColor, kBlack);
   EXPECT_FALSE(t.imgTitleBG.Visible);
   RunUntil(8251);
-  EXPECT_EQ(t.TitleStage, 1);
+  EXPECT_EQ(t.State().TitleStage, 1);
   EXPECT_TRUE(t.imgTitleBG.Visible);
   EXPECT_EQ(t.imgTitleBG.Picture.name(), "graphics/titlebg.gif");
   EXPECT_FALSE(t.tmrSlogan.Enabled);
@@ -75,7 +77,7 @@ TEST_F(TitleTest, TheIntroFlashesTheSloganWordsThenShowsTheLogoAndTheTitleBackgr
   EXPECT_FALSE(t.imgClick2Start.Picture.empty());
 
   Click(t.imgClick2Start);
-  EXPECT_EQ(t.TitleStage, 2);
+  EXPECT_EQ(t.State().TitleStage, 2);
   EXPECT_FALSE(t.imgClick2Start.Visible);
   EXPECT_EQ(LastSound(), "Shoot.wav");
   for (int i = 0; i < 5; ++i) {
@@ -96,7 +98,7 @@ TEST_F(TitleTest, AClickOnTheSloganOrTheLogoSkipsTheRestOfTheIntro) {
     TitleScreen& t = *title_;
     RunUntil(c.at);
     Click(c.onLogo ? static_cast<Element&>(t.imgLogo) : t.lblSlogan);
-    EXPECT_EQ(t.TitleStage, 1) << c.at;
+    EXPECT_EQ(t.State().TitleStage, 1) << c.at;
     EXPECT_TRUE(t.imgTitleBG.Visible) << c.at;
     EXPECT_FALSE(t.lblSlogan.Visible) << c.at;
     EXPECT_FALSE(t.imgLogo.Visible) << c.at;
@@ -105,58 +107,8 @@ TEST_F(TitleTest, AClickOnTheSloganOrTheLogoSkipsTheRestOfTheIntro) {
     RunUntil(12000);
     EXPECT_EQ(t.lblSlogan.Tag, step) << "the intro went on after the skip at " << c.at;
     EXPECT_EQ(t.BackColor, kBlack) << c.at;
-    EXPECT_EQ(t.TitleStage, 1) << c.at;
+    EXPECT_EQ(t.State().TitleStage, 1) << c.at;
   }
-}
-
-TEST_F(TitleTest, ReturningFromAGameSkipsTheIntroAndActsOnTheResult) {
-  struct Case {
-    int16_t returnAction;
-    int expectStage;
-    const char* line21After;  // "0" when the load wrote the file
-    bool nameEntry;
-    bool settings;
-  };
-  const Case cases[] = {
-      {1, 2, "0", false, false},
-      {2, 3, "2", true, false},
-      {3, 4, "0", false, true},
-  };
-  for (const Case& c : cases) {
-    Restart();
-    PlaySaveVariables v = DefaultSave();
-    v.ModesUnlocked = 2;
-    v.ReturnAction = c.returnAction;
-    v.Score = c.returnAction == 2 ? 6000 : 100;
-    Seed(v);
-    title_->ChallengeNumber = 4;  // left from the challenge launch
-    Open();
-    TitleScreen& t = *title_;
-    SCOPED_TRACE(c.returnAction);
-    EXPECT_EQ(t.TitleStage, c.expectStage);
-    EXPECT_FALSE(t.tmrSlogan.Enabled);
-    EXPECT_FALSE(t.lblSlogan.Visible);
-    EXPECT_EQ(t.ReturnAction, 0);
-    EXPECT_EQ(t.ChallengeNumber, c.returnAction == 1 ? 4 : 0);
-    EXPECT_EQ(Line(21), c.line21After);
-    EXPECT_EQ(t.txtNewHighScore.Visible, c.nameEntry);
-    EXPECT_EQ(t.imgSettingsBox[0].Visible, c.settings);
-    EXPECT_EQ(t.imgModeSelect[4].Visible, !c.nameEntry && !c.settings);
-    EXPECT_TRUE(Sounds().empty()) << "the start prompt's shot is for the player's own click";
-    RunUntil(9000);
-    EXPECT_EQ(t.lblSlogan.Tag, "0") << "the intro ran";
-  }
-}
-
-TEST_F(TitleTest, ATrainingScoreStaysOutOfTheTable) {
-  PlaySaveVariables v = DefaultSave();
-  v.ReturnAction = 1;  // how every training game ends, whatever it scored
-  v.Score = 9999;
-  Seed(v);
-  Open();
-  EXPECT_EQ(Line(7), "5000");
-  EXPECT_EQ(Line(8), "Tails");
-  EXPECT_EQ(title_->HighScore2, 5000);
 }
 
 TEST_F(TitleTest, TheLaunchHandsOverThroughTheFileAndTheGameHandsBackToTheModeSelect) {
@@ -183,8 +135,9 @@ TEST_F(TitleTest, TheLaunchHandsOverThroughTheFileAndTheGameHandsBackToTheModeSe
   EXPECT_EQ(play_->received.ChallengeNumber, 0);
   EXPECT_EQ(play_->received.GodModeSetting, "Off");
   EXPECT_EQ(play_->received.CreditSetting, 2);
-  EXPECT_EQ(Line(20), "Normal");
-  for (int line = 21; line <= 25; ++line) EXPECT_EQ(Line(line), "0") << line;
+  EXPECT_EQ(Line(save_lines::kGameMode), "Normal");
+  for (int line = save_lines::kReturnAction; line <= save_lines::kLastMisses; ++line)
+    EXPECT_EQ(Line(line), "0") << line;
 
   // The variables outlive the unload: the player comes back to the mode select.
   play_->Place(40, 60);
@@ -193,12 +146,12 @@ TEST_F(TitleTest, TheLaunchHandsOverThroughTheFileAndTheGameHandsBackToTheModeSe
   EXPECT_FALSE(play_->IsLoaded());
   EXPECT_EQ(t.ScreenLeft(), 40);
   EXPECT_EQ(t.ScreenTop(), 60);
-  EXPECT_EQ(t.TitleStage, 2);
+  EXPECT_EQ(t.State().TitleStage, 2);
   EXPECT_EQ(t.lblSlogan.Caption, "") << "elements are made afresh";
   EXPECT_EQ(t.imgTitleBG.Picture.name(), "graphics/titlebg.gif");
-  EXPECT_EQ(Line(21), "0");
-  EXPECT_EQ(Line(22), "0");
-  EXPECT_EQ(t.HighScore3, 2500) << "a score below the table is not entered";
+  EXPECT_EQ(Line(save_lines::kReturnAction), "0");
+  EXPECT_EQ(Line(save_lines::kLastScore), "0");
+  EXPECT_EQ(t.State().HighScore3, 2500) << "a score below the table is not entered";
 }
 
 }  // namespace

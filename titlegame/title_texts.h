@@ -1,4 +1,4 @@
-// Texts and picture names the title window's screens share.
+// Texts the title's screens share.
 #pragma once
 
 #include <array>

@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <stdexcept>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "app/game_folders.h"
 #include "app/live_keys.h"
 #include "app/pause_banner.h"
@@ -269,6 +273,14 @@ void LiveApp::HandleKey(const SDL_KeyboardEvent& pressed, bool live) {
 }
 
 void LiveApp::ToggleFullScreen() {
+#ifdef __EMSCRIPTEN__
+  // On the page full screen is the page's, as its button does it: SDL's own would size the
+  // game's window to the screen, and the page scales the game's picture itself.
+  EM_ASM({
+    if (Module['plinkToggleFullScreen']) Module['plinkToggleFullScreen']();
+  });
+  return;
+#endif
   SDL_Window* window = window_.get();
   needRedraw_ = true;
   if (ownFullScreen_) {

@@ -183,14 +183,24 @@
   var root = document.documentElement;
   var request = root.requestFullscreen || root.webkitRequestFullscreen;
   if (!request) fullscreen.hidden = true;
-  fullscreen.addEventListener('click', function () {
+  function goFullScreen() {
     Promise.resolve(request.call(root)).then(function () {
       // A phone turns to the game's shape where it lets a page ask.
       if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape').catch(function () {});
       return undefined;
     }).catch(function (e) { say('Full screen is not available: ' + e.message); });
     canvas.focus();
-  });
+  }
+  fullscreen.addEventListener('click', goFullScreen);
+  // The game's own keys for it (F11, Alt+Enter) come here from the program.
+  Module.plinkToggleFullScreen = function () {
+    var exit = document.exitFullscreen || document.webkitExitFullscreen;
+    if (document.fullscreenElement || document.webkitFullscreenElement) {
+      if (exit) exit.call(document);
+    } else if (request) {
+      goFullScreen();
+    }
+  };
 
   // --- the touch screen: the pause banner then says to tap ---
   function touched() {

@@ -1,6 +1,7 @@
 // The page's controls in headless Chromium (scripts/web_test.sh starts the server and runs this):
 //   node controls_test.js URL DATA_SIZE NATIVE_SAVE OUT_DIR LIBRARY...
-// 1. The loading bar reaches 100% of the data package's DATA_SIZE bytes; the favicon is there.
+// 1. The loading bar reaches 100% of the data package's DATA_SIZE bytes; the favicon is there;
+//    Alt+Enter takes the page into full screen and out again, the canvas following.
 // 2. After the replay, "Download the save file" gives the native run's bytes; a damaged file
 //    is refused with the game's own message and the save stays as it was.
 // 3. On a 390 x 844 phone (3 screen pixels a CSS pixel) with no IndexedDB: the canvas holds the
@@ -89,6 +90,17 @@ async function desktop(native) {
     });
     check(icon[0] === 32 && icon[1] === 32, 'the favicon is the 32-pixel icon', 'the favicon is ' + icon.join(' x '));
     checkCanvas(await canvasState(page), 'desktop');
+    // The game's own full-screen key goes to the page's full screen, not SDL's window.
+    const fullScreen = async () => {
+      await page.focus('canvas');
+      await page.keyboard.press('Alt+Enter');
+      await page.waitForTimeout(1000);
+      return page.evaluate(() => document.fullscreenElement !== null);
+    };
+    check(await fullScreen(), 'Alt+Enter puts the page in full screen', 'Alt+Enter left the page as it was');
+    checkCanvas(await canvasState(page), 'full screen');
+    check(!(await fullScreen()), 'Alt+Enter again leaves full screen', 'Alt+Enter again stayed in full screen');
+    checkCanvas(await canvasState(page), 'back from full screen');
     await page.close();
 
     // 2. The save after the replay, taken home and checked on the way in.

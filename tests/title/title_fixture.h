@@ -8,11 +8,13 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formats/save_file.h"
 #include "tests/save_lines.h"
 #include "tests/test_support.h"
+#include "tests/title_saves.h"
 #include "title/title_screen.h"
 
 namespace plink::test {
@@ -95,27 +97,9 @@ class TitleTest : public testing::Test {
 
   // --- the save file ---
 
-  /// The default file's content, as the play window would hold it.
-  static PlaySaveVariables DefaultSave() {
-    PlaySaveVariables v;
-    v.HighScore1 = 10000;
-    v.HighScore1Name = "Sonic";
-    v.HighScore2 = 5000;
-    v.HighScore2Name = "Tails";
-    v.HighScore3 = 2500;
-    v.HighScore3Name = "Knuckles";
-    v.CreditSetting = 2;
-    return v;
-  }
-  void Seed(PlaySaveVariables v) {
-    WriteSaveFile(v, SavePath(), [](const std::string& text) { FAIL() << text; });
-  }
-  void SeedLevels(int modes, int secrets) {
-    PlaySaveVariables v = DefaultSave();
-    v.ModesUnlocked = static_cast<int16_t>(modes);
-    v.SecretsUnlocked = static_cast<int16_t>(secrets);
-    Seed(v);
-  }
+  static PlaySaveVariables DefaultSave() { return DefaultTitleSave(); }
+  void Seed(PlaySaveVariables v) { WriteTestSave(std::move(v), SavePath()); }
+  void SeedLevels(int modes, int secrets) { Seed(SaveUnlockedTo(modes, secrets)); }
   std::string SavePath() const { return (root_ / "Data" / "l1hs.dat").string(); }
   /// Line n (1..26) of the save file, without the spaces around numbers.
   std::string Line(int n) const {

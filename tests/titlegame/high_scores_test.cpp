@@ -18,13 +18,7 @@ class HighScoreFlowTest : public TitleFlowTest {
  protected:
   /// The title comes back from a game with this score, as the play window leaves it.
   void ComeBackWith(int64_t score) {
-    PlaySaveVariables v = DefaultSave();
-    v.ReturnAction = 2;
-    v.Score = score;
-    v.Hits = 42;
-    v.HostagesShot = 1;
-    v.Misses = 7;
-    Seed(v);
+    Seed(SaveAfterGame(score));
     Open();
   }
   void ExpectTable(const std::array<Entry, 3>& want) {

@@ -19,6 +19,7 @@
 
 #include "formats/save_file.h"
 #include "tests/save_lines.h"
+#include "tests/title_saves.h"
 #include "titlegame/title_flow.h"
 
 namespace plink::test {
@@ -146,27 +147,9 @@ class TitleFlowTest : public testing::Test {
 
   // --- the save file ---
 
-  /// The default file's content, as the play window would hold it.
-  static PlaySaveVariables DefaultSave() {
-    PlaySaveVariables v;
-    v.HighScore1 = save_codes::kDefaultScores[0];
-    v.HighScore1Name = save_codes::kDefaultNames[0];
-    v.HighScore2 = save_codes::kDefaultScores[1];
-    v.HighScore2Name = save_codes::kDefaultNames[1];
-    v.HighScore3 = save_codes::kDefaultScores[2];
-    v.HighScore3Name = save_codes::kDefaultNames[2];
-    v.CreditSetting = kDefaultCredits;
-    return v;
-  }
-  void Seed(PlaySaveVariables v) {
-    WriteSaveFile(v, SavePath(), [](const std::string& text) { FAIL() << text; });
-  }
-  void SeedLevels(int modes, int secrets) {
-    PlaySaveVariables v = DefaultSave();
-    v.ModesUnlocked = static_cast<int16_t>(modes);
-    v.SecretsUnlocked = static_cast<int16_t>(secrets);
-    Seed(v);
-  }
+  static PlaySaveVariables DefaultSave() { return DefaultTitleSave(); }
+  void Seed(PlaySaveVariables v) { WriteTestSave(std::move(v), SavePath()); }
+  void SeedLevels(int modes, int secrets) { Seed(SaveUnlockedTo(modes, secrets)); }
   std::string SavePath() const { return (folder_ / "l1hs.dat").string(); }
   /// Line n (1..26) of the save file, without the spaces around numbers.
   std::string Line(int n) const {

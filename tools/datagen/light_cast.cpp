@@ -11,6 +11,10 @@ double LightCast::Off(const Cast& his, const Cast& reference) {
 
 namespace {
 
+// Below this under white light a pixel is too dark (black cloth, a deep fold) to say what
+// light falls on it.
+constexpr float kDark = 1e-3f;
+
 // The light on the marked pixels of him: as the place lights them over the same pixels
 // under white light from all round, where only his own colours remain.
 Cast LightOnPixels(const Scene& place, const PlacedPerson& person, const FrameBox& box,
@@ -27,11 +31,18 @@ Cast LightOnPixels(const Scene& place, const PlacedPerson& person, const FrameBo
   unlit.flash.reset();
   AddPerson(white, unlit);
   const Render neutral = RenderRegion(white, box.X, box.Y, box.W, box.H, true, 1, nullptr, &pixels);
-  Color lit_sum, white_sum;
-  for (size_t i = 0; i < pixels.size(); ++i)
-    if (pixels[i]) lit_sum += here.color[i], white_sum += neutral.color[i];
-  if (lit_sum.g <= 0 || white_sum.r <= 0 || white_sum.g <= 0 || white_sum.b <= 0) return {};
-  return {(lit_sum.r / white_sum.r) / (lit_sum.g / white_sum.g), (lit_sum.b / white_sum.b) / (lit_sum.g / white_sum.g)};
+  // Pixel by pixel, each counted alike, as the ball's light is averaged over the picture
+  // it takes: summing his pixels first would weigh each colour of the light by how much of
+  // it his clothes take there, so that a blue shirt in the light and grey trousers in the
+  // shade would make white light blue.
+  Color light;
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    const Color& l = here.color[i];
+    const Color& w = neutral.color[i];
+    if (pixels[i] && w.r > kDark && w.g > kDark && w.b > kDark) light += Color{l.r / w.r, l.g / w.g, l.b / w.b};
+  }
+  if (light.g <= 0) return {};
+  return {light.r / light.g, light.b / light.g};
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ Place StreetFront() {  // NOLINT(readability-function-size): one list of objects
   int ad = SideCover(b, f0, 0.6f, 0.75f, 1.9f, board, 0.12f);
   b.Person(f0, 0.6f, {ad});
   p.spots.back().reserved = true;
-  b.Point({f0.x - 0.3f, 1.2f, f0.z - 0.8f}, Srgb(230, 235, 255) * 0.6f, 1.2f, false);
+  b.Point({f0.x - 0.3f, 1.2f, f0.z - 0.8f}, Srgb(230, 235, 255) * 0.6f, 1.2f);
   // 1: from behind a phone box.
   int phone = SidePerson(b, 540, 336, -0.6f, 0.9f, 2.3f, booth);
   const Object& ph = s.objects[phone];
@@ -99,8 +99,10 @@ Place StreetFront() {  // NOLINT(readability-function-size): one list of objects
   for (float x : {-4.9f, -2.1f}) b.CylZ(x, 0.32f, 0.32f, cz - 0.02f, cz + 1.82f, tyre);
   b.Box({-3.9f, 1.42f, cz + 0.6f}, {-3.5f, 1.52f, cz + 1.2f}, b.Glow(Srgb(255, 40, 30) * 3));
   b.Box({-3.5f, 1.42f, cz + 0.6f}, {-3.1f, 1.52f, cz + 1.2f}, b.Glow(Srgb(40, 90, 255) * 3));
-  b.Point({-4.2f, 1.8f, cz + 0.9f}, Srgb(255, 40, 30) * 1.4f, 3.5f, false);
-  b.Point({-2.8f, 1.8f, cz + 0.9f}, Srgb(40, 90, 255) * 1.6f, 3.5f, false);
+  // They throw shadows as the lamps do: the people across the street are lit by them on
+  // the side that faces the car, not through their own bodies and the cover they stand at.
+  b.Point({-4.2f, 1.8f, cz + 0.9f}, Srgb(255, 40, 30) * 1.4f, 3.5f);
+  b.Point({-2.8f, 1.8f, cz + 0.9f}, Srgb(40, 90, 255) * 1.6f, 3.5f);
   // 2: up from behind the newspaper boxes on the kerb.
   int papers = b.Mat(
       tex::Grimy(tex::Lines(tex::Flat(Srgb(40, 70, 140)), Srgb(200, 190, 60), 0.7f, 0.08f, true), 37, 0.4f), 0.4f);

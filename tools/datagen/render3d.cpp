@@ -400,8 +400,10 @@ Color LightOnBall(const Scene& s, Vec3 centre, float radius, Vec3 toward_camera)
   Rng rng(uint64_t(s.seed) * 983 + 11);
   const Vec3 view = Normalize(toward_camera);
   // Directions over the half the camera sees, as many towards each as the picture shows
-  // of it: denser towards the camera, as a ball's face is seen square on there.
-  const int kDirections = 48;
+  // of it: denser towards the camera, as a ball's face is seen square on there. Enough of
+  // them that the ball's colour is the same, within a few percent, for any seed: with
+  // fewer, a place of many lamps gave it a different cast from seed to seed.
+  const int kDirections = 256;
   Color sum;
   for (int i = 0; i < kDirections; ++i) {
     const Vec3 n = CosineDir(view, (float(i) + rng.Uniform()) / kDirections, rng.Uniform());

@@ -1,14 +1,16 @@
 #include "tools/datagen/people.h"
 
 #include <algorithm>
+#include <numbers>
 #include <stdexcept>
 
 namespace plink::art {
 namespace {
 
 // A character of the collection as this game uses it: its folder, its joints (in the
-// model's own centimetres, read off views of the standing model), and the names of its
-// materials for the face, the hair, a hat and the body's texture.
+// model's own centimetres, read off views of the standing model), the names of its
+// materials for the face, the hair, a hat and the body's texture, and how far (degrees, to
+// its left) the head was made looking aside.
 struct Character {
   const char* name;
   bool woman;
@@ -17,6 +19,12 @@ struct Character {
   const char* hair;
   const char* hat;
   const char* body;
+  float head_turn_deg;
+  // Where the sleeves begin across the top half of the body's texture, for a model whose
+  // arms are raised well away from a long-sleeved top; 0 leaves sleeves and trunk as one.
+  float sleeves_u;
+  // Where the trousers end across the lower half of the body's texture.
+  float trousers_u;
 };
 
 // Joints in the order of Joint: pelvis, waist, chest, neck, head base, head top; right
@@ -32,7 +40,10 @@ const Character kCharacters[] = {
      "2",
      "10",
      "27",
-     "1"},
+     "1",
+     0,
+     0,
+     0.55f},
     {"male02",
      false,
      {{{40, 93, 27},  {40, 106, 27}, {40, 125, 28}, {40, 147, 28}, {40, 157, 29}, {40, 182, 29},
@@ -42,7 +53,10 @@ const Character kCharacters[] = {
      "2",
      "6",
      "",
-     "1"},
+     "1",
+     0,
+     0,
+     0.55f},
     {"holdingMale01",
      false,
      {{{0, 95, 0},    {0, 108, 0},    {0, 127, 0},  {0, 150, 0},  {0, 160, 2},  {0, 184, 2},
@@ -52,7 +66,10 @@ const Character kCharacters[] = {
      "hrad",
      "hair",
      "",
-     "08-Default"},
+     "08-Default",
+     0,
+     0,
+     0.55f},
     {"female02",
      true,
      {{{27, 86, 27},  {27, 100, 27}, {27, 115, 27}, {27, 135, 25}, {28, 143, 27}, {28, 168, 28},
@@ -62,7 +79,40 @@ const Character kCharacters[] = {
      "2",
      "10",
      "",
-     "1"},
+     "1",
+     0,
+     0,
+     0.55f},
+    // She stands with her weight on her right foot, the left a step behind, her head turned
+    // to her left.
+    {"female01",
+     true,
+     {{{24, 86, 29}, {23, 100, 28}, {22, 115, 27}, {23, 136, 25}, {25, 144, 23}, {25, 165, 22},
+       {8, 131, 28}, {4, 108, 28},  {10, 93, 41},  {12, 85, 44},  {33, 130, 20}, {36, 108, 17},
+       {34, 98, 38}, {32, 90, 44},  {17, 82, 30},  {14, 47, 31},  {13, 8, 24},   {13, 2, 37},
+       {31, 82, 29}, {35, 47, 26},  {40, 9, 5},    {42, 2, 17}}},
+     "5",
+     "11",
+     "",
+     "1",
+     85,
+     0.6f,
+     0.56f},
+    // Her left hand on her hip, the elbow out behind; her right leg crossed over in front
+    // of the left, its foot on her left.
+    {"female03",
+     true,
+     {{{25, 87, 29},  {25, 100, 28}, {24, 114, 27}, {24, 134, 25}, {24, 142, 26}, {24, 162, 25},
+       {11, 131, 27}, {4, 106, 29},  {11, 83, 39},  {13, 72, 43},  {37, 131, 21}, {47, 108, 5},
+       {42, 97, 17},  {35, 93, 29},  {19, 83, 30},  {22, 48, 41},  {29, 9, 31},   {31, 2, 45},
+       {31, 83, 28},  {23, 48, 24},  {18, 9, 13},   {21, 2, 28}}},
+     "2",
+     "13",
+     "",
+     "1",
+     0,
+     0.6f,
+     0.6f},
 };
 
 // Smooth normals for a model that has none: each corner takes the mean of the faces
@@ -133,7 +183,7 @@ void Regions(const Character& c, Rig& rig) {
     else if (*c.hat && mat == c.hat) r = Region::Hat;
     else if (mat == c.body) {
       if (v >= 0.5f) r = Region::Top;
-      else if (u < 0.55f) r = Region::Bottom;
+      else if (u < c.trousers_u) r = Region::Bottom;
       else if (bone == FootR || bone == FootL) r = Region::Shoes;
       else r = Region::Skin;
     }
@@ -145,9 +195,40 @@ void Regions(const Character& c, Rig& rig) {
   rig.usual[size_t(Region::Skin)] = rig.usual[size_t(Region::Face)];
 }
 
+// The bones a triangle of a model with its sleeves kept apart (see sleeves_u) may go with.
+// Sleeves go only with the arms, or a raised arm drags the side of the top up with it;
+// bare arms, hands and shoes with the limbs, never with the hips a hand rests beside;
+// the small parts of other materials (eyes, nails) with the head or the hands; and
+// whatever lies below the knees, some of it textured from the top's half, with the feet.
+uint32_t KeptApart(const Character& c, const Mesh& m, size_t t, const Joints& j) {
+  const uint32_t head = BoneBit(Head) | BoneBit(NeckBone);
+  const uint32_t hands = BoneBit(HandBoneR) | BoneBit(HandBoneL);
+  const uint32_t arms = BoneBit(UpperArmR) | BoneBit(ForearmR) | BoneBit(UpperArmL) | BoneBit(ForearmL);
+  const uint32_t trunk = BoneBit(Hips) | BoneBit(Spine) | BoneBit(Ribs) | BoneBit(NeckBone);
+  const uint32_t feet = BoneBit(ShinR) | BoneBit(FootR) | BoneBit(ShinL) | BoneBit(FootL);
+  const uint32_t legs = BoneBit(Hips) | BoneBit(ThighR) | BoneBit(ThighL) | feet;
+  if (m.materials[size_t(m.material[t])].name != c.body || m.uvs.empty()) return head | hands;
+  float u = 0, v = 0;
+  Vec3 at;
+  for (size_t k = 0; k < 3; ++k) {
+    u += m.uvs[6 * t + 2 * k] / 3, v += m.uvs[6 * t + 2 * k + 1] / 3;
+    const float* p = &m.positions[3 * size_t(m.indices[3 * t + k])];
+    at = at + Vec3{p[0], p[1], p[2]} * (1.0f / 3);
+  }
+  u -= std::floor(u), v -= std::floor(v);
+  if (at.y < std::min(j[KneeR].y, j[KneeL].y)) return feet;
+  if (v >= 0.5f) {
+    // The cuffs take their colour from the trunk's part of the texture; the hem, along
+    // the bottom of that part, may hang as near a hand but stays with the trunk.
+    const bool cuff = v >= 0.6f && std::min(Length(at - j[WristR]), Length(at - j[WristL])) < 0.07f;
+    return u >= c.sleeves_u || cuff ? arms : trunk;
+  }
+  return u < c.trousers_u ? legs : arms | hands | feet;
+}
+
 // Which bones may carry each triangle, by what it shows: hair and hats go with the head,
 // clothes never with the hands in front of them, trousers only with the hips and legs.
-std::vector<uint32_t> Allowed(const Character& c, const Mesh& m) {
+std::vector<uint32_t> Allowed(const Character& c, const Mesh& m, const Joints& j) {
   const uint32_t head = BoneBit(Head) | BoneBit(NeckBone);
   const uint32_t hands = BoneBit(HandBoneR) | BoneBit(HandBoneL);
   const uint32_t legs = BoneBit(Hips) | BoneBit(ThighR) | BoneBit(ShinR) | BoneBit(ThighL) | BoneBit(ShinL) |
@@ -159,12 +240,14 @@ std::vector<uint32_t> Allowed(const Character& c, const Mesh& m) {
       allowed[t] = BoneBit(Head);
     } else if (mat == c.face) {
       allowed[t] = head;
+    } else if (c.sleeves_u > 0) {
+      allowed[t] = KeptApart(c, m, t, j);
     } else if (mat == c.body && !m.uvs.empty()) {
       float u = 0, v = 0;
       for (size_t k = 0; k < 3; ++k) u += m.uvs[6 * t + 2 * k] / 3, v += m.uvs[6 * t + 2 * k + 1] / 3;
       u -= std::floor(u), v -= std::floor(v);
       if (v >= 0.5f) allowed[t] = kAnyBone & ~hands & ~legs & ~head;
-      else if (u < 0.55f) allowed[t] = legs;
+      else if (u < c.trousers_u) allowed[t] = legs;
       allowed[t] |= v >= 0.5f ? BoneBit(Hips) | BoneBit(Spine) : 0;
     }
   }
@@ -191,7 +274,8 @@ Rig Fit(const std::string& folder, const Character& c) {
     rig.joints[size_t(j)] = Vec3{p[0] - origin.x, p[1] - origin.y, p[2] - origin.z} * 0.01f;
   }
   rig.height = (hi.y - lo.y) * 0.01f;
-  rig.skin = BindSkin(rig.mesh, rig.joints, Allowed(c, rig.mesh));
+  rig.head_turn = c.head_turn_deg * std::numbers::pi_v<float> / 180;
+  rig.skin = BindSkin(rig.mesh, rig.joints, Allowed(c, rig.mesh, rig.joints));
   Regions(c, rig);
   return rig;
 }

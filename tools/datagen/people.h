@@ -31,6 +31,8 @@ struct Rig {
   /// model has none of it.
   std::array<Color, kRegionCount> usual{};
   float height = 1.8f;
+  /// Which way the head faces as the model was made, radians to its left of +z.
+  float head_turn = 0;
 };
 
 /// Every character the generator uses. Reading and binding them takes a moment, so it

@@ -174,6 +174,7 @@ PoseGoal Goal(const Rig& rig, const Outfit& o, const FigurePose& pose, Vec3 cam,
   const float k = rig.height / 1.8f;
   PoseGoal g;
   g.look = cam;
+  g.head_turn = rig.head_turn;
   hold.hand = pose.facing > 0 ? 1 : 0;
   const int gh = hold.hand, oh = 1 - gh;
   const float sg = gh == 1 ? 1.0f : -1.0f;  // the gun side along x

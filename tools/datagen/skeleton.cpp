@@ -130,9 +130,17 @@ Pose SolvePose(const Joints& rest, const PoseGoal& g) {
     const Vec3 d = *g.look - p.Start(NeckBone);
     const float yaw = std::clamp(std::atan2(d.x, d.z), g.twist - 1.0f, g.twist + 1.0f);
     const float pitch = std::clamp(std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z)), -0.5f, 0.6f);
-    const Mat3 head = AxisAngle({0, 1, 0}, yaw) * AxisAngle({1, 0, 0}, pitch);
-    p.Set(NeckBone, AxisAngle({0, 1, 0}, (yaw + g.twist) / 2) * AxisAngle({1, 0, 0}, pitch / 2));
+    Mat3 head = AxisAngle({0, 1, 0}, yaw) * AxisAngle({1, 0, 0}, pitch);
+    Mat3 neck = AxisAngle({0, 1, 0}, (yaw + g.twist) / 2) * AxisAngle({1, 0, 0}, pitch / 2);
+    if (g.head_turn != 0) {
+      head = head * AxisAngle({0, 1, 0}, -g.head_turn);
+      neck = neck * AxisAngle({0, 1, 0}, -g.head_turn / 2);
+    }
+    p.Set(NeckBone, neck);
     p.Set(Head, head);
+  } else if (g.head_turn != 0) {
+    p.Set(NeckBone, p.Turn(Ribs) * AxisAngle({0, 1, 0}, -g.head_turn / 2));
+    p.Set(Head, p.Turn(Ribs) * AxisAngle({0, 1, 0}, -g.head_turn));
   } else {
     p.Follow(NeckBone);
     p.Follow(Head);

@@ -98,6 +98,9 @@ struct PoseGoal {
   float twist = 0;           ///< the upper body turned to his left (+), radians, about the vertical
   Vec3 hips_shift;           ///< the hips moved (a stride's sway)
   std::optional<Vec3> look;  ///< a point the head turns to face
+  /// Which way the standing model's head faces, radians to its left of the body's front:
+  /// a head made looking aside is turned back before it turns to anything.
+  float head_turn = 0;
   /// Where each wrist goes (R, L), and the way the elbow points; no target leaves the arm
   /// hanging as the model was made.
   std::array<std::optional<Vec3>, 2> wrist;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <optional>
 
 #include "tools/datagen/gun_mesh.h"
 #include "tools/datagen/model.h"
@@ -84,6 +86,31 @@ TEST(Skeleton, CrouchingKeepsTheFeetOnTheFloor) {
   EXPECT_NEAR(p.joints[Pelvis].y, rest[Pelvis].y - 0.3f, 1e-4f);
   // The knees bend forward, the way the pole points.
   EXPECT_GT(p.joints[KneeR].z, rest[KneeR].z + 0.05f);
+}
+
+// A model made with its head turned aside (its face towards +x, 90 degrees to its left)
+// faces what it looks at, and faces its own front when it looks at nothing.
+TEST(Skeleton, AHeadMadeLookingAsideIsTurnedBack) {
+  const Joints rest = StickMan();
+  const float aside = 1.5707964f;
+  const Vec3 made_face = AxisAngle({0, 1, 0}, aside) * Vec3{0, 0, 1};
+  ExpectNear(made_face, {1, 0, 0}, 1e-5f, "the face as made");
+  const std::pair<std::optional<Vec3>, Vec3> cases[] = {
+      {Vec3{0, 1.7f, 3}, {0, 0, 1}},               // ahead, at his eyes' height
+      {Vec3{-3, 1.7f, 3}, Normalize({-1, 0, 1})},  // to his right
+      {std::nullopt, {0, 0, 1}},                   // nothing: the way the chest faces
+  };
+  for (const auto& [look, want] : cases) {
+    PoseGoal g;
+    g.look = look;
+    g.head_turn = aside;
+    const Pose p = SolvePose(rest, g);
+    const Vec3 face = p.turn[Head] * made_face;
+    ExpectNear(Normalize(Vec3{face.x, 0, face.z}), want, 0.02f, "the face");
+    // The neck turns half as far as the head.
+    const Vec3 neck = p.turn[NeckBone] * made_face;
+    EXPECT_NEAR(std::atan2(neck.x, neck.z), (std::atan2(face.x, face.z) + aside) / 2, 0.02f);
+  }
 }
 
 // A sleeve from the shoulder to the wrist beside a chest, bound to the skeleton.

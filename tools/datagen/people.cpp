@@ -83,21 +83,6 @@ const Character kCharacters[] = {
      0,
      0,
      0.55f},
-    // She stands with her weight on her right foot, the left a step behind, her head turned
-    // to her left.
-    {"female01",
-     true,
-     {{{24, 86, 29}, {23, 100, 28}, {22, 115, 27}, {23, 136, 25}, {25, 144, 23}, {25, 165, 22},
-       {8, 131, 28}, {4, 108, 28},  {10, 93, 41},  {12, 85, 44},  {33, 130, 20}, {36, 108, 17},
-       {34, 98, 38}, {32, 90, 44},  {17, 82, 30},  {14, 47, 31},  {13, 8, 24},   {13, 2, 37},
-       {31, 82, 29}, {35, 47, 26},  {40, 9, 5},    {42, 2, 17}}},
-     "5",
-     "11",
-     "",
-     "1",
-     85,
-     0.6f,
-     0.56f},
     // Her left hand on her hip, the elbow out behind; her right leg crossed over in front
     // of the left, its foot on her left.
     {"female03",
@@ -113,6 +98,21 @@ const Character kCharacters[] = {
      0,
      0.6f,
      0.6f},
+    // She stands with her weight on her right foot, the left a step behind, her head turned
+    // to her left.
+    {"female01",
+     true,
+     {{{24, 86, 29}, {23, 100, 28}, {22, 115, 27}, {23, 136, 25}, {25, 144, 23}, {25, 165, 22},
+       {8, 131, 28}, {4, 108, 28},  {10, 93, 41},  {12, 85, 44},  {33, 130, 20}, {36, 108, 17},
+       {34, 98, 38}, {32, 90, 44},  {17, 82, 30},  {14, 47, 31},  {13, 8, 24},   {13, 2, 37},
+       {31, 82, 29}, {35, 47, 26},  {40, 9, 5},    {42, 2, 17}}},
+     "5",
+     "11",
+     "",
+     "1",
+     85,
+     0.6f,
+     0.56f},
 };
 
 // Smooth normals for a model that has none: each corner takes the mean of the faces
@@ -204,7 +204,7 @@ uint32_t KeptApart(const Character& c, const Mesh& m, size_t t, const Joints& j)
   const uint32_t head = BoneBit(Head) | BoneBit(NeckBone);
   const uint32_t hands = BoneBit(HandBoneR) | BoneBit(HandBoneL);
   const uint32_t arms = BoneBit(UpperArmR) | BoneBit(ForearmR) | BoneBit(UpperArmL) | BoneBit(ForearmL);
-  const uint32_t trunk = BoneBit(Hips) | BoneBit(Spine) | BoneBit(Ribs) | BoneBit(NeckBone);
+  const uint32_t trunk = BoneBit(Hips) | BoneBit(Spine) | BoneBit(Ribs);
   const uint32_t feet = BoneBit(ShinR) | BoneBit(FootR) | BoneBit(ShinL) | BoneBit(FootL);
   const uint32_t legs = BoneBit(Hips) | BoneBit(ThighR) | BoneBit(ThighL) | feet;
   if (m.materials[size_t(m.material[t])].name != c.body || m.uvs.empty()) return head | hands;

@@ -1,7 +1,6 @@
 // The doors of the mode select in the window: the pointer reaching them, their frames and
 // pictures shown at the frame timer's pace, and the prompts back. Their rules are tested
 // without a window (tests/titlegame/mode_select_test.cpp).
-#include <algorithm>
 #include <array>
 
 #include "tests/title/title_fixture.h"
@@ -10,12 +9,6 @@ namespace plink::test {
 namespace {
 
 using States = std::array<int16_t, 5>;
-
-long SoundCount(const std::vector<std::string>& sounds, const std::string& name) {
-  return std::count_if(sounds.begin(), sounds.end(), [&](const std::string& path) {
-    return path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0;
-  });
-}
 
 TEST_F(TitleTest, AButtonOpensUnderThePointerAndClosesOnTheBackground) {
   OpenModeSelect();

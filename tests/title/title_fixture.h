@@ -15,6 +15,7 @@
 #include "tests/save_lines.h"
 #include "tests/test_support.h"
 #include "tests/title_saves.h"
+#include "tests/title_sounds.h"
 #include "title/title_screen.h"
 
 namespace plink::test {
@@ -181,11 +182,7 @@ class TitleTest : public testing::Test {
   const std::vector<std::string>& Messages() const { return h_->platform.messages(); }
   const std::vector<std::string>& Sounds() const { return h_->platform.sounds(); }
   /// The file name of the last sound played, or "".
-  std::string LastSound() const {
-    if (Sounds().empty()) return "";
-    const std::string& path = Sounds().back();
-    return path.substr(path.find_last_of("/\\") + 1);
-  }
+  std::string LastSound() const { return LastSoundName(Sounds()); }
 
   std::filesystem::path root_;
   std::unique_ptr<Headless> h_;

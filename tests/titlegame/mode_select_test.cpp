@@ -1,5 +1,4 @@
 // The doors of the mode select, their clicks, the launch and the settings' one launch.
-#include <algorithm>
 #include <array>
 
 #include "tests/titlegame/title_test.h"
@@ -8,12 +7,6 @@ namespace plink::test {
 namespace {
 
 using States = std::array<int16_t, 5>;
-
-long SoundCount(const std::vector<std::string>& sounds, const std::string& name) {
-  return std::count_if(sounds.begin(), sounds.end(), [&](const std::string& path) {
-    return path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0;
-  });
-}
 
 TEST_F(TitleFlowTest, EnteringAnotherButtonClosesTheOpenOneWithoutASound) {
   OpenModeSelect();

@@ -20,6 +20,7 @@
 #include "formats/save_file.h"
 #include "tests/save_lines.h"
 #include "tests/title_saves.h"
+#include "tests/title_sounds.h"
 #include "titlegame/title_flow.h"
 
 namespace plink::test {
@@ -253,11 +254,7 @@ class TitleFlowTest : public testing::Test {
     return name;
   }
   /// The file name of the last sound played, or "".
-  std::string LastSound() const {
-    if (ports_->sounds.empty()) return "";
-    const std::string& path = ports_->sounds.back();
-    return path.substr(path.find_last_of("/\\") + 1);
-  }
+  std::string LastSound() const { return LastSoundName(ports_->sounds); }
 
   std::filesystem::path folder_;
   std::unique_ptr<FakeTitlePorts> ports_;
